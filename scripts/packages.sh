@@ -1,0 +1,20 @@
+# The Debian packages the project builds, tests and runs with.
+PARLOMAT_PACKAGES=(
+  cmake g++ make pkg-config
+  libgtest-dev
+  libsdl2-dev
+)
+
+# Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).
+install_packages() {
+  local missing=() p
+  for p in "${PARLOMAT_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,31 @@
+#include "logic/shell/alerts.h"
+
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace {
+// A terminated copy of a Pascal string, so the caller's string stays as it is.
+struct CText {
+  char text[256];
+  explicit CText(ConstStringPtr p) {
+    memcpy(text, p + 1, p[0]);
+    text[p[0]] = 0;
+  }
+};
+}  // namespace
+
+int alert(ConstStringPtr message1, ConstStringPtr theMessage) {
+  CText first(message1);
+  if (theMessage[0] == 0) return platform().messageBox("Attention", first.text);
+  CText second(theMessage);
+  if (theMessage[0] > message1[0]) return platform().messageBox(first.text, second.text);
+  return platform().messageBox(second.text, first.text);
+}
+
+void errorAlert(int16_t, ConstStringPtr aMessage) { alert(PString("Error"), aMessage); }
+
+void DebugStr(ConstStringPtr str) {
+  CText text(str);
+  platform().messageBox(" Attention!  ", text.text);
+}

@@ -1,0 +1,7 @@
+#include "logic/toolbox/fs_spec.h"
+
+OSErr FSMakeFSSpec(int16_t, int32_t, ConstStringPtr fileName, FSSpec* spec) {
+  pStrCopy(fileName, spec->name);
+  spec->fRefNum = nullptr;
+  return 0;
+}

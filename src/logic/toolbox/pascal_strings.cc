@@ -1,0 +1,33 @@
+#include "logic/toolbox/pascal_strings.h"
+
+#include <cstring>
+
+void xpCtoPstr(char* theString) {
+  size_t n = strnlen(theString, kMaxPStrLen);
+  memmove(theString + 1, theString, n);
+  theString[0] = static_cast<char>(n);
+}
+
+void xpPtoCstr(unsigned char* theString) {
+  size_t n = theString[0];
+  memmove(theString, theString + 1, n);
+  theString[n] = 0;
+}
+
+void pStrCopy(ConstStringPtr here, StringPtr that) {
+  memmove(that, here, size_t(here[0]) + 1);
+}
+
+void pStrCat(ConstStringPtr here, StringPtr that) {
+  size_t have = that[0];
+  size_t add = here[0];
+  if (have + add > kMaxPStrLen) add = kMaxPStrLen - have;
+  memmove(that + 1 + have, here + 1, add);
+  that[0] = static_cast<unsigned char>(have + add);
+}
+
+void pStrFromC(const char* text, StringPtr that) {
+  size_t n = strnlen(text, kMaxPStrLen);
+  memmove(that + 1, text, n);
+  that[0] = static_cast<unsigned char>(n);
+}

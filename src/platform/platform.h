@@ -1,0 +1,125 @@
+// The platform layer: everything the program logic asks of windows, message
+// boxes, the timer and sound. The logic is written once against this header;
+// each back-end (headless, desktop) fills it in. Text crossing this interface
+// is the program's own 8-bit Windows-1252; back-ends convert at their edge.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// An open dialog as the back-end knows it. The logic never looks inside.
+struct PlatformWindow;
+using WindowHandle = PlatformWindow*;
+
+// Message numbers and notification codes, numbered as the dialog procedure
+// expects them.
+inline constexpr unsigned WM_INITDIALOG = 0x0110;
+inline constexpr unsigned WM_COMMAND = 0x0111;
+
+inline constexpr unsigned BN_CLICKED = 0;
+inline constexpr unsigned CBN_SELCHANGE = 1;
+inline constexpr unsigned CBN_DBLCLK = 2;
+inline constexpr unsigned CBN_SETFOCUS = 3;
+inline constexpr unsigned CBN_KILLFOCUS = 4;
+inline constexpr unsigned CBN_EDITCHANGE = 5;
+inline constexpr unsigned CBN_DROPDOWN = 7;
+inline constexpr unsigned CBN_CLOSEUP = 8;
+inline constexpr unsigned EN_SETFOCUS = 0x0100;
+inline constexpr unsigned EN_KILLFOCUS = 0x0200;
+inline constexpr unsigned EN_CHANGE = 0x0300;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+// The command word of WM_COMMAND: control id low, notification code high.
+constexpr uintptr_t makeCommandWord(unsigned item, unsigned code) {
+  return (uintptr_t(code & 0xFFFF) << 16) | (item & 0xFFFF);
+}
+
+// Returns nonzero when the message was handled.
+using DialogProc = int (*)(WindowHandle hDlg, unsigned messg, uintptr_t wParam,
+                           intptr_t lParam);
+using TimerProc = void (*)(WindowHandle hwnd, unsigned messg, uintptr_t idEvent,
+                           unsigned long time);
+
+struct WindowRect {
+  int32_t left, top, right, bottom;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Builds dialog `templateId` from the resource templates, owned by `owner`
+  // (null: no owner), sends `proc` WM_INITDIALOG with lParam = `initParam`,
+  // then runs a nested modal loop (timers keep firing) until endDialog.
+  // Returns the value given to endDialog, or -1 when the dialog could not be
+  // created (unknown template); then `proc` is never called.
+  virtual intptr_t runModalDialog(int16_t templateId, WindowHandle owner,
+                                  DialogProc proc, intptr_t initParam) = 0;
+  // Asks the modal loop of `dlg` to finish with `result`. The dialog stays
+  // usable until its loop has returned.
+  virtual void endDialog(WindowHandle dlg, intptr_t result) = 0;
+
+  // Check state of a check box: 0 clear, 1 checked. Setting it sends no
+  // command. Unknown items read as 0.
+  virtual void checkButton(WindowHandle dlg, int item, unsigned state) = 0;
+  virtual unsigned isButtonChecked(WindowHandle dlg, int item) = 0;
+
+  // Sets a control's text. An edit field (and the entry field of a combo box)
+  // reports EN_CHANGE / CBN_EDITCHANGE through the dialog procedure before
+  // this returns, exactly as a keystroke would.
+  virtual void setItemText(WindowHandle dlg, int item, const char* text) = 0;
+  // Copies at most `capacity` - 1 bytes of the control's text into `buffer`
+  // and terminates it; returns the number of bytes copied (0 for an unknown
+  // item). `capacity` must be at least 1.
+  virtual size_t getItemText(WindowHandle dlg, int item, char* buffer,
+                             size_t capacity) = 0;
+
+  // List operations on a list box or combo box. Rows are numbered from 0.
+  // addString files the text at its place in the control's order (sorted
+  // controls use nameListCompare) and returns its row, or -1 on failure.
+  virtual int listAddString(WindowHandle dlg, int item, const char* text) = 0;
+  virtual void listReset(WindowHandle dlg, int item) = 0;
+  // The selected row, or -1 when none.
+  virtual int listGetSelection(WindowHandle dlg, int item) = 0;
+  // Selects `row` (and shows its text in a combo box's entry field, without
+  // a change report); -1 or a row out of range clears the selection.
+  virtual void listSetSelection(WindowHandle dlg, int item, int row) = 0;
+  // Copies the text of `row` into `buffer` (at most `capacity` - 1 bytes,
+  // terminated). Returns its length, or -1 when the row does not exist
+  // (the buffer is then untouched).
+  virtual int listGetText(WindowHandle dlg, int item, int row, char* buffer,
+                          size_t capacity) = 0;
+  virtual int listCount(WindowHandle dlg, int item) = 0;
+
+  // The dialog's outer rectangle in screen pixels, and resizing it while
+  // its top-left corner stays put (it is also raised to the top).
+  virtual WindowRect getWindowRect(WindowHandle dlg) = 0;
+  virtual void sizeWindow(WindowHandle dlg, int width, int height) = 0;
+
+  // A modal box with one OK button, no icon, no owner. Runs a nested loop in
+  // which timers keep firing. Returns 1 when closed with OK, 0 when the box
+  // could not be shown.
+  virtual int messageBox(const char* title, const char* text) = 0;
+
+  // The one periodic timer: `proc` is called every `periodMs` milliseconds on
+  // the program's thread until killTimer. Returns a non-zero id, or 0 when no
+  // timer could be made. killTimer of an unknown id does nothing.
+  virtual uintptr_t setTimer(unsigned periodMs, TimerProc proc) = 0;
+  virtual void killTimer(uintptr_t id) = 0;
+
+  // Plays a WAVE image from memory. It first stops any sound that plays.
+  // wait: returns when the sound has finished. !wait: returns at once and the
+  // sound goes on playing from `image`, which must stay alive until the next
+  // playSound or stopSound. Returns false, silently, when the image cannot be
+  // played (not a WAVE image, no audio device).
+  virtual bool playSound(const uint8_t* image, size_t size, bool wait) = 0;
+  virtual void stopSound() = 0;
+};
+
+// The back-end the program runs on, chosen once at start-up. Until one is
+// installed, a fallback writes message boxes as "title: text" to standard
+// error and refuses dialogs, timers and sound, so callers never check.
+Platform& platform();
+void installPlatform(Platform* backEnd);

@@ -1,0 +1,27 @@
+// A fresh folder under the system's temporary folder, made the current
+// directory for the test's lifetime and removed afterwards.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+// Writes `bytes` to `path` (native, UTF-8 on Linux), making its folders.
+void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
+std::string readFileBytes(const std::filesystem::path& path);
+// A file of the project's test fixtures (tests/fixtures), read whole.
+std::string fixtureBytes(const std::string& name);
