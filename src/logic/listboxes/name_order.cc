@@ -1,0 +1,44 @@
+#include "logic/listboxes/name_order.h"
+
+#include <cstring>
+
+namespace {
+// Plain letters for 0xC0..0xFF; the multiplication and division signs and
+// the thorns stay as they are.
+const char kLatin1Fold[] =
+    "aaaaaaaceeeeiiii"  // C0..CF
+    "dnooooo\xD7ouuuuy\xFEs"  // D0..DF
+    "aaaaaaaceeeeiiii"  // E0..EF
+    "dnooooo\xF7ouuuuy\xFEy";  // F0..FF
+}  // namespace
+
+unsigned char nameFoldChar(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0) return static_cast<unsigned char>(kLatin1Fold[c - 0xC0]);
+  switch (c) {
+    case 0x8A: case 0x9A: return 's';
+    case 0x8E: case 0x9E: return 'z';
+    case 0x8C: case 0x9C: return 'o';
+    case 0x9F: return 'y';
+    default: return c;
+  }
+}
+
+int nameListCompare(const char* a, const char* b) {
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  for (size_t i = 0;; ++i) {
+    int diff = int(nameFoldChar(x[i])) - int(nameFoldChar(y[i]));
+    if (diff != 0) return diff;
+    if (x[i] == 0) break;
+  }
+  return strcmp(a, b);
+}
+
+bool nameHasPrefix(const char* text, const char* prefix) {
+  const auto* x = reinterpret_cast<const unsigned char*>(text);
+  const auto* p = reinterpret_cast<const unsigned char*>(prefix);
+  for (size_t i = 0; p[i] != 0; ++i)
+    if (x[i] == 0 || nameFoldChar(x[i]) != nameFoldChar(p[i])) return false;
+  return true;
+}

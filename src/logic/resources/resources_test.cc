@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "logic/resources/dialog_templates.h"
+#include "logic/resources/string_table.h"
+
+namespace {
+
+TEST(StringTable, FeatureLabelsFitTheirBufferAndKeepTheirPadding) {
+  for (int id = kFirstFeatureLabelID; id <= kLastFeatureLabelID; ++id) {
+    char buffer[40];
+    int n = LoadString(id, buffer, sizeof buffer);
+    EXPECT_GT(n, 0) << id;
+    EXPECT_LE(n, 39) << id;
+    std::string label(buffer);
+    if (id >= 548) EXPECT_EQ(label.find('('), 18u) << label;
+  }
+  char first[40], last[40];
+  LoadString(546, first, sizeof first);
+  LoadString(558, last, sizeof last);
+  EXPECT_STREQ(first, "All Features");
+  EXPECT_STREQ(last, "Fissures          (Rima, Rimae)");
+}
+
+TEST(StringTable, UnknownIdAndSmallBuffer) {
+  char buffer[8] = "junk";
+  EXPECT_EQ(LoadString(9999, buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(LoadString(549, buffer, sizeof buffer), 7);
+  EXPECT_STREQ(buffer, "Seas   ");
+}
+
+TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {
+  for (int16_t dialogID : {kMainDialogID, kOptionsDialogID}) {
+    const DialogTemplate* dialog = findDialogTemplate(dialogID);
+    ASSERT_NE(dialog, nullptr);
+    std::set<int> seen;
+    for (size_t i = 0; i < dialog->numControls; ++i) {
+      int id = dialog->controls[i].id;
+      if (id != -1) EXPECT_TRUE(seen.insert(id).second) << dialogID << " repeats " << id;
+    }
+  }
+  EXPECT_EQ(findDialogTemplate(130), nullptr);
+}
+
+TEST(DialogTemplates, StylesMatchTheWindowsTheyDescribe) {
+  EXPECT_EQ(findDialogTemplate(kMainDialogID)->style, 0x80CE0244u);
+  EXPECT_EQ(findDialogTemplate(kOptionsDialogID)->style, 0x80C800C4u);
+  const DialogTemplate& main = *findDialogTemplate(kMainDialogID);
+  EXPECT_FALSE(findControlTemplate(main, 1)->style & WS_VISIBLE) << "the default button is hidden";
+  EXPECT_EQ(findControlTemplate(main, 999)->style & CBS_SORT, CBS_SORT);
+  EXPECT_EQ(findControlTemplate(main, 1006)->style & CBS_TYPEMASK, CBS_DROPDOWNLIST);
+}
+
+}  // namespace

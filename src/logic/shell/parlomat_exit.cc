@@ -1,0 +1,14 @@
+#include "logic/shell/parlomat_exit.h"
+
+#include <cstdlib>
+
+namespace {
+ParlomatExitHook gExitHook = nullptr;
+}
+
+void parlomatExit(int status) {
+  if (gExitHook != nullptr) gExitHook(status);
+  exit(status);
+}
+
+void setParlomatExitHook(ParlomatExitHook hook) { gExitHook = hook; }
