@@ -31,5 +31,5 @@ int HeadlessPlatform::messageBox(const char* title, const char* text) {
 
 uintptr_t HeadlessPlatform::setTimer(unsigned, TimerProc) { return 0; }
 void HeadlessPlatform::killTimer(uintptr_t) {}
-bool HeadlessPlatform::playSound(const uint8_t*, size_t, bool) { return false; }
+bool HeadlessPlatform::playSound(const uint8_t*, size_t, bool, const char*) { return false; }
 void HeadlessPlatform::stopSound() {}

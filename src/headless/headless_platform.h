@@ -28,7 +28,7 @@ class HeadlessPlatform : public Platform {
   int messageBox(const char* title, const char* text) override;
   uintptr_t setTimer(unsigned periodMs, TimerProc proc) override;
   void killTimer(uintptr_t id) override;
-  bool playSound(const uint8_t* image, size_t size, bool wait) override;
+  bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
 
   // What happened so far, one line per event, and the virtual time in ms.

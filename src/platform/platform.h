@@ -113,9 +113,14 @@ class Platform {
   // wait: returns when the sound has finished. !wait: returns at once and the
   // sound goes on playing from `image`, which must stay alive until the next
   // playSound or stopSound. Returns false, silently, when the image cannot be
-  // played (not a WAVE image, no audio device).
-  virtual bool playSound(const uint8_t* image, size_t size, bool wait) = 0;
+  // played (not a WAVE image, no audio device). `path` names the recording
+  // (program text, as the program opened it) for diagnostics only.
+  virtual bool playSound(const uint8_t* image, size_t size, bool wait,
+                         const char* path) = 0;
   virtual void stopSound() = 0;
+  // Told when the recording at `path` could not be read or deciphered, so a
+  // back-end may note it; nothing is shown to the user.
+  virtual void recordingUnreadable(const char* path) { (void)path; }
 };
 
 // The back-end the program runs on, chosen once at start-up. Until one is

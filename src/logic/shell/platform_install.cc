@@ -30,7 +30,7 @@ class FallbackPlatform final : public Platform {
   }
   uintptr_t setTimer(unsigned, TimerProc) override { return 0; }
   void killTimer(uintptr_t) override {}
-  bool playSound(const uint8_t*, size_t, bool) override { return false; }
+  bool playSound(const uint8_t*, size_t, bool, const char*) override { return false; }
   void stopSound() override {}
 };
 
