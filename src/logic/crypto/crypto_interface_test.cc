@@ -1,0 +1,89 @@
+#include "logic/crypto/crypto_interface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "headless/headless_platform.h"
+#include "temp_folder.h"
+
+namespace {
+
+const std::string kDecodeErrorBox = "alert \" Attention!  \" \"Decode error\"";
+
+// A TempFolder as the current directory and the message boxes recorded.
+class DecryptFile : public ::testing::Test {
+ protected:
+  void SetUp() override { installPlatform(&platform_); }
+  void TearDown() override {
+    installPlatform(nullptr);
+    free(text_);
+  }
+
+  OSErr decrypt(const char* name) {
+    free(text_);
+    text_ = reinterpret_cast<uint8_t*>(this);  // must be reset by the call
+    size_ = 12345;
+    return decryptFile(name, &text_, &size_);
+  }
+  std::string plaintext() const { return std::string(reinterpret_cast<char*>(text_), size_); }
+  const std::vector<std::string>& boxes() const { return platform_.transcript(); }
+
+  TempFolder folder_;
+  HeadlessPlatform platform_;
+  uint8_t* text_ = nullptr;
+  uint32_t size_ = 0;
+};
+
+TEST(Password, IsTheProgramsPhrase) { EXPECT_STREQ(password, "Zevt83716Lomarq"); }
+
+// Known answer from the project's fixture files: tone.QebA is tone.wav padded
+// to whole blocks and enciphered under the program's phrase.
+TEST_F(DecryptFile, RecordingGivesItsWaveImage) {
+  writeFileBytes("Audio/tone.QebA", fixtureBytes("tone.QebA"));
+  ASSERT_EQ(decrypt("Audio/tone.QebA"), 0);
+  ASSERT_NE(text_, nullptr);
+  EXPECT_EQ(size_, 4048u);
+  EXPECT_EQ(plaintext(), fixtureBytes("tone.wav") + std::string(4, '\0'));
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DecryptFile, EmptyFileGivesAnEmptyPlaintext) {
+  writeFileBytes("empty.QebA", "");
+  EXPECT_EQ(decrypt("empty.QebA"), 0);
+  EXPECT_NE(text_, nullptr);
+  EXPECT_EQ(size_, 0u);
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DecryptFile, FilesThatCannotBeReadGiveNoBuffer) {
+  std::filesystem::create_directory("folder.QebA");
+  writeFileBytes("big.QebA", "");
+  // Sparse, so the test stays fast; just over the limit and whole blocks.
+  std::filesystem::resize_file("big.QebA", uintmax_t(kMaxEncipheredFileBytes) + 8);
+  for (const char* name : {"missing.QebA", "folder.QebA", "big.QebA"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(decrypt(name), 1);
+    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(size_, 0u);
+  }
+  EXPECT_EQ(decrypt(nullptr), 1);
+  EXPECT_EQ(text_, nullptr);
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DecryptFile, PartialBlockIsADecodeError) {
+  std::string cipher = fixtureBytes("tone.QebA").substr(0, 12);
+  writeFileBytes("odd.QebA", cipher);
+  EXPECT_EQ(decrypt("odd.QebA"), 1);
+  // The caller owns the plaintext buffer, whose whole block is deciphered.
+  ASSERT_NE(text_, nullptr);
+  EXPECT_EQ(size_, 12u);
+  EXPECT_EQ(plaintext().substr(0, 8), fixtureBytes("tone.wav").substr(0, 8));
+  EXPECT_EQ(boxes(), std::vector<std::string>{kDecodeErrorBox});
+}
+
+}  // namespace
