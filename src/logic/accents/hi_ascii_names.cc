@@ -1,0 +1,60 @@
+#include "logic/accents/hi_ascii_names.h"
+
+#include "logic/accents/ascii_codes.h"
+#include "logic/imagedb/image_db.h"
+#include "logic/shell/alerts.h"
+#include "logic/speaking/name_compare.h"
+
+HiAsciiNamesList gAltNamesPtr[kMaxHiAsciiNames];
+int gNumHiAsciiNames = 0;
+
+namespace {
+
+constexpr int kExtensionLength = 5;  // ".QebA"
+
+bool holdsHiAscii(ConstStringPtr text) {
+  for (int i = 1; i <= text[0]; ++i)
+    if (isHiAscii(text[i])) return true;
+  return false;
+}
+
+// The file name less its extension, in a 64-byte Pascal field.
+void copyWithoutExtension(ConstStringPtr fileName, unsigned char* field) {
+  int n = fileName[0] > kExtensionLength ? fileName[0] - kExtensionLength : 0;
+  field[0] = static_cast<unsigned char>(n);
+  for (int i = 1; i <= n; ++i) field[i] = fileName[i];
+}
+
+}  // namespace
+
+int convertHiAsciiName(ConstStringPtr stringPtr, StringPtr fixedName) {
+  if (!holdsHiAscii(stringPtr)) return 0;
+  pStrCopy(stringPtr, fixedName);
+  hiAsciiToFileName(fixedName);
+  return 1;
+}
+
+void findAllHiAsciiNames() {
+  gNumHiAsciiNames = 0;
+  for (int i = 0; i < gAudioFiles.numImages; ++i) {
+    ConstStringPtr name = gAudioFiles.imagesDBPtr[i].name;
+    if (!holdsHiAscii(name)) continue;
+    if (gNumHiAsciiNames == kMaxHiAsciiNames) {
+      alert(PString("Error"), PString("Too many foreign spellings."));
+      return;
+    }
+    HiAsciiNamesList& entry = gAltNamesPtr[gNumHiAsciiNames++];
+    copyWithoutExtension(name, entry.hiAscii);
+    copyWithoutExtension(name, entry.stdAscii);
+    hiAsciiToFileName(entry.stdAscii);
+  }
+}
+
+void checkHiAsciiNamesList(StringPtr stringPtr) {
+  for (int i = 0; i < gNumHiAsciiNames; ++i) {
+    if (comparePstr(gAltNamesPtr[i].stdAscii, stringPtr) == 0) {
+      pStrCopy(gAltNamesPtr[i].hiAscii, stringPtr);
+      return;
+    }
+  }
+}

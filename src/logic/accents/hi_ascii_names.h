@@ -1,0 +1,26 @@
+// The accented names of the catalogue with their plain spellings, so that a
+// plain spelling chosen or typed by the user finds the accented recording.
+#pragma once
+
+#include "logic/toolbox/pascal_strings.h"
+
+inline constexpr int kMaxHiAsciiNames = 100;
+
+struct HiAsciiNamesList {
+  unsigned char hiAscii[64];   // the name as its file spells it, no extension
+  unsigned char stdAscii[64];  // its plain spelling
+};
+
+extern HiAsciiNamesList gAltNamesPtr[kMaxHiAsciiNames];
+extern int gNumHiAsciiNames;
+
+// When `stringPtr` holds a high character: its plain spelling into
+// `fixedName` (at most 255 characters) and 1. Otherwise 0, `fixedName` left
+// as it was.
+int convertHiAsciiName(ConstStringPtr stringPtr, StringPtr fixedName);
+// Rebuilds the list from the audio catalogue; the 101st accented name shows
+// "Too many foreign spellings." and ends the scan.
+void findAllHiAsciiNames();
+// Replaces a plain spelling (letters A to Z compared case-blind) by the first
+// accented name that has it; anything else is left as it is.
+void checkHiAsciiNamesList(StringPtr stringPtr);

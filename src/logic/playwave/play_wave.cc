@@ -1,0 +1,77 @@
+#include "logic/playwave/play_wave.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "logic/crypto/crypto_interface.h"
+#include "logic/playwave/audio_folder.h"
+#include "logic/prefs/parlomat_prefs.h"
+#include "logic/toolbox/native_files.h"
+#include "platform/platform.h"
+
+uint8_t* wavePtr = nullptr;
+
+namespace {
+
+// The path of `fileName` in folder `folder`, cut at 255 characters (a cut
+// path names no recording, so the play fails instead of overflowing).
+void recordingPath(int16_t folder, ConstStringPtr fileName, StringPtr path) {
+  if (folder != 0 && gUserPrefs.UseAlts != 0)
+    getAudioAlternatePath(path, folder);
+  else
+    getAudioBasePath(path);
+  pStrCat(PString("/"), path);
+  pStrCat(fileName, path);
+}
+
+struct CPath {
+  char text[256];
+  explicit CPath(ConstStringPtr p) {
+    pStrCopy(p, reinterpret_cast<unsigned char*>(text));
+    xpPtoCstr(reinterpret_cast<unsigned char*>(text));
+  }
+};
+
+}  // namespace
+
+void getAudioAlternatePath(StringPtr path, int16_t index) {
+  char text[32];
+  snprintf(text, sizeof text, "Audio/Alt%d", index);
+  pStrFromC(text, path);
+}
+
+int audioFileExists(int16_t folder, ConstStringPtr fileName) {
+  Str255 path;
+  recordingPath(folder, fileName, path);
+  FILE* file = xpFopen(CPath(path).text, "rb");
+  if (file == nullptr) return 0;
+  fclose(file);
+  return 1;
+}
+
+int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch) {
+  for (;; --folder) {
+    Str255 path;
+    recordingPath(folder, fileName, path);
+    int16_t result = playSoundFile(path, 1, synch);
+    if (result == 0 || folder <= 0) return result;
+  }
+}
+
+int16_t playSoundFile(ConstStringPtr path, int, int synch) {
+  CPath name(path);
+  platform().stopSound();
+  free(wavePtr);
+  wavePtr = nullptr;
+  uint32_t size = 0;
+  if (decryptFile(name.text, &wavePtr, &size) != 0) {
+    platform().recordingUnreadable(name.text);
+    return 1;
+  }
+  int16_t result = platform().playSound(wavePtr, size, synch != 0, name.text) ? 0 : 1;
+  if (synch != 0) {
+    free(wavePtr);
+    wavePtr = nullptr;
+  }
+  return result;
+}

@@ -1,0 +1,26 @@
+// Locating a recording in the audio folders and playing it.
+#pragma once
+
+#include <cstdint>
+
+#include "logic/toolbox/pascal_strings.h"
+
+// The plaintext of the last recording handed to the sound call; it may still
+// be playing from it. Only playSoundFile sets or releases it.
+extern uint8_t* wavePtr;
+
+// `path` becomes "Audio/Alt" followed by `index` in decimal.
+void getAudioAlternatePath(StringPtr path, int16_t index);
+// 1 when the recording `fileName` (name and extension) can be opened in
+// folder `folder` (0 the main folder; n the alternate folder n, but only while
+// alternates are on). No other folder is tried.
+int audioFileExists(int16_t folder, ConstStringPtr fileName);
+// Plays `fileName` from folder `folder`, falling back to n - 1 ... 1 and then
+// the main folder while a play fails. `synch` nonzero waits until it has
+// played. 0 when a folder gave a playable recording.
+int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch);
+// Stops the current sound, deciphers the file `path` (recordings are always
+// enciphered, so `decrypt` changes nothing) and plays it (waiting
+// when `synch` is nonzero). 0 played or started, 1 failed. A recording that
+// plays on keeps its buffer in wavePtr until the next play.
+int16_t playSoundFile(ConstStringPtr path, int decrypt, int synch);

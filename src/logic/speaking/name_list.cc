@@ -1,0 +1,79 @@
+#include "logic/speaking/name_list.h"
+
+#include <cstring>
+
+#include "logic/accents/hi_ascii_names.h"
+#include "logic/imagedb/image_db.h"
+#include "logic/resources/control_ids.h"
+#include "logic/shell/dialog_items.h"
+#include "logic/toolbox/toolbox_memory.h"
+
+int16_t gFindSubType = 0;
+int16_t gLastFeatureType = 1;
+NameList* gNameListHdl = nullptr;
+ListRec listRecord = {};
+ListRec* gListHdl = nullptr;
+
+namespace {
+
+constexpr int kExtensionLength = 5;  // ".QebA"
+
+// The Latin keyword of each feature type; types 0 and 1 have none.
+const char* const list[kNumFeatureTypes] = {
+    nullptr, nullptr, "Catena", "Mare", "Sinus", "Lacus", "Mons",
+    "Montes", "Promon", "Dors", "Vallis", "Rupes", "Rima",
+};
+
+bool containsKeyword(const char* text, int16_t type) { return strstr(text, list[type]) != nullptr; }
+
+void addRow(NameList* store, int16_t* count, ConstStringPtr name) {
+  pStrCopy(name, store[*count].name);
+  ++*count;
+}
+
+}  // namespace
+
+int inSubType(ConstStringPtr stringPtr) {
+  char text[256];
+  memcpy(text, stringPtr + 1, stringPtr[0]);
+  text[stringPtr[0]] = 0;
+  if (gFindSubType < 0 || gFindSubType >= kNumFeatureTypes) return 0;
+  if (gFindSubType == 0) return 1;
+  if (gFindSubType > 1) return containsKeyword(text, gFindSubType) ? 1 : 0;
+  for (int16_t type = 2; type < kNumFeatureTypes; ++type)
+    if (containsKeyword(text, type)) return 0;
+  return 1;
+}
+
+int16_t popupToDBFeature(int16_t where) { return where; }
+
+void copyToNameList(NameList* nameListPr, int16_t* numItems) {
+  int16_t count = 0;
+  for (int i = 0; i < gAudioFiles.numImages; ++i) {
+    ConstStringPtr fileName = gAudioFiles.imagesDBPtr[i].name;
+    if (!inSubType(fileName)) continue;
+    Str255 name;
+    pStrCopy(fileName, name);
+    name[0] = static_cast<unsigned char>(name[0] > kExtensionLength ? name[0] - kExtensionLength : 0);
+    addRow(nameListPr, &count, name);
+    Str255 plain;
+    if (convertHiAsciiName(name, plain) == 1) addRow(nameListPr, &count, plain);
+  }
+  *numItems = count;
+}
+
+int16_t addFeaturesToListBox(WindowHandle theDialog, int16_t) {
+  LDelRow(0, 0, gListHdl);
+  if (gNameListHdl == nullptr)
+    gNameListHdl = static_cast<NameList*>(NewPtrClear(int32_t(sizeof(NameList)) * 2 * gAudioFiles.numImages));
+  int16_t numItems = 0;
+  copyToNameList(gNameListHdl, &numItems);
+  for (int16_t row = 0; row < numItems; ++row) {
+    int16_t count = getNumListBoxItems(gListHdl);
+    LAddRow(1, count, gListHdl);
+    LSetCell(gNameListHdl[row].name + 1, gNameListHdl[row].name[0], winIndexToCell(count), gListHdl);
+  }
+  LSetSelect(1, winIndexToCell(0), gListHdl);
+  setEditTextNum(theDialog, kNameCountText, numItems);
+  return 0;
+}

@@ -1,0 +1,138 @@
+#include "logic/speaking/say_sequence.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "logic/accents/hi_ascii_names.h"
+#include "logic/playwave/play_wave.h"
+#include "logic/prefs/parlomat_prefs.h"
+#include "logic/shell/alerts.h"
+#include "logic/shell/dialog_items.h"
+#include "logic/speaking/main_dialog.h"
+#include "logic/speaking/name_list.h"
+#include "logic/speaking/typed_name.h"
+
+int gSayStartIndex = 0;
+int gSayStopIndex = 0;
+int gRepeatsUntilIndex = 0;
+uintptr_t gTimerID = 0;
+
+namespace {
+
+int useAlt = 0;
+Str255 lastNameSaid = {0};
+
+bool sameName(ConstStringPtr a, ConstStringPtr b) { return a[0] == b[0] && memcmp(a + 1, b + 1, a[0]) == 0; }
+
+// The repeats of a name go through its pronunciations in turn: main, Alt1,
+// Alt2, ... while each exists, then the main recording again.
+void updateUseAlt(ConstStringPtr name, ConstStringPtr fileName) {
+  if (gUserPrefs.UseAlts == 0 || !sameName(name, lastNameSaid) || useAlt >= INT16_MAX) {
+    useAlt = 0;
+  } else {
+    useAlt = audioFileExists(int16_t(useAlt + 1), fileName) ? useAlt + 1 : 0;
+  }
+  pStrCopy(name, lastNameSaid);
+}
+
+void endWithError(const char* message) {
+  stopSayingAll();
+  errorAlert(1, PString(message));
+}
+
+void restartAfterSaying() { startTimer(delayWholeSeconds(gUserPrefs.DelayTime)); }
+
+void sayRow() {
+  LSetSelect(1, winIndexToCell(int16_t(gSayStartIndex)), gListHdl);
+  char text[256];
+  int16_t len = 255;
+  LGetCell(text, &len, winIndexToCell(int16_t(gSayStartIndex)), gListHdl);
+  text[len] = 0;
+  xpCtoPstr(text);
+  auto* name = reinterpret_cast<unsigned char*>(text);
+  checkHiAsciiNamesList(name);
+  if (sayName(name) == 0)
+    restartAfterSaying();
+  else
+    endWithError("Name not found.");
+}
+
+void sayTypedName() {
+  Str255 name;
+  getEditText(gSpeakDlgHdl, kNameList, name);
+  if (name[0] == 0) {
+    stopSayingAll();
+    return;
+  }
+  if (resolveTypedName(name) && sayName(name) == 0)
+    restartAfterSaying();
+  else
+    endWithError("Name not found. You must choose from the list below the text entry box.");
+}
+
+}  // namespace
+
+int delayWholeSeconds(float delay) {
+  constexpr float kDay = 86400;
+  if (!(delay > 0)) return 0;
+  return delay >= kDay ? int(kDay) : int(delay);
+}
+
+int addClamped(int a, int b) {
+  long long sum = (long long)a + b;
+  if (sum > INT_MAX) return INT_MAX;
+  if (sum < INT_MIN) return INT_MIN;
+  return int(sum);
+}
+
+int16_t sayName(ConstStringPtr name) {
+  Str255 fileName;
+  pStrCopy(name, fileName);
+  pStrCat(PString(".QebA"), fileName);
+  updateUseAlt(name, fileName);
+  if (useAlt != 0 && !audioFileExists(int16_t(useAlt), fileName)) return 1;
+  return pronounceName(int16_t(useAlt), fileName, 1);
+}
+
+void startTimer(int secs) { gTimerID = platform().setTimer(unsigned(secs) * 1000u, myTimerProc); }
+
+void stopTimer() {
+  if (gTimerID != 0) platform().killTimer(gTimerID);
+  gTimerID = 0;
+}
+
+void myTimerProc(WindowHandle, unsigned, uintptr_t, unsigned long) { timerCallback(); }
+
+void timerCallback() {
+  if (gSayStartIndex > gSayStopIndex) {
+    stopSayingAll();
+    return;
+  }
+  stopTimer();
+  int old = gRepeatsUntilIndex;
+  gRepeatsUntilIndex = addClamped(gRepeatsUntilIndex, -1);
+  if (old <= 0) {
+    gRepeatsUntilIndex = addClamped(gUserPrefs.RepeatTimes, -1);
+    ++gSayStartIndex;
+    if (gSayStartIndex > gSayStopIndex) {
+      stopSayingAll();
+      return;
+    }
+  }
+  if (gSayStartIndex >= getNumListBoxItems(gListHdl)) {
+    stopSayingAll();
+    return;
+  }
+  if (gSayStartIndex >= 0)
+    sayRow();
+  else
+    sayTypedName();
+}
+
+void stopSayingAll() {
+  stopTimer();
+  if (gUserPrefs.SayingAll != 1) return;
+  setButtonState(gSpeakDlgHdl, kSayManyButton, 0);
+  doSearchDlgButtons(gSpeakDlgHdl, kSayManyButton, nullptr);
+}

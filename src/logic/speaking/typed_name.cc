@@ -1,0 +1,49 @@
+#include "logic/speaking/typed_name.h"
+
+#include "logic/accents/hi_ascii_names.h"
+#include "logic/imagedb/image_db.h"
+#include "logic/playwave/play_wave.h"
+#include "logic/speaking/name_compare.h"
+
+namespace {
+
+constexpr int kMaxTypedName = 250;
+constexpr int kExtensionLength = 5;  // ".QebA"
+
+bool isSafeName(ConstStringPtr name) {
+  if (name[0] > kMaxTypedName) return false;
+  if ((name[0] == 1 && name[1] == '.') || (name[0] == 2 && name[1] == '.' && name[2] == '.')) return false;
+  for (int i = 1; i <= name[0]; ++i)
+    if (name[i] == '/' || name[i] == '\\' || name[i] < 0x20 || name[i] == 0x7F) return false;
+  return true;
+}
+
+bool recordingExists(ConstStringPtr name) {
+  Str255 fileName;
+  pStrCopy(name, fileName);
+  pStrCat(PString(".QebA"), fileName);
+  return audioFileExists(0, fileName) != 0;
+}
+
+// The catalogue's spelling of `name` when one matches it case-blind.
+void takeCatalogueSpelling(StringPtr name) {
+  for (int i = 0; i < gAudioFiles.numImages; ++i) {
+    Str255 entry;
+    pStrCopy(gAudioFiles.imagesDBPtr[i].name, entry);
+    if (entry[0] <= kExtensionLength) continue;
+    entry[0] = static_cast<unsigned char>(entry[0] - kExtensionLength);
+    if (comparePstr(entry, name) == 0) {
+      pStrCopy(entry, name);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool resolveTypedName(StringPtr name) {
+  if (!isSafeName(name)) return false;
+  checkHiAsciiNamesList(name);
+  if (!recordingExists(name)) takeCatalogueSpelling(name);
+  return true;
+}
