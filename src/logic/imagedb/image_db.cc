@@ -1,0 +1,109 @@
+#include "logic/imagedb/image_db.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "logic/shell/alerts.h"
+#include "logic/toolbox/toolbox_memory.h"
+
+ImageSearch gAudioFiles;
+ImageSearch* gCurImageSearchPtr = nullptr;
+int hit = 0;
+
+namespace {
+
+// A Pascal string cut to what a catalogue entry holds.
+void copyEntryText(ConstStringPtr text, unsigned char* entry) {
+  uint8_t length = text[0] > kMaxEntryNameLen ? kMaxEntryNameLen : text[0];
+  entry[0] = length;
+  memcpy(entry + 1, text + 1, length);
+}
+
+bool sameText(const unsigned char* entry, ConstStringPtr text) {
+  return entry[0] == text[0] &&
+         strncasecmp(reinterpret_cast<const char*>(entry + 1),
+                     reinterpret_cast<const char*>(text + 1), text[0]) == 0;
+}
+
+bool hasTables(const ImageSearch* search) {
+  return search != nullptr && search->folderRefPtr != nullptr && search->imagesDBPtr != nullptr;
+}
+
+}  // namespace
+
+int16_t initFolders() {
+  if (gCurImageSearchPtr == nullptr) return 1;
+  killFolders();
+  gCurImageSearchPtr->folderRefPtr =
+      static_cast<FoldersRef*>(NewPtrClear(sizeof(FoldersRef) * kMaxFolders));
+  return 0;
+}
+
+void killFolders() {
+  if (gCurImageSearchPtr == nullptr) return;
+  free(gCurImageSearchPtr->folderRefPtr);
+  gCurImageSearchPtr->folderRefPtr = nullptr;
+  gCurImageSearchPtr->numFolders = 0;
+}
+
+int16_t initImageFiles() {
+  hit = 0;
+  if (gCurImageSearchPtr == nullptr) return 1;
+  killImageFiles();
+  gCurImageSearchPtr->imagesDBPtr =
+      static_cast<ImageDB*>(NewPtrClear(sizeof(ImageDB) * kMaxImages));
+  return 0;
+}
+
+void killImageFiles() {
+  if (gCurImageSearchPtr == nullptr) return;
+  free(gCurImageSearchPtr->imagesDBPtr);
+  gCurImageSearchPtr->imagesDBPtr = nullptr;
+  gCurImageSearchPtr->numImages = 0;
+}
+
+int16_t addFolder(ConstStringPtr namePtr, long) {
+  ImageSearch* search = gCurImageSearchPtr;
+  if (search == nullptr || search->folderRefPtr == nullptr || namePtr == nullptr) return 1;
+  uint16_t n = search->numFolders;
+  if (n >= kMaxFolders) {
+    if (hit == 0) DebugStr(PString("Too many Folders!"));
+    ++hit;
+    search->numFolders = kMaxFolders;
+    return 1;
+  }
+  copyEntryText(namePtr, search->folderRefPtr[n].folderName);
+  search->numFolders = n + 1;
+  return 0;
+}
+
+int16_t addImageFile(StringPtr fNamePtr, long, const char* path) {
+  ImageSearch* search = gCurImageSearchPtr;
+  if (!hasTables(search) || fNamePtr == nullptr) return 1;
+  uint16_t i = search->numImages;
+  if (i >= kMaxImages) {
+    if (hit == 0) errorAlert(6, PString("Too many Images to Browse, using all we can!"));
+    ++hit;
+    search->numImages = kMaxImages;
+    return 1;
+  }
+  if (fNamePtr[0] > kMaxEntryNameLen) fNamePtr[0] = kMaxEntryNameLen;
+  ImageDB& entry = search->imagesDBPtr[i];
+  copyEntryText(fNamePtr, entry.name);
+
+  // Compared as it would be stored, so a long pattern does not make a new
+  // folder entry for every file.
+  Str255 folder;
+  pStrFromC(path != nullptr ? path : "", folder);
+  if (folder[0] > kMaxEntryNameLen) folder[0] = kMaxEntryNameLen;
+  uint16_t f = search->numFolders;
+  if (f == 0 || !sameText(search->folderRefPtr[f - 1].folderName, folder)) addFolder(folder, 0);
+
+  entry.parentIndex = int8_t(search->numFolders > 0 ? search->numFolders - 1 : 0);
+  search->numImages = i + 1;
+  return 0;
+}
+
+int getOverFlowOfImagesCount() { return hit; }

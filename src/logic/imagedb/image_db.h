@@ -1,0 +1,55 @@
+// The catalogue of data files found by a directory walk: a table of folders
+// and a table of files, each file pointing at the folder it lies in.
+#pragma once
+
+#include <cstdint>
+
+#include "logic/toolbox/pascal_strings.h"
+
+inline constexpr uint16_t kMaxFolders = 20;
+inline constexpr uint16_t kMaxImages = 3325;
+// A catalogued name or folder text is held in 64 bytes: at most 63 characters.
+inline constexpr uint8_t kMaxEntryNameLen = 63;
+
+struct DBList;  // a feature record; catalogue entries never refer to one here
+
+struct FoldersRef {
+  unsigned char folderName[kMaxEntryNameLen + 1];  // Pascal string
+};
+
+struct ImageDB {
+  int8_t parentIndex;                        // index in the folder table
+  unsigned char name[kMaxEntryNameLen + 1];  // Pascal string, no path
+  DBList* objectNameRef;                     // stays null
+};
+
+struct ImageSearch {
+  uint16_t vRefNum;
+  uint16_t numFolders;
+  uint16_t numImages;
+  uint16_t format;
+  FoldersRef* folderRefPtr;  // kMaxFolders entries, or null before a scan
+  ImageDB* imagesDBPtr;      // kMaxImages entries, or null before a scan
+};
+
+// The catalogue of recordings, filled once at start-up.
+extern ImageSearch gAudioFiles;
+// The catalogue the functions below work on; set by the walk.
+extern ImageSearch* gCurImageSearchPtr;
+// Entries refused during the current walk because a table was full.
+extern int hit;
+
+// Releases any folder table and starts a new, empty one. Answers 0.
+int16_t initFolders();
+void killFolders();
+// Resets `hit`, releases any file table and starts a new, empty one. Answers 0.
+int16_t initImageFiles();
+void killImageFiles();
+// Adds a folder entry (cut to 63 characters). Answers 0, or 1 when the table
+// is full.
+int16_t addFolder(ConstStringPtr namePtr, long parentID);
+// Adds a file found under the search pattern `path`; a new folder entry is
+// made when `path` is not the last one's. A name of 64 characters or more is
+// cut to 63 in the caller's string. Answers 0, or 1 when the table is full.
+int16_t addImageFile(StringPtr fNamePtr, long parentID, const char* path);
+int getOverFlowOfImagesCount();

@@ -1,0 +1,30 @@
+#include "logic/playwave/audio_folder.h"
+
+#include <cstdlib>
+
+#include "logic/imagedb/file_list.h"
+#include "logic/imagedb/image_db.h"
+#include "logic/shell/alerts.h"
+#include "logic/toolbox/fs_spec.h"
+
+void getAudioBasePath(StringPtr path) { pStrCopy(PString("Audio"), path); }
+
+void addFoldertoPath(ConstStringPtr folderName, StringPtr path) {
+  pStrCat(folderName, path);
+  pStrCat(PString("/*"), path);
+}
+
+void readAudioFolder() {
+  Str255 path;
+  getAudioBasePath(path);
+  addFoldertoPath(PString(""), path);
+  FSSpec spec;
+  FSMakeFSSpec(0, 0, path, &spec);
+  // Files directly in the folder only: the alternate folders inside it are
+  // looked up by name when a recording is played.
+  fileListBuild(&gAudioFiles, &spec, 0, kFindFiles, 1);
+  if (gAudioFiles.numImages == 0) {
+    DebugStr(PString("Missing Audio! Reinstall."));
+    exit(1);
+  }
+}

@@ -1,0 +1,72 @@
+#include "logic/playwave/audio_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "headless/headless_platform.h"
+#include "logic/imagedb/image_db.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
+
+TEST(AudioFolder, PathsAreTheFolderAndItsSearchPattern) {
+  Str255 path;
+  getAudioBasePath(path);
+  EXPECT_EQ(text(path), "Audio");
+  addFoldertoPath(PString(""), path);
+  EXPECT_EQ(text(path), "Audio/*");
+
+  pStrFromC("Audio/", path);
+  addFoldertoPath(PString("Alt1"), path);
+  EXPECT_EQ(text(path), "Audio/Alt1/*");
+}
+
+class ReadAudioFolder : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    gCurImageSearchPtr = &gAudioFiles;
+    killFolders();
+    killImageFiles();
+    gCurImageSearchPtr = nullptr;
+    installPlatform(nullptr);
+  }
+  TempFolder folder;
+};
+
+TEST_F(ReadAudioFolder, FillsTheCatalogueFromTheMainFolderOnly) {
+  HeadlessPlatform platform;
+  installPlatform(&platform);
+  writeFileBytes("Audio/Tycho.QebA", "data");
+  writeFileBytes("Audio/Alt1/Plato.QebA", "data");
+  readAudioFolder();
+  ASSERT_EQ(gAudioFiles.numImages, 1);
+  EXPECT_EQ(text(gAudioFiles.imagesDBPtr[0].name), "Tycho.QebA");
+  EXPECT_EQ(text(gAudioFiles.folderRefPtr[0].folderName), "Audio/*");
+  EXPECT_TRUE(platform.transcript().empty());
+}
+
+// Without a back-end installed, message boxes go to standard error, where the
+// death test can see them.
+TEST_F(ReadAudioFolder, EndsTheProgramWhenThereIsNoRecording) {
+  struct Case {
+    const char* what;
+    void (*make)();
+  } cases[] = {
+      {"no folder", [] {}},
+      {"only sub-folders", [] { std::filesystem::create_directories("Audio/Alt1"); }},
+      {"only empty recordings", [] { writeFileBytes("Audio/Tycho.QebA", ""); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all("Audio");
+    c.make();
+    EXPECT_EXIT(readAudioFolder(), ::testing::ExitedWithCode(1),
+                "Missing Audio! Reinstall\\.")
+        << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "logic/toolbox/text_1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Text1252, EveryByteSurvivesARoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) {
+    std::string one(1, char(b));
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(one)), one) << "byte " << b;
+    all += char(b);
+  }
+  EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+}
+
+TEST(Text1252, BytesBecomeTheirCharacters) {
+  struct Case {
+    const char* cp1252;
+    const char* utf8;
+  } cases[] = {
+      {"Tycho", "Tycho"},
+      {"\x80", "\xE2\x82\xAC"},      // €
+      {"\x8A", "\xC5\xA0"},          // Š
+      {"\x8E", "\xC5\xBD"},          // Ž
+      {"\x9F", "\xC5\xB8"},          // Ÿ
+      {"\x83", "\xC6\x92"},          // ƒ
+      {"\x99", "\xE2\x84\xA2"},      // ™
+      {"\x81", "\xC2\x81"},          // undefined bytes keep their value
+      {"\x8D", "\xC2\x8D"},
+      {"\x8F", "\xC2\x8F"},
+      {"\x90", "\xC2\x90"},
+      {"\x9D", "\xC2\x9D"},
+      {"\xA0", "\xC2\xA0"},
+      {"D\xE9" "dale", "D\xC3\xA9" "dale"},  // é
+      {"\xFF", "\xC3\xBF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cp1252ToUtf8(c.cp1252), c.utf8) << c.cp1252;
+    EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.cp1252;
+  }
+}
+
+TEST(Text1252, MissingCharactersTakeABestFitSpelling) {
+  struct Case {
+    const char* utf8;
+    const char* cp1252;
+  } cases[] = {
+      {"\xC4\x8D", "c"},                            // č
+      {"\xC5\x99", "r"},                            // ř
+      {"\xC5\x84", "n"},                            // ń
+      {"\xC4\x8C" "apek", "Capek"},                 // Čapek
+      {"\xC5\x81" "ód\xC5\xBA", "L\xF3" "dz"},      // Łódź: ó is 1252's own
+      {"\xC5\xBD" "i\xC5\xBE" "ka", "\x8Ei\x9E" "ka"},  // Žižka keeps Ž and ž
+      {"\xC5\x92", "\x8C"},                         // Œ is in 1252
+      {"\xC4\xB3", "ij"},                           // ĳ
+      {"\xC8\x99", "s"},                            // ș (Latin Extended-B)
+      {"\xC7\xBE", "\xD8"},                         // Ǿ keeps its Ø
+      {"\xC6\x80", "b"},                            // first of Extended-B
+      {"\xC9\x8F", "y"},                            // last of Extended-B
+      {"e\xCC\x81", "e"},                           // a separate accent is dropped
+      {"\xE4\xB8\xAD", "?"},                        // 中
+      {"\xF0\x9F\x8C\x95", "?"},                    // four-byte character
+      {"\xC2\x80", "?"},                            // a C1 control 1252 has no place for
+  };
+  for (const Case& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+}
+
+TEST(Text1252, InvalidUtf8IsTakenByteForByte) {
+  const char* cases[] = {
+      "\xE9t\xE9",                  // a Latin-1 name
+      "\xC4\x8D\xE9",               // a valid č does not rescue the rest
+      "\x80",                       // lone continuation byte
+      "abc\xC3",                    // cut short
+      "\xE2\x82",                   // cut short inside three bytes
+      "\xC0\xAF",                   // overlong '/'
+      "\xE0\x80\xAF",               // overlong three-byte
+      "\xED\xA0\x80",               // surrogate
+      "\xF4\x90\x80\x80",           // above U+10FFFF
+      "\xF8\x88\x80\x80\x80",       // five-byte form
+  };
+  for (const char* text : cases) EXPECT_EQ(utf8ToCp1252(text), text) << text;
+}
+
+TEST(Text1252, EmptyAndNulArePassedThrough) {
+  EXPECT_EQ(cp1252ToUtf8(""), "");
+  EXPECT_EQ(utf8ToCp1252(""), "");
+  std::string withNul("a\0b", 3);
+  EXPECT_EQ(cp1252ToUtf8(withNul), withNul);
+  EXPECT_EQ(utf8ToCp1252(withNul), withNul);
+}
+
+}  // namespace
