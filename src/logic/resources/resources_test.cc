@@ -4,6 +4,7 @@
 #include <string>
 
 #include "logic/resources/dialog_templates.h"
+#include "logic/resources/pictures.h"
 #include "logic/resources/string_table.h"
 
 namespace {
@@ -15,7 +16,9 @@ TEST(StringTable, FeatureLabelsFitTheirBufferAndKeepTheirPadding) {
     EXPECT_GT(n, 0) << id;
     EXPECT_LE(n, 39) << id;
     std::string label(buffer);
-    if (id >= 548) EXPECT_EQ(label.find('('), 18u) << label;
+    if (id >= 548) {
+      EXPECT_EQ(label.find('('), 18u) << label;
+    }
   }
   char first[40], last[40];
   LoadString(546, first, sizeof first);
@@ -39,7 +42,9 @@ TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {
     std::set<int> seen;
     for (size_t i = 0; i < dialog->numControls; ++i) {
       int id = dialog->controls[i].id;
-      if (id != -1) EXPECT_TRUE(seen.insert(id).second) << dialogID << " repeats " << id;
+      if (id != -1) {
+        EXPECT_TRUE(seen.insert(id).second) << dialogID << " repeats " << id;
+      }
     }
   }
   EXPECT_EQ(findDialogTemplate(130), nullptr);
@@ -52,6 +57,29 @@ TEST(DialogTemplates, StylesMatchTheWindowsTheyDescribe) {
   EXPECT_FALSE(findControlTemplate(main, 1)->style & WS_VISIBLE) << "the default button is hidden";
   EXPECT_EQ(findControlTemplate(main, 999)->style & CBS_SORT, CBS_SORT);
   EXPECT_EQ(findControlTemplate(main, 1006)->style & CBS_TYPEMASK, CBS_DROPDOWNLIST);
+}
+
+}  // namespace
+
+namespace {
+
+// PNG keeps the width and height big-endian at bytes 16..23.
+uint32_t bigEndianAt(const unsigned char* bytes, size_t at) {
+  return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
+TEST(Pictures, AreCompiledInAtTheirSizes) {
+  struct Case {
+    const unsigned char* data;
+    size_t size;
+    uint32_t width, height;
+  } cases[] = {{kLogoPng, kLogoPng_size, 380, 161}, {kIconPng, kIconPng_size, 32, 32}};
+  for (const Case& c : cases) {
+    ASSERT_GT(c.size, 24u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.data) + 1, 3), "PNG");
+    EXPECT_EQ(bigEndianAt(c.data, 16), c.width);
+    EXPECT_EQ(bigEndianAt(c.data, 20), c.height);
+  }
 }
 
 }  // namespace

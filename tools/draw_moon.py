@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Draws the program's pictures: the logo strip (a waxing gibbous moon with
+craters and maria over a starry sky) and the icon, as binary PPM files.
+Usage: draw_moon.py WIDTH HEIGHT OUT.ppm [--icon]"""
+import math
+import random
+import sys
+
+width, height, out = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+icon = "--icon" in sys.argv
+rng = random.Random(1969)
+
+# Moon disc: centre and radius in pixels; the sun lights it from the right.
+if icon:
+    cx, cy, r = width / 2 - 0.5, height / 2 - 0.5, width / 2 - 1.5
+else:
+    cx, cy, r = 86.0, height / 2, height / 2 - 12
+sun = (0.8, -0.15, 0.58)
+norm = math.sqrt(sum(c * c for c in sun))
+sun = tuple(c / norm for c in sun)
+
+# Maria: dark smooth patches (x, y on the unit disc, radius).
+maria = [(-0.25, -0.35, 0.32), (0.18, -0.28, 0.22), (0.35, 0.05, 0.2),
+         (-0.45, 0.1, 0.25), (0.05, 0.25, 0.18), (0.55, -0.45, 0.12)]
+craters = [(rng.uniform(-0.9, 0.9), rng.uniform(-0.9, 0.9), rng.uniform(0.03, 0.11))
+           for _ in range(9 if icon else 38)]
+craters.append((-0.12, 0.62, 0.09))  # a bright rayed crater in the south
+
+stars = {(rng.randrange(width), rng.randrange(height)): rng.uniform(0.3, 1.0)
+         for _ in range(0 if icon else 140)}
+
+
+def moon_shade(u, v):
+    """Brightness of the moon's surface at disc coordinates (u, v)."""
+    w = math.sqrt(max(0.0, 1 - u * u - v * v))
+    albedo = 0.78
+    for mx, my, mr in maria:
+        d = math.hypot(u - mx, v - my) / mr
+        if d < 1:
+            albedo -= 0.42 * (1 - d * d) ** 0.5
+    nx, ny, nz = u, v, w
+    for kx, ky, kr in craters:
+        d = math.hypot(u - kx, v - ky) / kr
+        if d < 1.25:
+            # A bowl with a raised rim: tilt the normal toward the centre.
+            tilt = (0.6 if d < 1 else -0.5) * math.sin(math.pi * min(d, 1.0))
+            dx, dy = (u - kx) / (kr * max(d, 1e-3)), (v - ky) / (kr * max(d, 1e-3))
+            nx -= tilt * dx * 0.5
+            ny -= tilt * dy * 0.5
+            if d < 1:
+                albedo += 0.05
+    n = math.sqrt(nx * nx + ny * ny + nz * nz)
+    light = (nx * sun[0] + ny * sun[1] + nz * sun[2]) / n
+    earthshine = 0.06
+    return max(earthshine, albedo * max(0.0, light) ** 0.8)
+
+
+def sky(x, y):
+    glow = 0.5 * (1 - y / height)
+    base = (8 + 18 * glow, 12 + 22 * glow, 34 + 40 * glow)
+    s = stars.get((x, y))
+    if s:
+        return tuple(min(255, b + 200 * s) for b in base)
+    return base
+
+
+pixels = bytearray()
+for y in range(height):
+    for x in range(width):
+        total = [0.0, 0.0, 0.0]
+        for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
+            u, v = (x + sx - cx) / r, (y + sy - cy) / r
+            if u * u + v * v <= 1:
+                b = moon_shade(u, v)
+                c = (255 * b, 250 * b, 232 * b)
+            else:
+                c = (0, 0, 0, 0) if icon else sky(x, y)
+                if icon:
+                    c = (20, 24, 56)
+            for i in range(3):
+                total[i] += c[i] / 4
+        pixels += bytes(int(min(255, t)) for t in total)
+
+with open(out, "wb") as f:
+    f.write(b"P6\n%d %d\n255\n" % (width, height))
+    f.write(pixels)
