@@ -230,16 +230,20 @@ TEST_F(UserPrefsTest, WorksUnderHomeConfigWhenXdgIsUnset) {
   EXPECT_EQ(gUserPrefs.RepeatTimes, 4);
 }
 
-TEST_F(UserPrefsTest, WorksUnderAFolderWithAnAccentedName) {
-  const fs::path base = temp.path() / "Zo\xC3\xAB" / "config";
-  xdg.set(base.string());
-  gUserPrefs = UserPrefs{1, 21, 0, 6, 0, 1, 2.0f, 12};
-  writeUserPrefs();
-  EXPECT_EQ(readFileBytes(base / "Zeror Parlomat" / "User Prefs"),
-            fileOf(1, 21, 0, 6, 0, 1, 2.0f, 12));
-  gUserPrefs = UserPrefs{};
-  EXPECT_EQ(readUserPrefs(), 1);
-  EXPECT_EQ(gUserPrefs.RepeatTimes, 6);
+TEST_F(UserPrefsTest, WorksUnderFoldersWithNonAsciiNames) {
+  // One name 1252 can spell, one it can only approximate.
+  for (const char* name : {"Zo\xC3\xAB", "\xD0\x96\xD1\x83\xD0\xBA"}) {
+    SCOPED_TRACE(name);
+    const fs::path base = temp.path() / name / "config";
+    xdg.set(base.string());
+    gUserPrefs = UserPrefs{1, 21, 0, 6, 0, 1, 2.0f, 12};
+    writeUserPrefs();
+    EXPECT_EQ(readFileBytes(base / "Zeror Parlomat" / "User Prefs"),
+              fileOf(1, 21, 0, 6, 0, 1, 2.0f, 12));
+    gUserPrefs = UserPrefs{};
+    EXPECT_EQ(readUserPrefs(), 1);
+    EXPECT_EQ(gUserPrefs.RepeatTimes, 6);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -163,6 +164,7 @@ TEST_F(PrefsFolderTest, AUtf8FolderIsMadeUnderItsNativeName) {
   FolderAnswer got = prefsFolder(1);
   EXPECT_EQ(got.err, 0);
   EXPECT_EQ(got.path, programText(base) + "/Zeror Parlomat/");
+  EXPECT_NE(got.path.find("/Zo\xEB/"), std::string::npos);  // one 1252 byte
   EXPECT_TRUE(fs::is_directory(base / "Zeror Parlomat"));
 }
 
