@@ -1,0 +1,14 @@
+#include "catalogue_fixture.h"
+
+#include "logic/imagedb/image_db.h"
+
+void setAudioCatalogue(const std::vector<std::string>& names) {
+  gCurImageSearchPtr = &gAudioFiles;
+  initFolders();
+  addFolder(PString("Audio/*"), 0);
+  initImageFiles();
+  for (const std::string& name : names) {
+    PString fileName(name.c_str());
+    addImageFile(fileName, 0, "Audio/*");
+  }
+}

@@ -1,0 +1,9 @@
+// Puts file names straight into the audio catalogue, as a scan of a folder
+// holding them in this order would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// `names` are file names in the program's text, extensions included.
+void setAudioCatalogue(const std::vector<std::string>& names);
