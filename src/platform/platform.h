@@ -121,6 +121,11 @@ class Platform {
   // Told when the recording at `path` could not be read or deciphered, so a
   // back-end may note it; nothing is shown to the user.
   virtual void recordingUnreadable(const char* path) { (void)path; }
+  // Told when the preferences file has been stored, with its bytes.
+  virtual void preferencesWritten(const uint8_t* bytes, size_t size) {
+    (void)bytes;
+    (void)size;
+  }
 };
 
 // The back-end the program runs on, chosen once at start-up. Until one is

@@ -9,6 +9,7 @@
 
 #include "logic/toolbox/native_files.h"
 #include "logic/toolbox/prefs_folder.h"
+#include "platform/platform.h"
 
 UserPrefs gUserPrefs{};
 const Str255 gPrefFileName = "\x0A" "User Prefs";
@@ -144,5 +145,6 @@ OSErr writeUserPrefs() {
     return 0;
   }
   syncFolder(text(folder));
+  platform().preferencesWritten(bytes, sizeof bytes);
   return 0;
 }
