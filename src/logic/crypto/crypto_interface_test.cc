@@ -75,6 +75,20 @@ TEST_F(DecryptFile, FilesThatCannotBeReadGiveNoBuffer) {
   EXPECT_TRUE(boxes().empty());
 }
 
+// Kernel attribute files claim a page in length but read only a few bytes.
+TEST_F(DecryptFile, ShortReadGivesNoBuffer) {
+  const char* shortFile = "/sys/devices/system/cpu/online";
+  std::error_code error;
+  uintmax_t claimed = std::filesystem::file_size(shortFile, error);
+  if (error || claimed % 8 != 0 || readFileBytes(shortFile).size() >= claimed) {
+    GTEST_SKIP() << "no file here that reads short of its length";
+  }
+  EXPECT_EQ(decrypt(shortFile), 1);
+  EXPECT_EQ(text_, nullptr);
+  EXPECT_EQ(size_, 0u);
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(DecryptFile, PartialBlockIsADecodeError) {
   std::string cipher = fixtureBytes("tone.QebA").substr(0, 12);
   writeFileBytes("odd.QebA", cipher);
