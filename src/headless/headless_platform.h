@@ -1,12 +1,47 @@
 // The in-memory back-end: dialogs and controls live in memory, a virtual
 // clock drives the timer and sound, and everything the program shows or plays
 // is recorded as transcript lines (UTF-8) that tests and scripts read.
+//
+// A modal dialog's loop asks the input source for the next user action on
+// the top dialog; the user-action calls below are what a source performs.
+// When the source has nothing more, each open dialog gets the close box.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "headless/headless_controls.h"
 #include "platform/platform.h"
+
+struct HeadlessDialog {
+  int16_t id = 0;
+  DialogProc proc = nullptr;
+  std::vector<HeadlessControl> controls;
+  WindowRect rect{0, 0, 0, 0};
+  bool ended = false;
+  intptr_t result = 0;
+};
+
+struct HeadlessTimer {
+  uintptr_t id = 0;
+  unsigned periodMs = 0;
+  TimerProc proc = nullptr;
+  uint64_t dueMs = 0;
+};
+
+// Performs one user action and answers true, or answers false when there is
+// nothing more to do.
+using InputSource = std::function<bool()>;
+using TranscriptSink = std::function<void(const std::string&)>;
+
+// Outer size in pixels: base units 6 x 13 and a fixed frame.
+inline constexpr int kHeadlessBorderPixels = 8;
+inline constexpr int kHeadlessCaptionPixels = 23;
+inline constexpr unsigned kHeadlessWmTimer = 0x0113;
 
 class HeadlessPlatform : public Platform {
  public:
@@ -30,15 +65,54 @@ class HeadlessPlatform : public Platform {
   void killTimer(uintptr_t id) override;
   bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
+  void recordingUnreadable(const char* path) override;
 
-  // What happened so far, one line per event, and the virtual time in ms.
-  const std::vector<std::string>& transcript() const { return transcript_; }
-  void clearTranscript() { transcript_.clear(); }
+  void setInputSource(InputSource source);
+  // Each transcript line is also handed to the sink as it is recorded.
+  void setSink(TranscriptSink sink) { sink_ = std::move(sink); }
+
+  // User actions on the top dialog. Each answers an empty string when done,
+  // or why it could not be done (no dialog, unknown, hidden or disabled
+  // control, wrong kind of control, row out of range). Text is 1252.
+  std::string userClick(int item);
+  std::string userSelect(int item, int row);
+  std::string userDoubleClick(int item, int row);
+  std::string userType(int item, std::string_view text);
+  // The Enter key (IDOK) or the Escape key and close box (IDCANCEL).
+  std::string userKey(int commandId);
+
+  // Moves the virtual clock on, firing timers at their due times.
+  void advance(uint64_t ms);
   uint64_t nowMs() const { return nowMs_; }
 
- private:
-  void record(std::string line) { transcript_.push_back(std::move(line)); }
+  // The top dialog, or null; the topmost dialog holding control `item`.
+  HeadlessDialog* topDialog();
+  HeadlessDialog* topDialogWith(int item);
+  WindowHandle handleOf(HeadlessDialog& dialog);
 
+  // What happened so far, one line per event.
+  const std::vector<std::string>& transcript() const { return transcript_; }
+  void clearTranscript() { transcript_.clear(); }
+  // Adds a line of the caller's own (UTF-8) to the transcript.
+  void note(std::string line) { record(std::move(line)); }
+
+ private:
+  void record(std::string line);
+  HeadlessDialog* dialogOf(WindowHandle dlg);
+  HeadlessControl* controlOf(WindowHandle dlg, int item);
+  void runLoop(HeadlessDialog& dialog);
+  void send(HeadlessDialog& dialog, int item, unsigned code);
+  std::string userControl(int item, HeadlessDialog*& dialog, HeadlessControl*& control);
+  bool soundPlaying() const;
+  HeadlessTimer* nextDueTimer(uint64_t until);
+
+  std::vector<std::unique_ptr<HeadlessDialog>> dialogs_;  // bottom first
+  std::vector<HeadlessTimer> timers_;
+  uintptr_t lastTimerId_ = 0;
+  std::optional<uint64_t> soundEndsMs_;
+  InputSource input_;
+  bool inputDone_ = false;
+  TranscriptSink sink_;
   std::vector<std::string> transcript_;
   uint64_t nowMs_ = 0;
 };

@@ -1,0 +1,193 @@
+#include "headless/headless_controls.h"
+
+#include <algorithm>
+
+#include "logic/listboxes/name_order.h"
+#include "logic/toolbox/text_1252.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint32_t BS_CHECKBOX = 0x0002, BS_3STATE = 0x0005, BS_AUTO3STATE = 0x0006;
+// A row of a list is a line of the 8-point font; the entry field above a
+// simple combo box's list takes a little more.
+constexpr int kRowPixels = 13;
+constexpr int kEntryPixels = 21;
+
+int pageRowsOf(const ControlTemplate& t) {
+  int heightPx = t.height * 13 / 8;
+  return std::max(1, (heightPx - kEntryPixels) / kRowPixels);
+}
+
+const char* className(ControlClass c) {
+  switch (c) {
+    case ControlClass::Button: return "Button";
+    case ControlClass::Edit: return "Edit";
+    case ControlClass::Static: return "Static";
+    case ControlClass::ComboBox: return "ComboBox";
+  }
+  return "?";
+}
+
+void scrollIntoView(HeadlessControl& c, int row) {
+  if (row < c.topRow) c.topRow = row;
+  if (row >= c.topRow + c.pageRows) c.topRow = row - c.pageRows + 1;
+}
+
+}  // namespace
+
+std::vector<HeadlessControl> buildControls(const DialogTemplate& dialog) {
+  std::vector<HeadlessControl> controls;
+  controls.reserve(dialog.numControls);
+  for (size_t i = 0; i < dialog.numControls; ++i) {
+    const ControlTemplate& t = dialog.controls[i];
+    HeadlessControl c;
+    c.id = t.id;
+    c.controlClass = t.controlClass;
+    c.style = t.style;
+    c.text = t.text != nullptr ? t.text : "";
+    c.visible = (t.style & WS_VISIBLE) != 0;
+    c.enabled = (t.style & WS_DISABLED) == 0;
+    c.pageRows = pageRowsOf(t);
+    controls.push_back(std::move(c));
+  }
+  return controls;
+}
+
+HeadlessControl* findControl(std::vector<HeadlessControl>& controls, int id) {
+  if (id == -1) return nullptr;
+  for (HeadlessControl& c : controls)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+bool isButton(const HeadlessControl& c) { return c.controlClass == ControlClass::Button; }
+
+bool isAutoCheckBox(const HeadlessControl& c) {
+  uint32_t type = c.style & BS_TYPEMASK;
+  return isButton(c) && (type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE);
+}
+
+bool isCheckBox(const HeadlessControl& c) {
+  uint32_t type = c.style & BS_TYPEMASK;
+  return isAutoCheckBox(c) || (isButton(c) && (type == BS_CHECKBOX || type == BS_3STATE));
+}
+
+bool isComboBox(const HeadlessControl& c) { return c.controlClass == ControlClass::ComboBox; }
+
+bool isDropDownList(const HeadlessControl& c) {
+  return isComboBox(c) && (c.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
+}
+
+bool takesTyping(const HeadlessControl& c) {
+  return c.controlClass == ControlClass::Edit || (isComboBox(c) && !isDropDownList(c));
+}
+
+unsigned textChangeCode(const HeadlessControl& c) {
+  return isComboBox(c) ? CBN_EDITCHANGE : EN_CHANGE;
+}
+
+void toggleCheck(HeadlessControl& c) {
+  if ((c.style & BS_TYPEMASK) == BS_AUTO3STATE)
+    c.checkState = (c.checkState + 1) % 3;
+  else
+    c.checkState = c.checkState == 1 ? 0 : 1;
+}
+
+int addRow(HeadlessControl& c, std::string text) {
+  auto at = c.rows.end();
+  if ((c.style & CBS_SORT) != 0) {
+    at = std::upper_bound(c.rows.begin(), c.rows.end(), text,
+                          [](const std::string& a, const std::string& b) {
+                            return nameListCompare(a.c_str(), b.c_str()) < 0;
+                          });
+  }
+  int row = int(at - c.rows.begin());
+  c.rows.insert(at, std::move(text));
+  if (c.selection >= row) ++c.selection;
+  return row;
+}
+
+void resetRows(HeadlessControl& c) {
+  c.rows.clear();
+  c.selection = -1;
+  c.topRow = 0;
+  c.text.clear();
+  c.selStart = c.selEnd = 0;
+}
+
+void selectRow(HeadlessControl& c, int row) {
+  if (row < 0 || row >= int(c.rows.size())) {
+    c.selection = -1;
+    c.text.clear();
+    c.selStart = c.selEnd = 0;
+    return;
+  }
+  c.selection = row;
+  scrollIntoView(c, row);
+  c.text = c.rows[size_t(row)];
+  selectAllText(c);
+}
+
+std::string visibleText(const HeadlessControl& c) {
+  if (!isDropDownList(c)) return c.text;
+  if (c.selection < 0 || c.selection >= int(c.rows.size())) return "";
+  return c.rows[size_t(c.selection)];
+}
+
+void replaceText(HeadlessControl& c, std::string text) {
+  c.text = std::move(text);
+  c.selStart = c.selEnd = 0;
+}
+
+void selectAllText(HeadlessControl& c) {
+  c.selStart = 0;
+  c.selEnd = c.text.size();
+}
+
+void replaceSelection(HeadlessControl& c, std::string_view keys) {
+  size_t from = std::min(std::min(c.selStart, c.selEnd), c.text.size());
+  size_t to = std::min(std::max(c.selStart, c.selEnd), c.text.size());
+  c.text.replace(from, to - from, keys);
+  c.selStart = c.selEnd = from + keys.size();
+}
+
+void followTypedText(HeadlessControl& c) {
+  c.selection = -1;
+  if (c.text.empty()) return;
+  for (size_t row = 0; row < c.rows.size(); ++row) {
+    if (nameHasPrefix(c.rows[row].c_str(), c.text.c_str())) {
+      c.topRow = int(row);
+      return;
+    }
+  }
+}
+
+std::string describeControl(const HeadlessControl& c) {
+  std::string line = std::to_string(c.id) + " " + className(c.controlClass) + " \"" +
+                     cp1252ToUtf8(visibleText(c)) + "\"";
+  line += c.visible ? " visible" : " hidden";
+  line += c.enabled ? " enabled" : " disabled";
+  if (isCheckBox(c)) {
+    const char* states[] = {" unchecked", " checked", " indeterminate"};
+    line += c.checkState <= 2 ? states[c.checkState] : " checked";
+  }
+  if (isComboBox(c)) {
+    line += " rows " + std::to_string(c.rows.size()) + " selected " +
+            std::to_string(c.selection);
+  }
+  return line;
+}
+
+std::vector<std::string> describeRows(const HeadlessControl& c) {
+  std::vector<std::string> lines;
+  lines.reserve(c.rows.size() + 1);
+  lines.push_back("list " + std::to_string(c.id) + ": " + std::to_string(c.rows.size()) +
+                  " rows, top " + std::to_string(c.topRow) + ", selected " +
+                  std::to_string(c.selection) + ", entry \"" + cp1252ToUtf8(c.text) + "\"");
+  for (size_t row = 0; row < c.rows.size(); ++row) {
+    const char* mark = int(row) == c.selection ? "> " : "  ";
+    lines.push_back(mark + cp1252ToUtf8(c.rows[row]));
+  }
+  return lines;
+}

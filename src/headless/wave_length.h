@@ -1,0 +1,10 @@
+// How long a WAVE image plays, read with SDL's WAVE loader.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// The playing time in milliseconds, rounded up, or nothing when the image is
+// not a WAVE image the loader accepts.
+std::optional<uint64_t> waveLengthMs(const uint8_t* image, size_t size);
