@@ -1,0 +1,99 @@
+// parlomat-script [--dir FOLDER] [SCRIPT]: runs the program on the headless
+// back-end in FOLDER (default: the current folder), taking the user's
+// actions from SCRIPT (default: standard input), and prints the transcript.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "headless/headless_platform.h"
+#include "headless/script_runner.h"
+#include "logic/prefs/parlomat_prefs.h"
+#include "logic/shell/parlomat_main.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+struct Options {
+  std::string folder;
+  std::string scriptPath;  // empty: standard input
+};
+
+bool readOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--dir" && i + 1 < argc) {
+      options.folder = argv[++i];
+    } else if (!arg.empty() && arg[0] != '-' && options.scriptPath.empty()) {
+      options.scriptPath = arg;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool readScript(const Options& options, std::string& text) {
+  if (options.scriptPath.empty()) {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::ifstream in(options.scriptPath, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+std::vector<std::string> describePrefs() {
+  const UserPrefs& p = gUserPrefs;
+  char line[320];
+  snprintf(line, sizeof line,
+           "prefs majorVersion=%d minorVersion=%d UseAlts=%d RepeatTimes=%d SayingAll=%d "
+           "IntroSongOn=%d DelayTime=%g SayAtATime=%d",
+           int(p.majorVersion), int(p.minorVersion), int(p.UseAlts), int(p.RepeatTimes),
+           int(p.SayingAll), int(p.IntroSongOn), double(p.DelayTime), int(p.SayAtATime));
+  return {line};
+}
+
+void printLine(const std::string& line) {
+  fwrite(line.data(), 1, line.size(), stdout);
+  fputc('\n', stdout);
+  fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!readOptions(argc, argv, options)) {
+    fprintf(stderr, "usage: parlomat-script [--dir FOLDER] [SCRIPT]\n");
+    return kUsageStatus;
+  }
+  std::string text;
+  if (!readScript(options, text)) {
+    fprintf(stderr, "parlomat-script: cannot read %s\n", options.scriptPath.c_str());
+    return kUsageStatus;
+  }
+  if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
+    fprintf(stderr, "parlomat-script: cannot enter %s: %s\n", options.folder.c_str(),
+            strerror(errno));
+    return kUsageStatus;
+  }
+
+  static HeadlessPlatform platform;  // static: still alive when the program exits
+  platform.setSink(printLine);
+  installPlatform(&platform);
+  installScriptExitHook(platform);
+  ScriptProgram program{runParlomat, describePrefs};
+  int status = runScript(platform, splitScriptLines(text), program);
+  installPlatform(nullptr);
+  return status;
+}

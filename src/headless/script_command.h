@@ -1,0 +1,32 @@
+// One line of a driver script, read into a command record. Commands:
+//   start | click ID | select ID ROW | dblclick ROW | type ID TEXT
+//   key enter|escape|close | wait SECONDS | show list|prefs|dialog
+// "#" at the start of a line or after a blank starts a comment.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class ScriptVerb { None, Start, Click, Select, DoubleClick, Type, Key, Wait, Show };
+enum class ScriptShow { List, Prefs, Dialog };
+
+struct ScriptCommand {
+  ScriptVerb verb = ScriptVerb::None;  // None: a blank or comment line
+  int item = 0;
+  int row = 0;
+  std::string text;       // type: the keys, UTF-8 as written
+  int commandId = 0;      // key: IDOK or IDCANCEL
+  uint64_t ms = 0;        // wait
+  ScriptShow show = ScriptShow::List;
+};
+
+struct ParsedLine {
+  ScriptCommand command;
+  std::string error;  // empty when the line is good
+};
+
+// The longest wait a script may ask for at once.
+inline constexpr uint64_t kMaxScriptWaitMs = 86400 * 1000ULL;
+
+ParsedLine parseScriptLine(std::string_view line);

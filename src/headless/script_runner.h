@@ -1,0 +1,28 @@
+// Runs a driver script against the program on the headless back-end: the
+// lines before "start" run at once; "start" runs the program, whose modal
+// loops then take the following lines as the user's actions. Every result
+// and error goes to the back-end's transcript.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "headless/headless_platform.h"
+
+struct ScriptProgram {
+  int (*run)() = nullptr;                          // the program; its exit status
+  std::vector<std::string> (*describePrefs)() = nullptr;  // lines for "show prefs"
+};
+
+std::vector<std::string> splitScriptLines(std::string_view text);
+
+// Performs `lines` on `platform` (which must be the installed back-end) and
+// answers the program's exit status, or 0 when the script never started it.
+// Records "exit STATUS" when the program returns.
+int runScript(HeadlessPlatform& platform, const std::vector<std::string>& lines,
+              const ScriptProgram& program);
+
+// Makes an exit from inside the program record "exit STATUS" on `platform`
+// before the process ends.
+void installScriptExitHook(HeadlessPlatform& platform);
