@@ -1,0 +1,331 @@
+#include "desktop/desktop_platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "desktop/dialog_controls.h"
+#include "desktop/dialog_window.h"
+#include "desktop/input_hold.h"
+#include "desktop/name_list_box.h"
+#include "desktop/qt_text.h"
+#include "desktop/reporting_controls.h"
+#include "logic/listboxes/name_order.h"
+#include "logic/resources/pictures.h"
+#include "logic/toolbox/text_1252.h"
+
+namespace {
+
+constexpr unsigned kTimerMessage = 0x0113;
+// The shortest period a timer gets, as on the platform the program was made for.
+constexpr unsigned kMinimumPeriodMs = 10;
+
+DialogControl* findControl(WindowHandle dlg, int item) {
+  DialogWindow* dialog = DialogWindow::fromHandle(dlg);
+  return dialog != nullptr ? dialog->control(item) : nullptr;
+}
+
+size_t copyOut(const std::string& text, char* buffer, size_t capacity) {
+  if (buffer == nullptr || capacity == 0) return 0;
+  const size_t n = std::min(text.size(), capacity - 1);
+  memcpy(buffer, text.data(), n);
+  buffer[n] = 0;
+  return n;
+}
+
+std::string controlText(const DialogControl& c) {
+  switch (c.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+      return programTextFromQt(static_cast<QAbstractButton*>(c.widget)->text());
+    case ControlKind::Edit:
+      return programTextFromQt(static_cast<QLineEdit*>(c.widget)->text());
+    case ControlKind::Label:
+      return programTextFromQt(static_cast<QLabel*>(c.widget)->text());
+    case ControlKind::NameList:
+      return static_cast<NameListBox*>(c.widget)->entryText();
+    case ControlKind::DropDown:
+      return programTextFromQt(static_cast<DropDownList*>(c.widget)->currentText());
+    case ControlKind::Picture:
+      return c.source->text != nullptr ? c.source->text : "";
+  }
+  return {};
+}
+
+}  // namespace
+
+struct DesktopPlatform::Timer {
+  QTimer* timer = nullptr;
+  TimerProc proc = nullptr;
+  bool tickWaiting = false;  // a tick fell due while input was held
+};
+
+DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer) {
+  clock_.start();
+  // The program ends its dialogs itself; a closing message box must not
+  // end the event loops under it.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  QPixmap icon;
+  if (icon.loadFromData(kIconPng, uint(kIconPng_size), "PNG")) QApplication::setWindowIcon(icon);
+  soundWatch_->setInterval(100);
+  QObject::connect(soundWatch_, &QTimer::timeout, [this] { watchSound(); });
+}
+
+DesktopPlatform::~DesktopPlatform() {
+  for (auto& entry : timers_) delete entry.second->timer;
+  delete soundWatch_;
+}
+
+QWidget* DesktopPlatform::dialogWidget(WindowHandle dlg) { return DialogWindow::fromHandle(dlg); }
+
+QWidget* DesktopPlatform::controlWidget(WindowHandle dlg, int item) {
+  DialogControl* c = findControl(dlg, item);
+  return c != nullptr ? c->widget : nullptr;
+}
+
+intptr_t DesktopPlatform::runModalDialog(int16_t templateId, WindowHandle owner,
+                                         DialogProc proc, intptr_t initParam) {
+  const DialogTemplate* source = findDialogTemplate(templateId);
+  if (source == nullptr || proc == nullptr || QApplication::instance() == nullptr) return -1;
+  DialogWindow dialog(*source, proc, DialogWindow::fromHandle(owner));
+  return dialog.run(initParam);
+}
+
+void DesktopPlatform::endDialog(WindowHandle dlg, intptr_t result) {
+  if (DialogWindow* dialog = DialogWindow::fromHandle(dlg)) dialog->end(result);
+}
+
+void DesktopPlatform::checkButton(WindowHandle dlg, int item, unsigned state) {
+  DialogControl* c = findControl(dlg, item);
+  if (c == nullptr || c->kind != ControlKind::CheckBox) return;
+  static_cast<QAbstractButton*>(c->widget)->setChecked(state != 0);
+}
+
+unsigned DesktopPlatform::isButtonChecked(WindowHandle dlg, int item) {
+  DialogControl* c = findControl(dlg, item);
+  if (c == nullptr || c->kind != ControlKind::CheckBox) return 0;
+  return static_cast<QAbstractButton*>(c->widget)->isChecked() ? 1 : 0;
+}
+
+void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) {
+  DialogWindow* dialog = DialogWindow::fromHandle(dlg);
+  DialogControl* c = dialog != nullptr ? dialog->control(item) : nullptr;
+  if (c == nullptr) return;
+  const char* value = text != nullptr ? text : "";
+  switch (c->kind) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+      static_cast<QAbstractButton*>(c->widget)->setText(qtFromProgramText(value));
+      break;
+    case ControlKind::Label: {
+      auto* label = static_cast<QLabel*>(c->widget);
+      label->setText(qtFromProgramText(value));
+      fitLabel(label, dialogUnitsToPixelsX(c->source->width, dialog->baseUnits()));
+      break;
+    }
+    case ControlKind::Edit: {
+      auto* edit = static_cast<QLineEdit*>(c->widget);
+      {
+        const QSignalBlocker quiet(edit);
+        edit->setText(qtFromProgramText(value));
+      }
+      dialog->command(item, EN_CHANGE);
+      break;
+    }
+    case ControlKind::NameList:
+      static_cast<NameListBox*>(c->widget)->setEntryText(value);
+      dialog->command(item, CBN_EDITCHANGE);
+      break;
+    case ControlKind::DropDown: {
+      auto* list = static_cast<DropDownList*>(c->widget);
+      const int row = list->findText(qtFromProgramText(value), Qt::MatchFixedString);
+      if (row >= 0) list->setSelectionQuietly(row);
+      break;
+    }
+    case ControlKind::Picture:
+      break;
+  }
+}
+
+size_t DesktopPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
+  DialogControl* c = findControl(dlg, item);
+  return copyOut(c != nullptr ? controlText(*c) : std::string(), buffer, capacity);
+}
+
+int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
+  DialogControl* c = findControl(dlg, item);
+  if (c == nullptr || text == nullptr) return -1;
+  if (c->kind == ControlKind::NameList) return static_cast<NameListBox*>(c->widget)->addString(text);
+  if (c->kind != ControlKind::DropDown) return -1;
+  auto* list = static_cast<DropDownList*>(c->widget);
+  int row = list->count();
+  if ((c->source->style & CBS_SORT) != 0) {
+    for (row = 0; row < list->count(); ++row) {
+      if (nameListCompare(text, programTextFromQt(list->itemText(row)).c_str()) < 0) break;
+    }
+  }
+  return list->addQuietly(qtFromProgramText(text), row);
+}
+
+void DesktopPlatform::listReset(WindowHandle dlg, int item) {
+  DialogControl* c = findControl(dlg, item);
+  if (c == nullptr) return;
+  if (c->kind == ControlKind::NameList) static_cast<NameListBox*>(c->widget)->reset();
+  if (c->kind == ControlKind::DropDown) static_cast<DropDownList*>(c->widget)->resetQuietly();
+}
+
+int DesktopPlatform::listGetSelection(WindowHandle dlg, int item) {
+  DialogControl* c = findControl(dlg, item);
+  if (c == nullptr) return -1;
+  if (c->kind == ControlKind::NameList) return static_cast<NameListBox*>(c->widget)->selection();
+  if (c->kind == ControlKind::DropDown) return static_cast<DropDownList*>(c->widget)->currentIndex();
+  return -1;
+}
+
+void DesktopPlatform::listSetSelection(WindowHandle dlg, int item, int row) {
+  DialogControl* c = findControl(dlg, item);
+  if (c == nullptr) return;
+  if (c->kind == ControlKind::NameList) static_cast<NameListBox*>(c->widget)->setSelection(row);
+  if (c->kind == ControlKind::DropDown) {
+    auto* list = static_cast<DropDownList*>(c->widget);
+    list->setSelectionQuietly(row >= 0 && row < list->count() ? row : -1);
+  }
+}
+
+int DesktopPlatform::listGetText(WindowHandle dlg, int item, int row, char* buffer,
+                                 size_t capacity) {
+  DialogControl* c = findControl(dlg, item);
+  if (c == nullptr || buffer == nullptr || capacity == 0) return -1;
+  if (c->kind == ControlKind::NameList) {
+    const std::string* text = static_cast<NameListBox*>(c->widget)->rowText(row);
+    return text != nullptr ? int(copyOut(*text, buffer, capacity)) : -1;
+  }
+  if (c->kind == ControlKind::DropDown) {
+    auto* list = static_cast<DropDownList*>(c->widget);
+    if (row < 0 || row >= list->count()) return -1;
+    return int(copyOut(programTextFromQt(list->itemText(row)), buffer, capacity));
+  }
+  return -1;
+}
+
+int DesktopPlatform::listCount(WindowHandle dlg, int item) {
+  DialogControl* c = findControl(dlg, item);
+  if (c == nullptr) return 0;
+  if (c->kind == ControlKind::NameList) return static_cast<NameListBox*>(c->widget)->count();
+  if (c->kind == ControlKind::DropDown) return static_cast<DropDownList*>(c->widget)->count();
+  return 0;
+}
+
+WindowRect DesktopPlatform::getWindowRect(WindowHandle dlg) {
+  DialogWindow* dialog = DialogWindow::fromHandle(dlg);
+  if (dialog == nullptr) return {0, 0, 0, 0};
+  const QRect frame = dialog->frameGeometry();
+  return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+void DesktopPlatform::sizeWindow(WindowHandle dlg, int width, int height) {
+  DialogWindow* dialog = DialogWindow::fromHandle(dlg);
+  if (dialog == nullptr) return;
+  // The size asked for is the outer one; the frame keeps its thickness.
+  const QRect frame = dialog->frameGeometry();
+  const QRect inner = dialog->geometry();
+  const QSize client(std::max(1, width - (frame.width() - inner.width())),
+                     std::max(1, height - (frame.height() - inner.height())));
+  if (dialog->minimumSize() == dialog->maximumSize()) {
+    dialog->setFixedSize(client);
+  } else {
+    dialog->resize(client);
+  }
+  dialog->raise();
+}
+
+int DesktopPlatform::messageBox(const char* title, const char* text) {
+  if (QApplication::instance() == nullptr) return 0;
+  QMessageBox box(QMessageBox::NoIcon, qtFromProgramText(title != nullptr ? title : ""),
+                  qtFromProgramText(text != nullptr ? text : ""), QMessageBox::Ok, nullptr);
+  box.setTextFormat(Qt::PlainText);
+  if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  return 1;
+}
+
+uintptr_t DesktopPlatform::setTimer(unsigned periodMs, TimerProc proc) {
+  if (proc == nullptr || QApplication::instance() == nullptr) return 0;
+  const uintptr_t id = nextTimerId_++;
+  auto entry = std::make_unique<Timer>();
+  entry->proc = proc;
+  entry->timer = new QTimer;
+  entry->timer->setTimerType(Qt::PreciseTimer);
+  entry->timer->setInterval(int(std::clamp<unsigned>(periodMs, kMinimumPeriodMs, INT_MAX)));
+  QObject::connect(entry->timer, &QTimer::timeout, [this, id] { tick(id); });
+  entry->timer->start();
+  timers_[id] = std::move(entry);
+  return id;
+}
+
+void DesktopPlatform::killTimer(uintptr_t id) {
+  auto found = timers_.find(id);
+  if (found == timers_.end()) return;
+  // It may be the timer whose tick is running now.
+  found->second->timer->stop();
+  found->second->timer->disconnect();
+  found->second->timer->deleteLater();
+  timers_.erase(found);
+}
+
+void DesktopPlatform::tick(uintptr_t id) {
+  auto found = timers_.find(id);
+  if (found == timers_.end()) return;
+  Timer& timer = *found->second;
+  if (inputHeld()) {
+    // Ticks that fall due while a sound is waited for become one tick after it.
+    if (!timer.tickWaiting) {
+      timer.tickWaiting = true;
+      runWhenNotHeld([this, id] {
+        auto again = timers_.find(id);
+        if (again == timers_.end()) return;
+        again->second->tickWaiting = false;
+        tick(id);
+      });
+    }
+    return;
+  }
+  timer.proc(nullptr, kTimerMessage, id, static_cast<unsigned long>(clock_.elapsed()));
+}
+
+bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
+  soundWatch_->stop();
+  const std::string what = cp1252ToUtf8(path != nullptr ? path : "");
+  if (!sound_.play(image, size, what.c_str())) return false;
+  if (wait) {
+    waitHoldingInput([this] { return !sound_.playing(); });
+  } else {
+    soundWatch_->start();
+  }
+  return true;
+}
+
+void DesktopPlatform::stopSound() {
+  soundWatch_->stop();
+  sound_.stop();
+}
+
+void DesktopPlatform::watchSound() {
+  if (!sound_.playing()) soundWatch_->stop();
+}
+
+void DesktopPlatform::closeAudio() {
+  soundWatch_->stop();
+  sound_.close();
+}

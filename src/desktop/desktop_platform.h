@@ -1,0 +1,62 @@
+// The program's windows, message boxes, timer and sound on a desktop: Qt 6
+// Widgets and SDL2. Construct it after the QApplication and install it with
+// installPlatform.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <map>
+#include <memory>
+
+#include "desktop/sound_player.h"
+#include "platform/platform.h"
+
+class QTimer;
+class QWidget;
+class DialogWindow;
+
+class DesktopPlatform final : public Platform {
+ public:
+  DesktopPlatform();
+  ~DesktopPlatform() override;
+
+  intptr_t runModalDialog(int16_t templateId, WindowHandle owner, DialogProc proc,
+                          intptr_t initParam) override;
+  void endDialog(WindowHandle dlg, intptr_t result) override;
+  void checkButton(WindowHandle dlg, int item, unsigned state) override;
+  unsigned isButtonChecked(WindowHandle dlg, int item) override;
+  void setItemText(WindowHandle dlg, int item, const char* text) override;
+  size_t getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) override;
+  int listAddString(WindowHandle dlg, int item, const char* text) override;
+  void listReset(WindowHandle dlg, int item) override;
+  int listGetSelection(WindowHandle dlg, int item) override;
+  void listSetSelection(WindowHandle dlg, int item, int row) override;
+  int listGetText(WindowHandle dlg, int item, int row, char* buffer, size_t capacity) override;
+  int listCount(WindowHandle dlg, int item) override;
+  WindowRect getWindowRect(WindowHandle dlg) override;
+  void sizeWindow(WindowHandle dlg, int width, int height) override;
+  int messageBox(const char* title, const char* text) override;
+  uintptr_t setTimer(unsigned periodMs, TimerProc proc) override;
+  void killTimer(uintptr_t id) override;
+  bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
+  void stopSound() override;
+
+  // Stops the sound and lets the audio device go, before the process ends.
+  void closeAudio();
+
+  // For tools and tests: the window of an open dialog and one of its
+  // controls, or null.
+  static QWidget* dialogWidget(WindowHandle dlg);
+  static QWidget* controlWidget(WindowHandle dlg, int item);
+
+ private:
+  struct Timer;
+  void tick(uintptr_t id);
+  void watchSound();
+
+  SoundPlayer sound_;
+  QTimer* soundWatch_;  // lets the device rest once a sound that plays on ends
+  std::map<uintptr_t, std::unique_ptr<Timer>> timers_;
+  uintptr_t nextTimerId_ = 1;
+  QElapsedTimer clock_;
+};

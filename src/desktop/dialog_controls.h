@@ -1,0 +1,19 @@
+// The controls of a dialog template as widgets: class, text, geometry in
+// dialog units, visibility, enabled state, focus and tab order, default
+// button and accessible names.
+#pragma once
+
+#include <vector>
+
+class QLabel;
+
+#include "desktop/dialog_window.h"
+
+// Builds every control of `dialog.source()` inside `dialog`, in template
+// order, and wires their notifications to `dialog.command`.
+std::vector<DialogControl> buildDialogControls(DialogWindow& dialog);
+// The text that names a control for assistive tools: its own text, else the
+// visible label beside it (to its left on the same line, else above it).
+const char* controlLabel(const DialogTemplate& dialog, const ControlTemplate& control);
+// Widens a label whose text is wider than its template width allows.
+void fitLabel(QLabel* label, int templateWidth);

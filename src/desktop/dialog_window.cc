@@ -1,0 +1,143 @@
+#include "desktop/dialog_window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <algorithm>
+
+#include "desktop/dialog_controls.h"
+#include "desktop/input_hold.h"
+#include "desktop/qt_text.h"
+
+namespace {
+
+std::vector<DialogWindow*>& openDialogs() {
+  static std::vector<DialogWindow*> dialogs;
+  return dialogs;
+}
+
+bool has(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
+
+Qt::WindowFlags frameFlags(const DialogTemplate& source, bool owned) {
+  Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint;
+  if (has(source.style, WS_CAPTION)) flags |= Qt::WindowTitleHint;
+  if (has(source.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (has(source.style, WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(const DialogTemplate& source, DialogProc proc, QWidget* owner)
+    : QDialog(owner), source_(source), proc_(proc) {
+  setWindowFlags(frameFlags(source, owner != nullptr));
+  setWindowModality(Qt::ApplicationModal);
+  setWindowTitle(qtFromProgramText(source.title));
+  setFont(dialogFont(source.pointSize));
+  units_ = dialogBaseUnits(font());
+  const QSize client(dialogUnitsToPixelsX(source.width, units_),
+                     dialogUnitsToPixelsY(source.height, units_));
+  if (has(source.style, WS_THICKFRAME)) {
+    resize(client);
+  } else {
+    setFixedSize(client);
+  }
+  controls_ = buildDialogControls(*this);
+  placeWindow(owner);
+  openDialogs().push_back(this);
+}
+
+DialogWindow::~DialogWindow() {
+  auto& dialogs = openDialogs();
+  dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
+}
+
+DialogWindow* DialogWindow::fromHandle(WindowHandle handle) {
+  if (handle == nullptr) return nullptr;
+  for (DialogWindow* dialog : openDialogs())
+    if (dialog->handle() == handle) return dialog;
+  return nullptr;
+}
+
+DialogControl* DialogWindow::control(int id) {
+  for (DialogControl& c : controls_)
+    if (c.source->id == id) return &c;
+  return nullptr;
+}
+
+void DialogWindow::placeWindow(QWidget* owner) {
+  // Template positions count from the owner's client area, or the screen.
+  const QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+  move(origin);
+}
+
+void DialogWindow::focusFirstTabStop() {
+  for (const DialogControl& c : controls_) {
+    if (has(c.source->style, WS_TABSTOP | WS_VISIBLE) && !has(c.source->style, WS_DISABLED) &&
+        c.widget->focusPolicy() != Qt::NoFocus) {
+      c.widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+intptr_t DialogWindow::run(intptr_t initParam) {
+  const int wantsFocus = proc_(handle(), WM_INITDIALOG, 0, initParam);
+  if (!ended_) {
+    if (wantsFocus != 0) focusFirstTabStop();
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    if (!ended_) loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+  }
+  hide();
+  return result_;
+}
+
+void DialogWindow::end(intptr_t result) {
+  if (ended_) return;
+  ended_ = true;
+  result_ = result;
+  if (loop_ != nullptr) loop_->quit();
+}
+
+void DialogWindow::command(int id, unsigned code) {
+  if (ended_) return;
+  QPointer<DialogWindow> self(this);
+  runWhenNotHeld([self, id, code] {
+    if (self == nullptr || self->ended_) return;
+    self->proc_(self->handle(), WM_COMMAND, makeCommandWord(unsigned(id), code), 0);
+  });
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        // The default button, even a hidden one.
+        event->accept();
+        command(IDOK, BN_CLICKED);
+        return;
+      case Qt::Key_Escape:
+        event->accept();
+        command(IDCANCEL, BN_CLICKED);
+        return;
+      default:
+        break;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // The close box asks; the procedure decides and ends the dialog itself.
+  event->ignore();
+  command(IDCANCEL, BN_CLICKED);
+}

@@ -1,0 +1,63 @@
+// One open dialog built from its template: its controls by id, the dialog
+// procedure that hears about them, and its own modal loop.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <vector>
+
+#include "desktop/dialog_units.h"
+#include "logic/resources/dialog_templates.h"
+#include "platform/platform.h"
+
+class QEventLoop;
+
+enum class ControlKind { PushButton, CheckBox, Edit, Label, Picture, NameList, DropDown };
+
+struct DialogControl {
+  const ControlTemplate* source;
+  ControlKind kind;
+  QWidget* widget;
+};
+
+class DialogWindow final : public QDialog {
+ public:
+  DialogWindow(const DialogTemplate& source, DialogProc proc, QWidget* owner);
+  ~DialogWindow() override;
+
+  WindowHandle handle() { return reinterpret_cast<WindowHandle>(this); }
+  // The open dialog behind `handle`, or null for anything else.
+  static DialogWindow* fromHandle(WindowHandle handle);
+
+  const DialogTemplate& source() const { return source_; }
+  DialogBaseUnits baseUnits() const { return units_; }
+  // The first control with that id, or null.
+  DialogControl* control(int id);
+  const std::vector<DialogControl>& controls() const { return controls_; }
+
+  // Initialises the dialog through its procedure, shows it and runs its
+  // loop until end(); returns the value given to end().
+  intptr_t run(intptr_t initParam);
+  void end(intptr_t result);
+  bool ended() const { return ended_; }
+
+  // Tells the procedure about control `id` (WM_COMMAND); held back while a
+  // sound is being waited for, dropped once the dialog has been ended.
+  void command(int id, unsigned code);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void placeWindow(QWidget* owner);
+  void focusFirstTabStop();
+
+  const DialogTemplate& source_;
+  DialogProc proc_;
+  DialogBaseUnits units_;
+  std::vector<DialogControl> controls_;
+  QEventLoop* loop_ = nullptr;
+  bool ended_ = false;
+  intptr_t result_ = 0;
+};

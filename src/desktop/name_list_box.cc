@@ -1,0 +1,203 @@
+#include "desktop/name_list_box.h"
+
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMetaObject>
+#include <algorithm>
+
+#include "desktop/qt_text.h"
+#include "desktop/reporting_controls.h"
+#include "logic/listboxes/name_order.h"
+#include "platform/platform.h"
+
+NameListModel::NameListModel(const std::vector<std::string>& pool,
+                             const std::vector<uint32_t>& order, QObject* parent)
+    : QAbstractListModel(parent), pool_(pool), order_(order) {}
+
+int NameListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(order_.size());
+}
+
+QVariant NameListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() < 0 || size_t(index.row()) >= order_.size())
+    return QVariant();
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+    return QVariant();
+  return qtFromProgramText(pool_[order_[size_t(index.row())]]);
+}
+
+void NameListModel::beginBatch() {
+  if (inBatch_) return;
+  inBatch_ = true;
+  beginResetModel();
+  QMetaObject::invokeMethod(this, [this] { endBatch(); }, Qt::QueuedConnection);
+}
+
+void NameListModel::endBatch() {
+  if (!inBatch_) return;
+  inBatch_ = false;
+  endResetModel();
+}
+
+NameListBox::NameListBox(bool sorted, QWidget* parent)
+    : QWidget(parent), sorted_(sorted), entry_(new EntryField(this)), list_(new QListView(this)) {
+  model_ = new NameListModel(pool_, order_, this);
+  list_->setModel(model_);
+  list_->setUniformItemSizes(true);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The field holds the focus for the whole control, as one control.
+  list_->setFocusPolicy(Qt::NoFocus);
+  setFocusProxy(entry_);
+
+  connect(entry_, &QLineEdit::textEdited, this, [this] { typed(); });
+  entry_->onKey = [this](int key) { return entryKey(key); };
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { viewSelectionChanged(); });
+  connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid() && notify_) notify_(CBN_DBLCLK);
+  });
+}
+
+QLineEdit* NameListBox::entry() const { return entry_; }
+
+int NameListBox::addString(std::string_view text) {
+  const std::string key(text);
+  const auto position =
+      sorted_ ? std::upper_bound(order_.begin(), order_.end(), key,
+                                 [this](const std::string& value, uint32_t index) {
+                                   return nameListCompare(value.c_str(), pool_[index].c_str()) < 0;
+                                 })
+              : order_.end();
+  const int row = int(position - order_.begin());
+  model_->beginBatch();
+  pool_.push_back(key);
+  order_.insert(position, uint32_t(pool_.size() - 1));
+  if (selection_ >= row) ++selection_;
+  return row;
+}
+
+void NameListBox::reset() {
+  model_->beginBatch();
+  pool_.clear();
+  order_.clear();
+  selection_ = -1;
+  caret_ = 0;
+  setEntryText({});
+}
+
+const std::string* NameListBox::rowText(int row) const {
+  if (row < 0 || size_t(row) >= order_.size()) return nullptr;
+  return &pool_[order_[size_t(row)]];
+}
+
+void NameListBox::setSelection(int row) {
+  if (row < 0 || row >= count()) {
+    selection_ = -1;
+    setEntryText({});
+  } else {
+    selection_ = row;
+    caret_ = row;
+    setEntryText(*rowText(row));
+  }
+  syncView();
+}
+
+std::string NameListBox::entryText() const { return programTextFromQt(entry_->text()); }
+
+void NameListBox::setEntryText(std::string_view text) {
+  quiet_ = true;
+  entry_->setText(qtFromProgramText(text));
+  quiet_ = false;
+}
+
+void NameListBox::syncView() {
+  quiet_ = true;
+  const bool rebuilt = model_->inBatch();
+  model_->endBatch();
+  showSelection();
+  if (rebuilt && selection_ < 0) scrollToRow(0, true);
+  quiet_ = false;
+}
+
+void NameListBox::showSelection() {
+  QItemSelectionModel* selection = list_->selectionModel();
+  if (selection_ < 0) {
+    selection->clearSelection();
+    return;
+  }
+  const QModelIndex index = model_->index(selection_);
+  selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  list_->scrollTo(index);
+}
+
+void NameListBox::scrollToRow(int row, bool atTop) {
+  if (row < 0 || row >= count()) return;
+  list_->scrollTo(model_->index(row),
+                  atTop ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
+}
+
+void NameListBox::typed() {
+  syncView();
+  const std::string text = entryText();
+  selection_ = -1;
+  for (int row = 0; row < count(); ++row) {
+    if (nameHasPrefix(rowText(row)->c_str(), text.c_str())) {
+      caret_ = row;
+      quiet_ = true;
+      list_->selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::Clear);
+      scrollToRow(row, true);
+      quiet_ = false;
+      break;
+    }
+  }
+  quiet_ = true;
+  list_->selectionModel()->clearSelection();
+  quiet_ = false;
+  if (notify_) notify_(CBN_EDITCHANGE);
+}
+
+void NameListBox::viewSelectionChanged() {
+  if (quiet_) return;
+  const QModelIndexList rows = list_->selectionModel()->selectedIndexes();
+  if (rows.isEmpty()) {
+    // The list never loses its selection to a click: keep the one shown.
+    quiet_ = true;
+    showSelection();
+    quiet_ = false;
+    return;
+  }
+  userSelects(rows.first().row());
+}
+
+void NameListBox::userSelects(int row) {
+  if (row < 0 || row >= count()) return;
+  const bool changed = row != selection_;
+  selection_ = row;
+  caret_ = row;
+  setEntryText(*rowText(row));
+  syncView();
+  if (changed && notify_) notify_(CBN_SELCHANGE);
+}
+
+bool NameListBox::entryKey(int key) {
+  if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+  if (count() == 0) return true;
+  int row;
+  if (selection_ < 0) {
+    row = std::clamp(caret_, 0, count() - 1);
+  } else {
+    row = std::clamp(selection_ + (key == Qt::Key_Down ? 1 : -1), 0, count() - 1);
+  }
+  userSelects(row);
+  return true;
+}
+
+void NameListBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int fieldHeight = std::min(entry_->sizeHint().height(), height());
+  entry_->setGeometry(0, 0, width(), fieldHeight);
+  list_->setGeometry(0, fieldHeight, width(), std::max(0, height() - fieldHeight));
+}

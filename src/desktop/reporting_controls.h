@@ -1,0 +1,47 @@
+// Controls that report their focus and the keys a dialog control handles
+// itself, for the command notifications.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+
+// A one-line edit field. `onFocus(true/false)` on focus in and out (not for
+// pop-ups such as its context menu); `onKey` may claim a key press.
+class EntryField final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::function<void(bool gained)> onFocus;
+  std::function<bool(int key)> onKey;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A drop-down list that reports its selection changes by the user, its list
+// opening and closing, and its focus.
+class DropDownList final : public QComboBox {
+ public:
+  explicit DropDownList(QWidget* parent);
+  std::function<void(unsigned code)> onNotify;
+  // Changes the selection without a report.
+  void setSelectionQuietly(int index);
+  // Adds an entry at `row` (the end when out of range) and empties the list,
+  // both without a report; adding never selects.
+  int addQuietly(const QString& text, int row);
+  void resetQuietly();
+
+  void showPopup() override;
+  void hidePopup() override;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void notify(unsigned code);
+  bool quiet_ = false;
+  bool open_ = false;
+};

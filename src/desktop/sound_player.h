@@ -1,0 +1,47 @@
+// WAVE images from memory on the default audio device (SDL2). One sound at a
+// time; each play first stops the one before.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+class SoundPlayer {
+ public:
+  SoundPlayer() = default;
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // Stops the current sound, then starts `image`. False when the image is not
+  // a WAVE image SDL can read (silently) or there is no audio device (said
+  // once on standard error, naming `what`).
+  bool play(const uint8_t* image, size_t size, const char* what);
+  void stop();
+  // Stops and closes the device and the audio subsystem; a later play opens
+  // them again.
+  void close();
+  // True until the last sound has been heard to its end, device latency
+  // included.
+  bool playing();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  bool audioReady(const char* what);
+  bool deviceFor(const SDL_AudioSpec& format, const char* what);
+  void closeDevice();
+  void complainOnce(const char* what);
+  Clock::duration deviceLatency() const;
+
+  bool initTried_ = false;
+  bool initOk_ = false;
+  bool complained_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec deviceFormat_{};
+  bool active_ = false;
+  bool drained_ = false;
+  Clock::time_point drainedAt_{};
+  Clock::time_point endsNoEarlierThan_{};
+};
