@@ -3,6 +3,11 @@ PARLOMAT_PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev
   libsdl2-dev
+  qt6-base-dev
+  fonts-dejavu-extra
+  xvfb xdotool imagemagick
+  pulseaudio pulseaudio-utils
+  libxcb1-dev
 )
 
 # Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).
