@@ -289,6 +289,17 @@ void HeadlessPlatform::recordingUnreadable(const char* path) {
   record("no-recording " + quoted(path));
 }
 
+void HeadlessPlatform::preferencesWritten(const uint8_t* bytes, size_t size) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string line = "prefs-written";
+  for (size_t i = 0; i < size; ++i) {
+    line += ' ';
+    line += kHex[bytes[i] >> 4];
+    line += kHex[bytes[i] & 15];
+  }
+  record(line);
+}
+
 // ---- user actions
 
 std::string HeadlessPlatform::userControl(int item, HeadlessDialog*& dialog,

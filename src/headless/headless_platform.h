@@ -66,6 +66,7 @@ class HeadlessPlatform : public Platform {
   bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
   void recordingUnreadable(const char* path) override;
+  void preferencesWritten(const uint8_t* bytes, size_t size) override;
 
   void setInputSource(InputSource source);
   // Each transcript line is also handed to the sink as it is recorded.

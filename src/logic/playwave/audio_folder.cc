@@ -1,10 +1,9 @@
 #include "logic/playwave/audio_folder.h"
 
-#include <cstdlib>
-
 #include "logic/imagedb/file_list.h"
 #include "logic/imagedb/image_db.h"
 #include "logic/shell/alerts.h"
+#include "logic/shell/parlomat_exit.h"
 #include "logic/toolbox/fs_spec.h"
 
 void getAudioBasePath(StringPtr path) { pStrCopy(PString("Audio"), path); }
@@ -25,6 +24,6 @@ void readAudioFolder() {
   fileListBuild(&gAudioFiles, &spec, 0, kFindFiles, 1);
   if (gAudioFiles.numImages == 0) {
     DebugStr(PString("Missing Audio! Reinstall."));
-    exit(1);
+    parlomatExit(1);
   }
 }
