@@ -1,0 +1,159 @@
+#include "tool/build_command.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "tool/build_plan.h"
+#include "tool/name_list.h"
+#include "tool/progress_bar.h"
+#include "tool/pronunciations.h"
+#include "tool/recording_maker.h"
+#include "tool/speech.h"
+#include "tool/tool_files.h"
+#include "tool/worker_pool.h"
+#include "tool/working_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Tally {
+  size_t made = 0;
+  size_t failed = 0;
+};
+
+void complain(const std::string& message) { fprintf(stderr, "parlomat-tool: %s\n", message.c_str()); }
+
+bool makeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) complain(folder.string() + ": cannot be made (" + ec.message() + ")");
+  if (!ec) removeStalePartials(folder);
+  return !ec;
+}
+
+// The table the names are spoken with; the one that ships may be missing
+// (the names are then read by espeak-ng's own rules), one asked for may not.
+bool pronunciationTable(const BuildOptions& options, PronunciationTable& table) {
+  std::string error;
+  fs::path path = options.pronunciations.empty() ? defaultPronunciationsPath() : options.pronunciations;
+  if (loadPronunciations(path, table, error)) return true;
+  if (!options.pronunciations.empty()) {
+    complain(error);
+    return false;
+  }
+  complain("warning: " + error + "; names are read as espeak-ng reads them");
+  table.entries.clear();
+  return true;
+}
+
+void noteFinished(ProgressBar& bar, Tally& tally, const BuildItem& item, const std::string& error) {
+  if (error.empty()) {
+    ++tally.made;
+  } else {
+    ++tally.failed;
+    noteAboveProgress(bar, "parlomat-tool: \"" + item.name + "\": " + error);
+  }
+  advanceProgress(bar, item.name);
+}
+
+// Speaks every item in worker processes, each with its own espeak-ng.
+void speakAll(const std::vector<BuildItem>& items, const BuildOptions& options,
+              const PronunciationTable& table, Tally& tally) {
+  ProgressBar bar = startProgress(items.size());
+  WorkerJobs jobs;
+  jobs.count = items.size();
+  jobs.workers = options.workers;
+  jobs.setUp = [&] {
+    std::string error;
+    startSpeech(options.voice, error);
+    return error;
+  };
+  jobs.work = [&](size_t i) { return makeSpokenRecording(table, items[i].name, items[i].target); };
+  jobs.finished = [&](size_t i, const std::string& error) {
+    noteFinished(bar, tally, items[i], error);
+  };
+  std::string error;
+  if (!runInWorkers(jobs, error)) {
+    complain(error);
+    tally.failed += items.size();
+  }
+  finishProgress(bar);
+}
+
+void encipherAll(const std::vector<BuildItem>& items, Tally& tally) {
+  ProgressBar bar = startProgress(items.size());
+  for (const BuildItem& item : items) {
+    noteFinished(bar, tally, item, makeRecordingFromWave(item.source, item.target));
+  }
+  finishProgress(bar);
+}
+
+bool optionsMakeSense(const BuildOptions& options) {
+  if (options.folder.empty()) complain("build: no folder given");
+  if (!options.namesFile.empty() && !options.waveFolder.empty()) {
+    complain("build: --names and --from-wav do not go together");
+  } else if (options.namesFile.empty() && options.waveFolder.empty() && options.welcome.empty()) {
+    complain("build: nothing to make: give --names, --from-wav or --welcome");
+  } else if (options.alt < 0) {
+    complain("build: --alt takes a folder number of 1 or more");
+  } else {
+    return !options.folder.empty();
+  }
+  return false;
+}
+
+// The items the names file or the WAVE folder lists, planned into `folder`.
+bool planItems(const BuildOptions& options, const fs::path& folder, BuildPlan& plan) {
+  std::vector<BuildItem> items;
+  std::string error;
+  if (!options.namesFile.empty()) {
+    std::vector<std::string> names;
+    if (!readNameList(options.namesFile, names, error)) {
+      complain(error);
+      return false;
+    }
+    items = spokenItems(names);
+  } else if (!options.waveFolder.empty() && !waveItems(options.waveFolder, items, error)) {
+    complain(error);
+    return false;
+  }
+  plan = planRecordings(std::move(items), folder);
+  for (const std::string& message : plan.refused) complain("refused " + message);
+  return true;
+}
+
+}  // namespace
+
+int runBuild(const BuildOptions& options) {
+  if (!optionsMakeSense(options)) return 2;
+  fs::path folder = recordingFolder(options.folder, options.alt);
+  fs::path welcome = welcomeRecordingPath(options.folder);
+  if (!makeFolder(recordingFolder(options.folder, 0)) || !makeFolder(folder)) return 1;
+  if (!options.welcome.empty() && !makeFolder(welcome.parent_path())) return 1;
+
+  BuildPlan plan;
+  if (!planItems(options, folder, plan)) return 1;
+  std::vector<BuildItem> spoken = options.waveFolder.empty() ? plan.todo : std::vector<BuildItem>();
+  size_t keptWelcome = 0;
+  std::error_code ec;
+  if (!options.welcome.empty()) {
+    if (fs::exists(welcome, ec)) {
+      keptWelcome = 1;
+    } else {
+      spoken.push_back({options.welcome, {}, welcome});
+    }
+  }
+
+  Tally tally;
+  PronunciationTable table;
+  if (!spoken.empty()) {
+    if (!pronunciationTable(options, table)) return 1;
+    speakAll(spoken, options, table, tally);
+  }
+  if (!options.waveFolder.empty()) encipherAll(plan.todo, tally);
+
+  fprintf(stderr, "%s: %zu made, %zu kept, %zu failed, %zu refused\n", folder.c_str(),
+          tally.made, plan.kept + keptWelcome, tally.failed, plan.refused.size());
+  return tally.failed == 0 && plan.refused.empty() ? 0 : 1;
+}

@@ -1,0 +1,133 @@
+#include "tool/check_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "logic/crypto/crypto_interface.h"
+#include "logic/imagedb/image_db.h"
+#include "tool/recording_cipher.h"
+#include "tool/recording_names.h"
+#include "tool/tool_files.h"
+#include "tool/wave_check.h"
+#include "tool/working_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FolderEntries {
+  std::vector<fs::path> recordings;  // what the program would take for one
+  std::vector<fs::path> folders;
+};
+
+FolderEntries listFolder(const fs::path& folder) {
+  FolderEntries entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_directory(kind)) {
+      entries.folders.push_back(it->path());
+    } else if (looksLikeRecording(it->path().filename().string())) {
+      entries.recordings.push_back(it->path());
+    }
+  }
+  std::sort(entries.recordings.begin(), entries.recordings.end());
+  std::sort(entries.folders.begin(), entries.folders.end());
+  return entries;
+}
+
+void add(CheckResult& result, const fs::path& path, const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) result.findings.push_back({path, problem, true});
+}
+
+// Checks the recordings of one folder; returns the file names that the
+// program lists there.
+std::set<std::string> checkRecordings(const fs::path& folder, CheckResult& result) {
+  std::set<std::string> listed;
+  for (const fs::path& path : listFolder(folder).recordings) {
+    std::string fileName = path.filename().string();
+    ++result.recordings;
+    add(result, path, fileNameProblems(fileName));
+    add(result, path, recordingContentProblems(path));
+    if (fileName[0] != '.') listed.insert(fileName);
+  }
+  return listed;
+}
+
+void checkAlternates(const fs::path& audio, const std::set<std::string>& mainNames,
+                     CheckResult& result) {
+  for (const fs::path& folder : listFolder(audio).folders) {
+    if (!alternateFolderNumber(folder.filename().string())) {
+      result.findings.push_back({folder, "not an alternate folder (AltN): never looked into", false});
+      continue;
+    }
+    for (const std::string& fileName : checkRecordings(folder, result)) {
+      if (mainNames.count(fileName) == 0) {
+        result.findings.push_back(
+            {folder / fileName, "Audio holds no recording of this name: never played", false});
+      }
+    }
+  }
+}
+
+void checkWelcome(const fs::path& dir, CheckResult& result) {
+  fs::path welcome = welcomeRecordingPath(dir);
+  std::error_code ec;
+  if (!fs::exists(welcome, ec)) {
+    result.findings.push_back({welcome, "missing: the logo shows without a welcome", false});
+    return;
+  }
+  ++result.recordings;
+  add(result, welcome, recordingContentProblems(welcome));
+}
+
+}  // namespace
+
+std::vector<std::string> recordingContentProblems(const fs::path& path) {
+  std::string cipher;
+  std::string error;
+  if (!readWholeFile(path, cipher, error)) return {"cannot be read"};
+  if (cipher.empty()) return {"empty: the program never lists it"};
+  std::string plain;
+  if (!decipherRecording(cipher, password, plain, error)) return {error};
+  std::string reason;
+  if (!isPlayableWave(plain, &reason)) {
+    return {"does not decipher into a WAVE image the program can play (" + reason + ")"};
+  }
+  return {};
+}
+
+CheckResult checkWorkingFolder(const fs::path& dir) {
+  CheckResult result;
+  fs::path audio = recordingFolder(dir, 0);
+  std::error_code ec;
+  if (!fs::is_directory(audio, ec)) {
+    result.findings.push_back({audio, "missing: the program stops with \"Missing Audio! Reinstall.\"", true});
+    return result;
+  }
+  std::set<std::string> mainNames = checkRecordings(audio, result);
+  if (mainNames.empty()) {
+    result.findings.push_back(
+        {audio, "holds no recording: the program stops with \"Missing Audio! Reinstall.\"", true});
+  } else if (mainNames.size() > kMaxImages) {
+    result.findings.push_back({audio, std::to_string(mainNames.size()) +
+                                          " recordings: the program lists only the first 3325",
+                               true});
+  }
+  checkAlternates(audio, mainNames, result);
+  checkWelcome(dir, result);
+  return result;
+}
+
+int runCheck(const fs::path& dir) {
+  CheckResult result = checkWorkingFolder(dir);
+  size_t bad = 0;
+  for (const CheckFinding& finding : result.findings) {
+    fprintf(stderr, "%s%s: %s\n", finding.bad ? "" : "note: ", finding.path.c_str(),
+            finding.problem.c_str());
+    if (finding.bad) ++bad;
+  }
+  fprintf(stderr, "%zu recordings checked, %zu problems\n", result.recordings, bad);
+  return bad == 0 ? 0 : 1;
+}

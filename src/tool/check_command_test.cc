@@ -1,0 +1,116 @@
+#include "tool/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include "logic/crypto/crypto_interface.h"
+#include "temp_folder.h"
+#include "tool/recording_cipher.h"
+#include "tool/wave_image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string goodRecording() {
+  std::string cipher;
+  std::string error;
+  EXPECT_TRUE(encipherRecording(waveImage(std::vector<int16_t>(101, 300), 22050), password,
+                                cipher, error));
+  return cipher;
+}
+
+// A folder the program starts in: two names, an alternate, a welcome.
+void writeGoodFolder() {
+  writeFileBytes("w/Audio/Copernicus.QebA", goodRecording());
+  writeFileBytes("w/Audio/Béla.QebA", goodRecording());
+  writeFileBytes("w/Audio/Alt1/Copernicus.QebA", goodRecording());
+  writeFileBytes("w/Audio/notes.txt", "not a recording");
+  writeFileBytes("w/Datafiles/Welcome.QebA", goodRecording());
+}
+
+// The bad findings, as "file name: problem".
+std::vector<std::string> badFindings(const CheckResult& result) {
+  std::vector<std::string> lines;
+  for (const CheckFinding& f : result.findings) {
+    if (f.bad) lines.push_back(f.path.filename().string() + ": " + f.problem);
+  }
+  return lines;
+}
+
+bool mentions(const std::vector<std::string>& lines, const std::string& file, const std::string& part) {
+  for (const std::string& line : lines) {
+    if (line.rfind(file + ": ", 0) == 0 && line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(Check, AGoodFolderPasses) {
+  TempFolder temp;
+  writeGoodFolder();
+  CheckResult result = checkWorkingFolder("w");
+  EXPECT_TRUE(badFindings(result).empty()) << badFindings(result)[0];
+  EXPECT_EQ(result.recordings, 4u);
+  EXPECT_EQ(runCheck("w"), 0);
+}
+
+TEST(Check, EachBadRecordingIsNamedWithItsProblem) {
+  TempFolder temp;
+  writeGoodFolder();
+  std::string good = goodRecording();
+  std::string damaged = good;
+  damaged[3] ^= 0x55;  // the first block holds "RIFF"
+  std::string noise(4096, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+  struct Case {
+    std::string file;
+    std::string bytes;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"Damaged.QebA", damaged, "does not decipher into a WAVE image"},
+      {"Short.QebA", good.substr(0, good.size() - 3), "not a multiple of 8"},
+      {"Noise.QebA", noise, "does not decipher into a WAVE image"},
+      {"Empty.QebA", "", "empty"},
+      {std::string(59, 'L') + ".QebA", good, "over 63"},
+      {"Milankovič.QebA", good, "Windows-1252 lacks"},
+      {".Hidden.QebA", good, "begins with '.'"},
+      {"Ctrl\x01.QebA", good, "control character"},
+      {"Tycho.qeba", good, "extension"},
+  };
+  for (const Case& c : cases) writeFileBytes("w/Audio/" + c.file, c.bytes);
+  writeFileBytes("w/Audio/Alt2/Tycho.QebA", noise);
+  writeFileBytes("w/Datafiles/Welcome.QebA", damaged);
+
+  std::vector<std::string> bad = badFindings(checkWorkingFolder("w"));
+  for (const Case& c : cases) EXPECT_TRUE(mentions(bad, c.file, c.problem)) << c.file;
+  EXPECT_TRUE(mentions(bad, "Tycho.QebA", "does not decipher")) << "alternate folders too";
+  EXPECT_TRUE(mentions(bad, "Welcome.QebA", "does not decipher"));
+  EXPECT_FALSE(mentions(bad, "Copernicus.QebA", ""));
+  EXPECT_EQ(runCheck("w"), 1);
+}
+
+TEST(Check, AFolderWithoutRecordingsIsBad) {
+  TempFolder temp;
+  EXPECT_TRUE(mentions(badFindings(checkWorkingFolder("w")), "Audio", "Missing Audio"));
+  fs::create_directories("w/Audio/Alt1");
+  writeFileBytes("w/Audio/Alt1/Tycho.QebA", goodRecording());
+  writeFileBytes("w/Audio/readme.txt", "x");
+  CheckResult result = checkWorkingFolder("w");
+  EXPECT_TRUE(mentions(badFindings(result), "Audio", "holds no recording"));
+  EXPECT_EQ(runCheck("w"), 1);
+}
+
+TEST(Check, WhatTheProgramCopesWithIsOnlyNoted) {
+  TempFolder temp;
+  writeFileBytes("w/Audio/Copernicus.QebA", goodRecording());
+  writeFileBytes("w/Audio/Alt1/Tycho.QebA", goodRecording());   // no main recording
+  writeFileBytes("w/Audio/Extra/Plato.QebA", goodRecording());  // not an AltN folder
+  CheckResult result = checkWorkingFolder("w");
+  EXPECT_TRUE(badFindings(result).empty());
+  std::vector<std::string> notes;
+  for (const CheckFinding& f : result.findings) notes.push_back(f.path.filename().string());
+  EXPECT_EQ(notes, (std::vector<std::string>{"Tycho.QebA", "Extra", "Welcome.QebA"}));
+  EXPECT_EQ(runCheck("w"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "tool/command_line.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+bool parseCount(const std::string& text, int lowest, int& value) {
+  char* end = nullptr;
+  long parsed = strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != 0 || parsed < lowest || parsed > 32767) return false;
+  value = int(parsed);
+  return true;
+}
+
+// Stores `value` for `option`; false when it does not parse.
+bool store(CommandLine& line, const std::string& option, const std::string& value) {
+  if (option == "--phrase") line.phrase = value;
+  if (option == "--names") line.names = value;
+  if (option == "--from-wav") line.fromWav = value;
+  if (option == "--welcome") line.welcome = value;
+  if (option == "--voice") line.voice = value;
+  if (option == "--pronunciations") line.pronunciations = value;
+  if (option == "--alt") return parseCount(value, 1, line.alt);
+  if (option == "--jobs") return parseCount(value, 1, line.jobs);
+  return true;
+}
+
+const std::map<std::string, std::set<std::string>>& commandOptions() {
+  static const std::map<std::string, std::set<std::string>> options = {
+      {"encode", {"--phrase"}},
+      {"decode", {"--phrase"}},
+      {"check", {}},
+      {"build", {"--names", "--from-wav", "--alt", "--welcome", "--voice", "--pronunciations", "--jobs"}},
+      {"phonemes", {"--voice", "--pronunciations"}},
+  };
+  return options;
+}
+
+}  // namespace
+
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error) {
+  static const std::set<std::string> kValued = {"--phrase", "--names", "--from-wav", "--alt",
+                                                "--welcome", "--voice", "--pronunciations", "--jobs"};
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (kValued.count(arg) != 0) {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return false;
+      }
+      if (!store(line, arg, argv[++i])) {
+        error = arg + " takes a whole number" + (arg == "--alt" || arg == "--jobs" ? " of 1 or more" : "");
+        return false;
+      }
+      line.given.insert(arg);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option " + arg;
+      return false;
+    } else if (line.command.empty()) {
+      line.command = arg;
+    } else {
+      line.operands.push_back(arg);
+    }
+  }
+  return true;
+}
+
+bool optionsFitCommand(const CommandLine& line, std::string& error) {
+  auto found = commandOptions().find(line.command);
+  if (found == commandOptions().end()) {
+    error = line.command.empty() ? "no command given" : "unknown command " + line.command;
+    return false;
+  }
+  for (const std::string& option : line.given) {
+    if (found->second.count(option) == 0) {
+      error = line.command + " does not take " + option;
+      return false;
+    }
+  }
+  return true;
+}
+
+const char* usageText() {
+  return R"(usage: parlomat-tool COMMAND ...
+
+Makes and checks the enciphered recordings of a Zeror Parlomat working folder
+(Audio/NAME.QebA, Audio/AltN/NAME.QebA, Datafiles/Welcome.QebA).
+
+  encode IN.wav OUT.QebA [--phrase LIST]
+      Pads a WAVE file with zeros to whole 8-byte blocks and enciphers it.
+  decode IN.QebA OUT.wav [--phrase LIST]
+      Deciphers a recording back into its WAVE file.
+  check DIR
+      Checks every recording of the working folder DIR: names the program
+      can show, content that deciphers into a WAVE image it can play.
+  build DIR [--names FILE | --from-wav WAVDIR] [--alt N] [--welcome TEXT]
+            [--voice NAME] [--pronunciations FILE] [--jobs N]
+      Makes the recordings that are not there yet: speaks each name of FILE
+      (UTF-8, one a line) with espeak-ng, or enciphers WAVDIR/NAME.wav.
+      --alt N writes Audio/AltN instead of Audio; --welcome TEXT writes
+      Datafiles/Welcome.QebA; --voice picks the espeak-ng voice (default en);
+      --jobs sets how many processes speak at once (default 2).
+  phonemes [TEXT ...] [--voice NAME] [--pronunciations FILE]
+      Shows the phonemes espeak-ng speaks for each TEXT; without TEXT,
+      checks that every word of the pronunciation table comes out as written.
+
+--phrase LIST: the pass phrase, or phrases joined by "/" (default: the
+program's own). The pronunciation table (word TAB phonemes in espeak-ng's
+notation, as `espeak-ng -x` prints them) is read at run time; the default
+one is data/pronunciations.tsv.
+
+Exit status: 0 on success, 1 when something failed, 2 for a wrong command line.
+)";
+}

@@ -1,0 +1,31 @@
+// The tool's command line: a command, its operands, and options.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  std::string command;                // empty when none was given
+  std::vector<std::string> operands;  // in order
+  std::set<std::string> given;        // options present, e.g. "--alt"
+  bool help = false;
+  std::string phrase;                 // empty: the program's pass phrase
+  std::string names;
+  std::string fromWav;
+  std::string welcome;
+  std::string voice = "en";
+  std::string pronunciations;
+  int alt = 0;
+  int jobs = 2;
+};
+
+// False with `error` set for an unknown option, a missing value, or a
+// number that is not one.
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error);
+
+// The options `command` takes; an option outside them is an error.
+bool optionsFitCommand(const CommandLine& line, std::string& error);
+
+// The text of --help.
+const char* usageText();

@@ -1,0 +1,108 @@
+#include "tool/pronunciations.h"
+
+#include <cctype>
+
+#include "tool/tool_files.h"
+
+namespace {
+
+bool isWordByte(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x80 || std::isalnum(byte) || c == '\'';
+}
+
+bool sameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+  size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+const Pronunciation* lookUp(const PronunciationTable& table, std::string_view word) {
+  for (const Pronunciation& entry : table.entries) {
+    if (sameWord(entry.word, word)) return &entry;
+  }
+  return nullptr;
+}
+
+std::string withoutLinks(std::string_view phonemes) {
+  std::string out;
+  for (char c : phonemes) {
+    if (c != ';') out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::filesystem::path defaultPronunciationsPath() { return PARLOMAT_PRONUNCIATIONS; }
+
+bool parsePronunciations(std::string_view text, PronunciationTable& table, std::string& error) {
+  table.entries.clear();
+  int lineNumber = 0;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++lineNumber;
+    if (trimmed(line).empty() || trimmed(line)[0] == '#') continue;
+    size_t tab = line.find('\t');
+    std::string_view word = trimmed(line.substr(0, tab));
+    std::string_view phonemes =
+        tab == std::string_view::npos ? std::string_view() : trimmed(line.substr(tab + 1));
+    bool oneWord = !word.empty() && word.find(' ') == std::string_view::npos;
+    bool plainPhonemes = !phonemes.empty() && phonemes.find_first_of("[]") == std::string_view::npos;
+    if (!oneWord || !plainPhonemes) {
+      error = "line " + std::to_string(lineNumber) + ": expected one word, a tab and its phonemes";
+      return false;
+    }
+    table.entries.push_back({std::string(word), std::string(phonemes)});
+  }
+  return true;
+}
+
+bool loadPronunciations(const std::filesystem::path& path, PronunciationTable& table,
+                        std::string& error) {
+  std::string text;
+  if (!readWholeFile(path, text, error)) return false;
+  if (parsePronunciations(text, table, error)) return true;
+  error = path.string() + ": " + error;
+  return false;
+}
+
+std::string speechInput(const PronunciationTable& table, std::string_view name) {
+  std::string out;
+  size_t at = 0;
+  while (at < name.size()) {
+    if (!isWordByte(name[at])) {
+      char c = name[at++];
+      out += c == '[' ? '(' : c == ']' ? ')' : c;
+      continue;
+    }
+    size_t end = at;
+    while (end < name.size() && isWordByte(name[end])) ++end;
+    std::string_view word = name.substr(at, end - at);
+    if (const Pronunciation* entry = lookUp(table, word)) {
+      out += "[[" + entry->phonemes + "]]";
+    } else {
+      out += word;
+    }
+    at = end;
+  }
+  return out;
+}
+
+bool samePhonemes(std::string_view phonemes, std::string_view spoken) {
+  return withoutLinks(phonemes) == withoutLinks(spoken);
+}

@@ -1,0 +1,19 @@
+// Recordings as the program stores them: the WAVE image padded with zeros
+// to whole 8-byte blocks and enciphered under a phrase list.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Pads `plain` with zeros to a multiple of 8 bytes and enciphers it with
+// `phrases` (one phrase, or several joined by "/"). False with `error` set
+// when the result would be larger than the program reads, or the phrase
+// list gives no key.
+bool encipherRecording(std::string_view plain, const char* phrases, std::string& cipher,
+                       std::string& error);
+
+// Deciphers a whole file's bytes with `phrases`, padding included. False
+// with `error` set when the length is not a multiple of 8, the file is
+// larger than the program reads, or the phrase list gives no key.
+bool decipherRecording(std::string_view cipher, const char* phrases, std::string& plain,
+                       std::string& error);

@@ -1,0 +1,73 @@
+#include "tool/recording_names.h"
+
+#include <strings.h>
+
+#include "logic/imagedb/image_db.h"
+#include "logic/toolbox/text_1252.h"
+
+namespace {
+
+// Controls in 1252 text, including the five bytes 1252 leaves undefined
+// (they come back as C1 controls).
+bool isControl(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+         byte == 0x90 || byte == 0x9D;
+}
+
+bool hasControl(std::string_view text1252) {
+  for (char c : text1252) {
+    if (isControl(static_cast<unsigned char>(c))) return true;
+  }
+  return false;
+}
+
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+std::string recordingFileName(std::string_view name) {
+  return cp1252ToUtf8(utf8ToCp1252(name)) + std::string(kRecordingExtension);
+}
+
+bool looksLikeRecording(std::string_view fileName) {
+  if (fileName.size() < kRecordingExtension.size()) return false;
+  std::string tail(fileName.substr(fileName.size() - kRecordingExtension.size()));
+  return strcasecmp(tail.c_str(), std::string(kRecordingExtension).c_str()) == 0;
+}
+
+std::vector<std::string> fileNameProblems(std::string_view fileName) {
+  std::vector<std::string> problems;
+  std::string shown = utf8ToCp1252(fileName);
+  if (!fileName.empty() && fileName[0] == '.') {
+    problems.push_back("begins with '.': the program never lists it");
+  }
+  if (!endsWith(fileName, kRecordingExtension)) {
+    problems.push_back("the extension is not spelled \".QebA\": the program lists it but "
+                       "looks for NAME.QebA when saying it");
+  }
+  if (cp1252ToUtf8(shown) != fileName) {
+    problems.push_back("has characters Windows-1252 lacks: the program shows it as \"" +
+                       cp1252ToUtf8(shown) + "\"");
+  }
+  if (hasControl(shown)) problems.push_back("holds a control character");
+  if (shown.size() > kMaxEntryNameLen) {
+    problems.push_back(std::to_string(shown.size()) +
+                       " characters with the extension, over 63: the program cuts it");
+  }
+  return problems;
+}
+
+std::vector<std::string> nameProblems(std::string_view name) {
+  if (name.empty()) return {"an empty name"};
+  if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
+    return {"holds '/' or a zero byte, which no file name can"};
+  }
+  std::string shown = utf8ToCp1252(name);
+  // Best fit spells a character with no plain letter as '?'.
+  if (shown.find('?') != std::string::npos && name.find('?') == std::string_view::npos) {
+    return {"has characters with no Windows-1252 spelling"};
+  }
+  return fileNameProblems(recordingFileName(name));
+}

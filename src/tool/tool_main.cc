@@ -1,0 +1,59 @@
+// parlomat-tool: makes, enciphers and checks the recordings of a working folder.
+#include <cstdio>
+
+#include "logic/crypto/crypto_interface.h"
+#include "tool/build_command.h"
+#include "tool/check_command.h"
+#include "tool/codec_commands.h"
+#include "tool/command_line.h"
+#include "tool/phonemes_command.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+int usageError(const std::string& message) {
+  fprintf(stderr, "parlomat-tool: %s (see parlomat-tool --help)\n", message.c_str());
+  return kUsageStatus;
+}
+
+bool operandCount(const CommandLine& line, size_t count) { return line.operands.size() == count; }
+
+int runCommand(const CommandLine& line) {
+  const std::string phrase = line.phrase.empty() ? std::string(password) : line.phrase;
+  if (line.command == "encode" || line.command == "decode") {
+    if (!operandCount(line, 2)) return usageError(line.command + " takes IN and OUT");
+    return line.command == "encode" ? runEncode(line.operands[0], line.operands[1], phrase)
+                                    : runDecode(line.operands[0], line.operands[1], phrase);
+  }
+  if (line.command == "check") {
+    if (!operandCount(line, 1)) return usageError("check takes one folder");
+    return runCheck(line.operands[0]);
+  }
+  if (line.command == "phonemes") return runPhonemes(line.operands, line.voice, line.pronunciations);
+  if (!operandCount(line, 1)) return usageError("build takes one folder");
+  BuildOptions options;
+  options.folder = line.operands[0];
+  options.namesFile = line.names;
+  options.waveFolder = line.fromWav;
+  options.alt = line.alt;
+  options.welcome = line.welcome;
+  options.voice = line.voice;
+  options.pronunciations = line.pronunciations;
+  options.workers = line.jobs;
+  return runBuild(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine line;
+  std::string error;
+  if (!parseCommandLine(argc, argv, line, error)) return usageError(error);
+  if (line.help) {
+    fputs(usageText(), stdout);
+    return 0;
+  }
+  if (!optionsFitCommand(line, error)) return usageError(error);
+  return runCommand(line);
+}
