@@ -3,6 +3,7 @@ PARLOMAT_PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev
   libsdl2-dev
+  espeak-ng libespeak-ng-dev
   qt6-base-dev
   fonts-dejavu-extra
   xvfb xdotool imagemagick
