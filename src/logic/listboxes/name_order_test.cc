@@ -22,7 +22,7 @@ TEST(NameOrder, ComparesWithoutCaseAndAccentsThenByBytes) {
       {"R\xE9" "aumur", "Reaumurz", -1},
       {"Mons Hadley", "Montes Apenninus", -1},
       {"Abbe", "abbot", -1},
-      {"\xC9tude", "Ezra", 1},                 // É folds to e
+      {"\xC9tude", "Ezra", -1},                // É folds to e
       {"", "A", -1},
   };
   for (const Case& c : cases) {

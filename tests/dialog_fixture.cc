@@ -1,0 +1,34 @@
+#include "dialog_fixture.h"
+
+namespace {
+int* gCommandCount = nullptr;
+HeadlessPlatform* gPlatform = nullptr;
+
+int testDialogProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t) {
+  if (messg != WM_COMMAND) return 0;
+  if (wParam == IDCANCEL) {
+    gPlatform->endDialog(hDlg, 0);
+    return 1;
+  }
+  if (gCommandCount != nullptr) ++*gCommandCount;
+  return 1;
+}
+}  // namespace
+
+void withDialog(HeadlessPlatform& platform, int16_t templateId,
+                const std::function<void(WindowHandle)>& body, int* commands) {
+  installPlatform(&platform);
+  gPlatform = &platform;
+  gCommandCount = commands;
+  bool ran = false;
+  platform.setInputSource([&] {
+    if (ran) return false;
+    ran = true;
+    body(platform.handleOf(*platform.topDialog()));
+    return true;
+  });
+  platform.runModalDialog(templateId, nullptr, testDialogProc, 0);
+  platform.setInputSource(nullptr);
+  gCommandCount = nullptr;
+  installPlatform(nullptr);
+}
