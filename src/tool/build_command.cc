@@ -153,7 +153,8 @@ int runBuild(const BuildOptions& options) {
   }
   if (!options.waveFolder.empty()) encipherAll(plan.todo, tally);
 
-  fprintf(stderr, "%s: %zu made, %zu kept, %zu failed, %zu refused\n", folder.c_str(),
-          tally.made, plan.kept + keptWelcome, tally.failed, plan.refused.size());
+  fprintf(stderr, "%s: %zu recordings made, %zu kept, %zu failed; %zu names refused\n",
+          options.folder.c_str(), tally.made, plan.kept + keptWelcome, tally.failed,
+          plan.refused.size());
   return tally.failed == 0 && plan.refused.empty() ? 0 : 1;
 }
