@@ -115,7 +115,8 @@ void timerCallback() {
   if (old <= 0) {
     gRepeatsUntilIndex = addClamped(gUserPrefs.RepeatTimes, -1);
     ++gSayStartIndex;
-    if (gSayStartIndex > gSayStopIndex) {
+    // A name said zero times or fewer is not said at all, on any row.
+    if (gSayStartIndex > gSayStopIndex || gUserPrefs.RepeatTimes <= 0) {
       stopSayingAll();
       return;
     }
