@@ -53,8 +53,8 @@ void DropDownList::resetQuietly() {
 
 void DropDownList::showPopup() {
   if (!open_) {
-    open_ = true;
     notify(CBN_DROPDOWN);
+    open_ = true;
   }
   QComboBox::showPopup();
 }
@@ -67,14 +67,22 @@ void DropDownList::hidePopup() {
   }
 }
 
+// The open list takes the keyboard for a while; the control keeps the focus
+// all the same, so only real comings and goings are reported, once each.
 void DropDownList::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) notify(CBN_SETFOCUS);
+  if (!focused_ && !open_ && event->reason() != Qt::PopupFocusReason) {
+    focused_ = true;
+    notify(CBN_SETFOCUS);
+  }
 }
 
 void DropDownList::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) notify(CBN_KILLFOCUS);
+  if (focused_ && !open_ && event->reason() != Qt::PopupFocusReason) {
+    focused_ = false;
+    notify(CBN_KILLFOCUS);
+  }
 }
 
 void DropDownList::notify(unsigned code) {

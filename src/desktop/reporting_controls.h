@@ -44,4 +44,5 @@ class DropDownList final : public QComboBox {
   void notify(unsigned code);
   bool quiet_ = false;
   bool open_ = false;
+  bool focused_ = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop/desktop_platform.h"
+#include "logic/resources/dialog_templates.h"
 
 class QWidget;
 

@@ -1,0 +1,277 @@
+// The dialogs as built from the templates, and their modal loop.
+#include "desktop/dialog_window.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "desktop/dialog_controls.h"
+#include "desktop/name_list_box.h"
+#include "desktop_test_support.h"
+
+namespace {
+
+class DialogWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testApplication();
+    gCommands.clear();
+    gOnCommand = nullptr;
+  }
+  void TearDown() override { gOnCommand = nullptr; }
+  DesktopPlatform desktop;
+};
+
+bool has(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
+
+void expectBuiltFromTemplate(WindowHandle dlg, const DialogTemplate& source) {
+  const DialogBaseUnits units{6, 13};
+  QWidget* window = DesktopPlatform::dialogWidget(dlg);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->size(), QSize(dialogUnitsToPixelsX(source.width, units),
+                                  dialogUnitsToPixelsY(source.height, units)));
+  for (size_t i = 0; i < source.numControls; ++i) {
+    const ControlTemplate& c = source.controls[i];
+    if (c.id == -1) continue;
+    QWidget* widget = DesktopPlatform::controlWidget(dlg, c.id);
+    ASSERT_NE(widget, nullptr) << c.id;
+    SCOPED_TRACE(c.id);
+    const QRect area = dialogUnitsToPixels(c.x, c.y, c.width, c.height, units);
+    EXPECT_EQ(widget->pos(), area.topLeft());
+    if ((c.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST && c.controlClass == ControlClass::ComboBox) {
+      EXPECT_EQ(widget->width(), area.width());
+      EXPECT_LT(widget->height(), area.height());  // the closed box
+    } else if (c.controlClass == ControlClass::Static) {
+      EXPECT_GE(widget->width(), area.width());
+    } else {
+      EXPECT_EQ(widget->size(), area.size());
+    }
+    EXPECT_EQ(widget->isVisible(), has(c.style, WS_VISIBLE));
+    EXPECT_EQ(widget->isEnabled(), !has(c.style, WS_DISABLED));
+  }
+}
+
+TEST_F(DialogWindowTest, MainDialogHasEveryControlAtItsTemplatePlace) {
+  runDialog(desktop, kMainDialogID, [](WindowHandle dlg) {
+    expectBuiltFromTemplate(dlg, *findDialogTemplate(kMainDialogID));
+    QWidget* window = DesktopPlatform::dialogWidget(dlg);
+    // At 6 x 13 base units, rounded to the nearest pixel.
+    EXPECT_EQ(window->size(), QSize(384, 463));
+    EXPECT_EQ(DesktopPlatform::controlWidget(dlg, 999)->geometry(), QRect(11, 57, 273, 154));
+    EXPECT_EQ(DesktopPlatform::controlWidget(dlg, 1139)->geometry(), QRect(311, 55, 60, 23));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zeror Parlomat"));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(window->minimumSize(), window->maximumSize());  // a sizing border
+    EXPECT_EQ(controlOf<QPushButton>(dlg, 1139)->text(), QStringLiteral("Say"));
+    EXPECT_EQ(controlOf<QPushButton>(dlg, 1144)->text(), QStringLiteral("Options..."));
+    EXPECT_TRUE(controlOf<QPushButton>(dlg, 1)->isDefault());
+    EXPECT_FALSE(controlOf<QPushButton>(dlg, 1139)->isDefault());
+    EXPECT_TRUE(controlOf<QPushButton>(dlg, 1147)->isCheckable());  // "Say Many" stays pressed
+    EXPECT_EQ(controlOf<QLabel>(dlg, 1138)->text(), QStringLiteral("9300"));
+    EXPECT_EQ(controlOf<QCheckBox>(dlg, 1150)->text(), QStringLiteral("Hide Logo"));
+  });
+}
+
+TEST_F(DialogWindowTest, OptionsDialogHasAFixedFrameAndItsHiddenControlsStayHidden) {
+  runDialog(desktop, kOptionsDialogID, [](WindowHandle dlg) {
+    expectBuiltFromTemplate(dlg, *findDialogTemplate(kOptionsDialogID));
+    QWidget* window = DesktopPlatform::dialogWidget(dlg);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pronouncing Options"));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(controlOf<QPushButton>(dlg, 1)->isDefault());
+    EXPECT_FALSE(DesktopPlatform::controlWidget(dlg, 1146)->isEnabled());
+    EXPECT_FALSE(DesktopPlatform::controlWidget(dlg, 1144)->isVisible());
+  });
+}
+
+TEST_F(DialogWindowTest, TheLogoShowsAtItsOwnSize) {
+  runDialog(desktop, kMainDialogID, [](WindowHandle dlg) {
+    QWidget* window = DesktopPlatform::dialogWidget(dlg);
+    const auto labels = window->findChildren<QLabel*>();
+    const auto logo = std::find_if(labels.begin(), labels.end(),
+                                   [](QLabel* l) { return !l->pixmap().isNull(); });
+    ASSERT_NE(logo, labels.end());
+    EXPECT_EQ((*logo)->size(), QSize(380, 161));
+    EXPECT_EQ((*logo)->pos(), QPoint(3, 297));
+    EXPECT_FALSE((*logo)->isEnabled());
+  });
+}
+
+TEST_F(DialogWindowTest, TabGoesThroughTheTabStopsInTemplateOrder) {
+  runDialog(desktop, kOptionsDialogID, [](WindowHandle dlg) {
+    activate(dlg);
+    // The first tab stop has the focus; hidden and disabled ones are passed.
+    const int order[] = {1143, 1141, 1153, 1154, 1, 1143};
+    EXPECT_TRUE(DesktopPlatform::controlWidget(dlg, order[0])->hasFocus());
+    for (size_t i = 1; i < std::size(order); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_TRUE(DesktopPlatform::controlWidget(dlg, order[i])->hasFocus()) << order[i];
+    }
+  });
+  runDialog(desktop, kMainDialogID, [](WindowHandle dlg) {
+    activate(dlg);
+    auto* names = controlOf<NameListBox>(dlg, 999);
+    EXPECT_TRUE(names->entry()->hasFocus());
+    // "Options...", "Exit" and the filter are no tab stops.
+    const int order[] = {1139, 1140, 1147, 1150, 999};
+    for (int id : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* expected = id == 999 ? names->entry() : DesktopPlatform::controlWidget(dlg, id);
+      EXPECT_TRUE(expected->hasFocus()) << id;
+    }
+  });
+}
+
+TEST_F(DialogWindowTest, EveryControlHasAnAccessibleName) {
+  for (int16_t id : {kMainDialogID, kOptionsDialogID}) {
+    runDialog(desktop, id, [id](WindowHandle dlg) {
+      const DialogTemplate& source = *findDialogTemplate(id);
+      for (QWidget* widget : DesktopPlatform::dialogWidget(dlg)->findChildren<QWidget*>()) {
+        if (widget->isWindow() || widget->parentWidget() != DesktopPlatform::dialogWidget(dlg))
+          continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << widget->metaObject()->className();
+      }
+      (void)source;
+    });
+  }
+  runDialog(desktop, kMainDialogID, [](WindowHandle dlg) {
+    EXPECT_EQ(controlOf<NameListBox>(dlg, 999)->entry()->accessibleName(), "Pronounce:");
+    EXPECT_EQ(DesktopPlatform::controlWidget(dlg, 1006)->accessibleName(), "Choose from:");
+  });
+}
+
+TEST_F(DialogWindowTest, AFieldWithoutTextIsNamedByTheLabelBesideOrAboveIt) {
+  struct Case {
+    int16_t dialog;
+    int item;
+    const char* label;
+  } cases[] = {
+      {kOptionsDialogID, 1141, "Pronounce Each Name"},
+      {kOptionsDialogID, 1153, "Delay between"},
+      {kOptionsDialogID, 1154, "Say Many:"},
+      {kOptionsDialogID, 1143, "Use Alternate Pronounciations"},
+      {kMainDialogID, 999, "Pronounce:"},
+      {kMainDialogID, 1006, "Choose from:"},
+      {kMainDialogID, 1139, "Say"},
+  };
+  for (const Case& c : cases) {
+    const DialogTemplate& dialog = *findDialogTemplate(c.dialog);
+    EXPECT_STREQ(controlLabel(dialog, *findControlTemplate(dialog, c.item)), c.label);
+  }
+}
+
+TEST_F(DialogWindowTest, EndDialogEndsTheLoopWithItsValue) {
+  const intptr_t result = runDialog(desktop, kOptionsDialogID, [this](WindowHandle dlg) {
+    desktop.endDialog(dlg, 77);
+    // Still usable until the loop has returned.
+    EXPECT_NE(DesktopPlatform::controlWidget(dlg, 1141), nullptr);
+  });
+  EXPECT_EQ(result, 77);
+}
+
+int gInitCalls = 0;
+DesktopPlatform* gEndingDesktop = nullptr;
+int endAtOnce(WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) {
+  if (messg == WM_INITDIALOG) {
+    ++gInitCalls;
+    gEndingDesktop->endDialog(dlg, 5);
+  }
+  return 1;
+}
+
+TEST_F(DialogWindowTest, ADialogEndedWhileItStartsIsNeverShownAndItsValueReturns) {
+  gInitCalls = 0;
+  gEndingDesktop = &desktop;
+  EXPECT_EQ(desktop.runModalDialog(kMainDialogID, nullptr, endAtOnce, 129), 5);
+  EXPECT_EQ(gInitCalls, 1);
+}
+
+TEST_F(DialogWindowTest, AnUnknownTemplateFailsWithoutCallingTheProcedure) {
+  gInitCalls = 0;
+  gEndingDesktop = &desktop;
+  EXPECT_EQ(desktop.runModalDialog(300, nullptr, endAtOnce, 300), -1);
+  EXPECT_EQ(gInitCalls, 0);
+  EXPECT_EQ(desktop.runModalDialog(kMainDialogID, nullptr, nullptr, 129), -1);
+}
+
+TEST_F(DialogWindowTest, TheInitialisationMessageCarriesTheGivenValue) {
+  static intptr_t seen = 0;
+  seen = 0;
+  gEndingDesktop = &desktop;
+  auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t lParam) -> int {
+    if (messg == WM_INITDIALOG) {
+      seen = lParam;
+      gEndingDesktop->endDialog(dlg, 0);
+    }
+    return 1;
+  };
+  desktop.runModalDialog(kOptionsDialogID, nullptr, proc, 4242);
+  EXPECT_EQ(seen, 4242);
+}
+
+TEST_F(DialogWindowTest, AnOwnedDialogOpensOverItsOwner) {
+  runDialog(desktop, kMainDialogID, [this](WindowHandle main) {
+    static WindowHandle owner = nullptr;
+    owner = main;
+    gEndingDesktop = &desktop;
+    auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
+      if (messg == WM_INITDIALOG) {
+        QWidget* window = DesktopPlatform::dialogWidget(dlg);
+        EXPECT_EQ(window->parentWidget(), DesktopPlatform::dialogWidget(owner));
+        EXPECT_TRUE(window->isModal());
+        gEndingDesktop->endDialog(dlg, 3);
+      }
+      return 1;
+    };
+    EXPECT_EQ(desktop.runModalDialog(kOptionsDialogID, main, proc, 128), 3);
+  });
+}
+
+TEST_F(DialogWindowTest, WindowRectAndResizingKeepTheTopLeftCorner) {
+  runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
+    const WindowRect before = desktop.getWindowRect(dlg);
+    EXPECT_EQ(before.bottom - before.top, DesktopPlatform::dialogWidget(dlg)->frameGeometry().height());
+    desktop.sizeWindow(dlg, before.right - before.left, before.bottom - before.top - 166);
+    const WindowRect after = desktop.getWindowRect(dlg);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top - 166);
+  });
+  runDialog(desktop, kOptionsDialogID, [this](WindowHandle dlg) {
+    const WindowRect before = desktop.getWindowRect(dlg);
+    desktop.sizeWindow(dlg, before.right - before.left + 10, before.bottom - before.top);
+    const WindowRect after = desktop.getWindowRect(dlg);
+    EXPECT_EQ(after.right - after.left, before.right - before.left + 10);
+  });
+}
+
+TEST_F(DialogWindowTest, CallsWithAHandleThatIsNoOpenDialogDoNothing) {
+  WindowHandle stale = nullptr;
+  runDialog(desktop, kOptionsDialogID, [&stale](WindowHandle dlg) { stale = dlg; });
+  char buffer[8] = "x";
+  for (WindowHandle dlg : {stale, static_cast<WindowHandle>(nullptr)}) {
+    desktop.setItemText(dlg, 1141, "3");
+    EXPECT_EQ(desktop.getItemText(dlg, 1141, buffer, sizeof buffer), 0u);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(desktop.listAddString(dlg, 999, "A"), -1);
+    EXPECT_EQ(desktop.listCount(dlg, 999), 0);
+    EXPECT_EQ(desktop.isButtonChecked(dlg, 1143), 0u);
+    const WindowRect rect = desktop.getWindowRect(dlg);
+    EXPECT_EQ(rect.right, 0);
+    desktop.sizeWindow(dlg, 10, 10);
+    desktop.endDialog(dlg, 1);
+  }
+  EXPECT_TRUE(gCommands.empty());
+}
+
+}  // namespace
