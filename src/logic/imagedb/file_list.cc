@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "logic/shell/alerts.h"
 #include "logic/toolbox/native_files.h"
@@ -39,10 +40,10 @@ void putExtensionsInForce(const char* const* list) {
 
 // The folder a search pattern names: the pattern less its final '*'.
 DIR* openPattern(const char* pattern) {
-  std::string folder(pattern);
-  if (!folder.empty() && folder.back() == '*') folder.pop_back();
-  if (folder.empty()) folder = ".";
-  return opendir(nativePath(folder.c_str()).c_str());
+  std::string_view folder(pattern);
+  if (!folder.empty() && folder.back() == '*') folder.remove_suffix(1);
+  std::string path = folder.empty() ? std::string(".") : std::string(folder);
+  return opendir(nativePath(path.c_str()).c_str());
 }
 
 // The next entry of `listing` in program text; `rawName` is its name on disk,
