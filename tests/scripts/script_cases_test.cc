@@ -159,3 +159,20 @@ INSTANTIATE_TEST_SUITE_P(All, ScriptCases, ::testing::ValuesIn(caseFiles()),
                          });
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptRuns, PreferencesAreKeptBetweenRuns) {
+  TempFolder temp;
+  writeRecording(temp.path() / "work/Audio/Abbe.QebA", 1);
+  runDriver(temp.path(), {"start", "click 1144", "type 1141 4", "type 1153 1.5", "click 1143", "key enter",
+                          "click 1150", "key escape"});
+  std::vector<std::string> second = runDriver(temp.path(), {"start", "show prefs", "key escape"});
+  ASSERT_GE(second.size(), 3u);
+  EXPECT_EQ(second[2],
+            "prefs majorVersion=1 minorVersion=21 UseAlts=1 RepeatTimes=4 SayingAll=0 IntroSongOn=0 "
+            "DelayTime=1.5 SayAtATime=12");
+  EXPECT_EQ(readFileBytes(temp.path() / "config/Zeror Parlomat/User Prefs").size(), 32u);
+}
+
+}  // namespace
