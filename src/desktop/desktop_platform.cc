@@ -75,8 +75,10 @@ DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer) {
   // The program ends its dialogs itself; a closing message box must not
   // end the event loops under it.
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  QPixmap icon;
-  if (icon.loadFromData(kIconPng, uint(kIconPng_size), "PNG")) QApplication::setWindowIcon(icon);
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    QPixmap icon;
+    if (icon.loadFromData(kIconPng, uint(kIconPng_size), "PNG")) QApplication::setWindowIcon(icon);
+  }
   soundWatch_->setInterval(100);
   QObject::connect(soundWatch_, &QTimer::timeout, [this] { watchSound(); });
 }

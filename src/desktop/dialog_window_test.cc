@@ -24,6 +24,7 @@ class DialogWindowTest : public ::testing::Test {
     gOnCommand = nullptr;
   }
   void TearDown() override { gOnCommand = nullptr; }
+  QApplication& app = testApplication();
   DesktopPlatform desktop;
 };
 

@@ -22,6 +22,7 @@ class NotificationTest : public ::testing::Test {
   }
   void TearDown() override { gOnCommand = nullptr; }
   std::vector<Command> take() { return std::exchange(gCommands, {}); }
+  QApplication& app = testApplication();
   DesktopPlatform desktop;
 };
 

@@ -1,0 +1,174 @@
+// Sound on SDL's disk driver (the samples land in a file) and without any
+// audio device; and what happens to input while a sound is waited for.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "desktop/name_list_box.h"
+#include "desktop_test_support.h"
+#include "temp_folder.h"
+
+namespace {
+
+void put16(std::string& out, unsigned v) {
+  out += char(v & 0xFF);
+  out += char((v >> 8) & 0xFF);
+}
+void put32(std::string& out, unsigned v) {
+  put16(out, v & 0xFFFF);
+  put16(out, v >> 16);
+}
+
+// A 16-bit mono tone at 8 kHz whose every sample differs from its
+// neighbours, so that a run of them is found in a capture only if played.
+std::string toneWave(double seconds, double pitch) {
+  std::string data;
+  const int frames = int(seconds * 8000);
+  for (int i = 0; i < frames; ++i)
+    put16(data, unsigned(int16_t(std::lround(8000 * std::sin(2 * M_PI * pitch * i / 8000) + i % 7))));
+  std::string wave = "RIFF";
+  put32(wave, unsigned(36 + data.size()));
+  wave += "WAVEfmt ";
+  put32(wave, 16);
+  put16(wave, 1);
+  put16(wave, 1);
+  put32(wave, 8000);
+  put32(wave, 16000);
+  put16(wave, 2);
+  put16(wave, 16);
+  wave += "data";
+  put32(wave, unsigned(data.size()));
+  return wave + data;
+}
+
+std::string samplesOf(const std::string& wave) { return wave.substr(44); }
+
+const uint8_t* bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+
+class SoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testApplication();
+    gCommands.clear();
+    capture = (folder.path() / "out.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+  }
+  void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  // What the device was given, once it has let go of its file.
+  std::string captured() {
+    desktop.closeAudio();
+    return readFileBytes(capture);
+  }
+  TempFolder folder;
+  std::string capture;
+  QApplication& app = testApplication();
+  DesktopPlatform desktop;
+};
+
+TEST_F(SoundTest, AWaitingPlayReturnsOnlyWhenTheSoundHasBeenHeard) {
+  const std::string wave = toneWave(0.25, 440);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(desktop.playSound(bytes(wave), wave.size(), true, "Audio/Tone.QebA"));
+  // The sound, and the device's last buffer (512 frames, 64 ms) after it.
+  EXPECT_GE(clock.elapsed(), 250 + 64);
+  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_NE(captured().find(samplesOf(wave)), std::string::npos);
+}
+
+TEST_F(SoundTest, APlayThatDoesNotWaitReturnsAtOnceAndPlaysOn) {
+  const std::string wave = toneWave(0.25, 660);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(desktop.playSound(bytes(wave), wave.size(), false, "Datafiles/Welcome.QebA"));
+  EXPECT_LT(clock.elapsed(), 150);
+  QTest::qWait(450);
+  EXPECT_NE(captured().find(samplesOf(wave)), std::string::npos);
+}
+
+TEST_F(SoundTest, EveryPlayStopsTheSoundBeforeIt) {
+  const std::string longWave = toneWave(3.0, 300);
+  const std::string shortWave = toneWave(0.1, 900);
+  EXPECT_TRUE(desktop.playSound(bytes(longWave), longWave.size(), false, "long"));
+  QTest::qWait(100);
+  EXPECT_TRUE(desktop.playSound(bytes(shortWave), shortWave.size(), true, "short"));
+  const std::string heard = captured();
+  EXPECT_EQ(heard.find(samplesOf(longWave)), std::string::npos);
+  EXPECT_NE(heard.find(samplesOf(longWave).substr(0, 800)), std::string::npos);  // its start
+  EXPECT_NE(heard.find(samplesOf(shortWave)), std::string::npos);
+}
+
+TEST_F(SoundTest, StopSoundSilencesAPlayThatDidNotWait) {
+  const std::string longWave = toneWave(3.0, 300);
+  EXPECT_TRUE(desktop.playSound(bytes(longWave), longWave.size(), false, "long"));
+  QTest::qWait(100);
+  desktop.stopSound();
+  QTest::qWait(100);
+  EXPECT_EQ(captured().find(samplesOf(longWave)), std::string::npos);
+}
+
+TEST_F(SoundTest, AnImageSdlCannotReadPlaysNothingAndSaysNothing) {
+  const std::string junk = "RIFF\x10\0\0\0WAVEjunkjunkjunk";
+  std::string truncated = toneWave(0.1, 500);
+  truncated.resize(30);
+  testing::internal::CaptureStderr();
+  for (bool wait : {true, false}) {
+    EXPECT_FALSE(desktop.playSound(bytes(junk), junk.size(), wait, "junk"));
+    EXPECT_FALSE(desktop.playSound(bytes(truncated), truncated.size(), wait, "short"));
+    EXPECT_FALSE(desktop.playSound(nullptr, 0, wait, "none"));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(SoundTest, WithoutAnAudioDeviceEveryPlayFailsAndOneLineSaysWhyOnce) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const std::string wave = toneWave(0.1, 500);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(desktop.playSound(bytes(wave), wave.size(), true, "Audio\\R\xE9" "aumur.QebA"));
+  EXPECT_FALSE(desktop.playSound(bytes(wave), wave.size(), false, "Audio\\Abbe.QebA"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("Audio\\Réaumur.QebA"), std::string::npos) << said;
+}
+
+uintptr_t gTicksDuringWait = 0;
+void tickCounter(WindowHandle, unsigned, uintptr_t, unsigned long) { ++gTicksDuringWait; }
+
+TEST_F(SoundTest, InputDuringAWaitIsHeldAndActedOnAfterwardsInOrder) {
+  const std::string wave = toneWave(0.3, 500);
+  runDialog(desktop, kMainDialogID, [&](WindowHandle dlg) {
+    activate(dlg);
+    QLineEdit* entry = controlOf<NameListBox>(dlg, 999)->entry();
+    entry->setFocus();
+    gCommands.clear();
+    gTicksDuringWait = 0;
+    const uintptr_t timer = desktop.setTimer(20, tickCounter);
+    QTimer::singleShot(50, [entry] {
+      for (QChar c : QStringLiteral("ab")) {
+        QCoreApplication::postEvent(entry, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown,
+                                                         Qt::NoModifier, QString(c)));
+      }
+    });
+    EXPECT_TRUE(desktop.playSound(bytes(wave), wave.size(), true, "Audio/Tone.QebA"));
+    // Nothing reached the field or the program while the sound played.
+    EXPECT_EQ(entry->text(), QString());
+    EXPECT_EQ(gTicksDuringWait, 0u);
+    EXPECT_TRUE(gCommands.empty());
+    QTest::qWait(10);
+    EXPECT_EQ(entry->text(), QStringLiteral("ab"));
+    EXPECT_EQ(gCommands, (std::vector<Command>{{999, CBN_EDITCHANGE}, {999, CBN_EDITCHANGE}}));
+    // The ticks that fell due became one.
+    EXPECT_EQ(gTicksDuringWait, 1u);
+    desktop.killTimer(timer);
+  });
+}
+
+}  // namespace
