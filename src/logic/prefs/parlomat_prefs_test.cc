@@ -9,29 +9,12 @@
 #include <set>
 #include <string>
 
+#include "scoped_env.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets or unsets an environment variable for one test and puts it back.
-class ScopedEnv {
- public:
-  explicit ScopedEnv(const char* name) : name_(name) {
-    if (const char* value = getenv(name)) saved_ = value;
-  }
-  ~ScopedEnv() {
-    if (saved_) setenv(name_, saved_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  void set(const std::string& value) { setenv(name_, value.c_str(), 1); }
-  void unset() { unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 std::string hex(const std::string& bytes) {
   static const char digits[] = "0123456789ABCDEF";
