@@ -129,11 +129,10 @@ int runBuild(const BuildOptions& options) {
   if (!optionsMakeSense(options)) return 2;
   fs::path folder = recordingFolder(options.folder, options.alt);
   fs::path welcome = welcomeRecordingPath(options.folder);
-  if (!makeFolder(recordingFolder(options.folder, 0)) || !makeFolder(folder)) return 1;
-  if (!options.welcome.empty() && !makeFolder(welcome.parent_path())) return 1;
-
   BuildPlan plan;
   if (!planItems(options, folder, plan)) return 1;
+  if (!makeFolder(recordingFolder(options.folder, 0)) || !makeFolder(folder)) return 1;
+  if (!options.welcome.empty() && !makeFolder(welcome.parent_path())) return 1;
   std::vector<BuildItem> spoken = options.waveFolder.empty() ? plan.todo : std::vector<BuildItem>();
   size_t keptWelcome = 0;
   std::error_code ec;

@@ -153,6 +153,7 @@ TEST(Build, OptionsThatMakeNoSenseAreRefused) {
   BuildOptions missing = spokenBuild("Tycho\n");
   missing.namesFile = "no-such-list.txt";
   EXPECT_EQ(runBuild(missing), 1);
+  EXPECT_FALSE(fs::exists("w")) << "nothing is made before the list is read";
   BuildOptions table = spokenBuild("Tycho\n");
   table.pronunciations = "no-such-table.tsv";
   EXPECT_EQ(runBuild(table), 1);
