@@ -33,6 +33,9 @@ bool SoundPlayer::audioReady(const char* what) {
   if (!initTried_) {
     initTried_ = true;
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zeror Parlomat");
+    // SDL would turn SIGINT and SIGTERM into events nobody reads, and the
+    // program could no longer be ended from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     initOk_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!initOk_) complainOnce(what);
   }
