@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The desktop program end to end, on an X server and SDL's disk audio driver:
+# type a name, say it, filter the list, use the options dialog, leave; then
+# check the samples the device got, the preferences file and the exit status.
+# Screenshots of both dialogs and of a message box go to ARTIFACTS.
+#   e2e_test.sh BIN_DIR ARTIFACTS      (needs DISPLAY: run it with with_xvfb.sh)
+set -euo pipefail
+bin=$1
+artifacts=$2
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/stderr" ] && sed 's/^/  parlomat: /' "$work/stderr" >&2
+  exit 1
+}
+step() { echo "-- $*"; }
+
+# A window by its exact title, waiting up to five seconds for it.
+window() { timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+shot() { import -window root "$artifacts/$1.png"; }
+
+step "recordings and settings"
+"$bin/make_recordings" "$work" Abbe Copernicus Tycho "Mare Imbrium" "Rima Hadley" Welcome
+# Settings of a previous run: said once, one second apart, logo shown.
+mkdir -p "$work/config/Zeror Parlomat"
+printf '\x01\0\0\0\x15\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\x01\0\0\0\0\0\x80\x3f\x0c\0\0\0' \
+  > "$work/config/Zeror Parlomat/User Prefs"
+
+step "start"
+cd "$work"
+XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/capture.raw" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  "$bin/parlomat" --ignored-argument >"$work/stdout" 2>"$work/stderr" &
+program=$!
+main=$(window "Zeror Parlomat")
+[ -n "$main" ] || fail "the main dialog did not appear"
+xdotool windowfocus --sync "$main"
+sleep 0.3
+shot main-dialog
+
+step "a typed name that is no recording: the message box"
+xdotool type --delay 20 "Tyc"
+xdotool key Return
+box=$(window "Error")
+[ -n "$box" ] || fail "no message box for a name that is not there"
+sleep 0.2
+shot message-box
+xdotool key Return
+gone "Error" || fail "the message box stayed"
+
+step "a typed name, said with Enter"
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+a
+xdotool type --delay 20 "Tycho"
+xdotool key Return
+
+step "the filter: Seas, then Say"
+xdotool mousemove --window "$main" 180 26 click 1
+sleep 0.4
+xdotool key Down Down Down Return
+sleep 0.3
+xdotool mousemove --window "$main" 341 66 click 1
+
+step "options: a change left with Escape is dropped, one left with Enter is kept"
+xdotool mousemove --window "$main" 341 182 click 1
+options=$(window "Pronouncing Options")
+[ -n "$options" ] || fail "the options dialog did not appear"
+sleep 0.2
+shot options-dialog
+xdotool key Tab ctrl+a
+xdotool type "5"
+xdotool key Escape
+gone "Pronouncing Options" || fail "Escape left the options dialog open"
+xdotool mousemove --window "$main" 341 182 click 1
+options=$(window "Pronouncing Options")
+[ -n "$options" ] || fail "the options dialog did not open again"
+xdotool key Tab Tab ctrl+a
+xdotool type "2"
+xdotool key Return
+gone "Pronouncing Options" || fail "Enter left the options dialog open"
+
+step "leave with Escape"
+xdotool windowfocus --sync "$main"
+xdotool key Escape
+status=0
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+wait "$program" || status=$?
+program=""
+[ "$status" -eq 1 ] || fail "exit status $status, not 1"
+
+step "what was played, in order"
+"$bin/find_samples" "$work/capture.raw" "$work/plain/Welcome.wav" "$work/plain/Tycho.wav" \
+  "$work/plain/Mare Imbrium.wav" || fail "the device did not get the recordings' samples"
+if "$bin/find_samples" "$work/capture.raw" "$work/plain/Abbe.wav" >/dev/null 2>&1; then
+  fail "a recording nobody asked for was played"
+fi
+
+step "the settings kept"
+prefs=$(od -A n -t x1 -v "$work/config/Zeror Parlomat/User Prefs" | tr -s ' \n' ' ')
+expected=" 01 00 00 00 15 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 00 40 0c 00 00 00 "
+[ "$prefs" = "$expected" ] || fail "preferences file:$prefs, expected:$expected"
+grep -q "cannot play" "$work/stderr" && fail "a sound could not be played"
+echo "PASS: the desktop program end to end"
