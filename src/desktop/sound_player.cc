@@ -5,8 +5,9 @@
 #include <cstdio>
 
 namespace {
-// Small device buffers, so that a stop is heard at once.
-Uint16 bufferFrames(int frequency) { return frequency <= 24000 ? 512 : 1024; }
+// A small device buffer, so that a stop is heard at once; not smaller, so
+// that a busy machine does not starve the sound server.
+Uint16 bufferFrames(int frequency) { return frequency <= 11025 ? 512 : 1024; }
 
 bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
   return a.freq == b.freq && a.format == b.format && a.channels == b.channels;

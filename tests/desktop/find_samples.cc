@@ -1,6 +1,9 @@
 // Checks that a raw capture holds the samples of WAVE files, whole and in
 // the order given:  find_samples CAPTURE.raw A.wav [B.wav ...]
 // Prints the byte offset of each; exits 1 when one is missing.
+// With --most, for a capture through a sound server that may drop a buffer
+// now and then: at least half of the file's 1024-byte blocks must
+// be in the capture, bit for bit:  find_samples --most CAPTURE.raw A.wav
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +34,26 @@ std::string waveSamples(const std::string& wave) {
 
 }  // namespace
 
+std::string::const_iterator findIn(const std::string& capture, size_t from,
+                                   const std::string& part) {
+  return std::search(capture.begin() + long(from), capture.end(),
+                     std::boyer_moore_horspool_searcher(part.begin(), part.end()));
+}
+
+int mostOf(const std::string& capture, const char* wavePath) {
+  const std::string samples = waveSamples(readAll(wavePath));
+  constexpr size_t kBlock = 1024;
+  size_t blocks = 0, found = 0;
+  for (size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
+    ++blocks;
+    if (findIn(capture, 0, samples.substr(at, kBlock)) != capture.end()) ++found;
+  }
+  printf("%zu of %zu blocks of %s found\n", found, blocks, wavePath);
+  return blocks > 0 && found * 2 >= blocks ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && strcmp(argv[1], "--most") == 0) return mostOf(readAll(argv[2]), argv[3]);
   if (argc < 3) {
     fprintf(stderr, "usage: find_samples CAPTURE.raw A.wav [B.wav ...]\n");
     return 2;
@@ -44,8 +66,7 @@ int main(int argc, char** argv) {
       fprintf(stderr, "find_samples: no samples in %s\n", argv[i]);
       return 1;
     }
-    const auto found = std::search(capture.begin() + long(from), capture.end(),
-                                   std::boyer_moore_horspool_searcher(samples.begin(), samples.end()));
+    const auto found = findIn(capture, from, samples);
     if (found == capture.end()) {
       fprintf(stderr, "find_samples: %s not found in %s after byte %zu\n", argv[i], argv[1], from);
       return 1;
