@@ -3,7 +3,8 @@
 // plain WAVE image as "plain/NAME.wav" for checking what was played.
 //   make_recordings FOLDER [--seconds S] NAME...   (a NAME of "Welcome" goes
 //   to "Datafiles/Welcome.QebA")
-//   make_recordings FOLDER --seconds S --count N   (N names from a list)
+//   make_recordings FOLDER --seconds S --count N   (N made-up names of every
+//   feature type, a few of them accented)
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,10 +99,14 @@ int main(int argc, char** argv) {
     if (strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
       seconds = atof(argv[++i]);
     } else if (strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
+      static const char* const kKinds[] = {"",      "",        "",       "Catena ",       "Mare ",
+                                           "Sinus ", "Lacus ",  "Mons ",  "Montes ",       "Promontorium ",
+                                           "Dorsa ", "Vallis ", "Rupes ", "Rima "};
       const int count = atoi(argv[++i]);
       for (int n = 0; n < count; ++n) {
-        char name[32];
-        snprintf(name, sizeof name, "Feature %04d", n);
+        char name[64];
+        const char* stem = n % 97 == 0 ? "R\xC3\xA9" "aumur" : "Feature";  // UTF-8, as file names are
+        snprintf(name, sizeof name, "%s%s %04d", kKinds[n % std::size(kKinds)], stem, n);
         names.push_back(name);
       }
     } else {

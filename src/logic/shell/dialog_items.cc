@@ -1,6 +1,7 @@
 #include "logic/shell/dialog_items.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +26,8 @@ long getEditTextNum(WindowHandle dlg, int16_t item) {
   char* end = nullptr;
   errno = 0;
   long value = strtol(text, &end, 10);
-  if (end == text || errno == ERANGE) return 0;
+  // Like the platform's signed read: a number beyond 32 bits is no number.
+  if (end == text || errno == ERANGE || value > INT32_MAX || value < INT32_MIN) return 0;
   while (*end == ' ') ++end;
   return *end == 0 ? value : 0;
 }

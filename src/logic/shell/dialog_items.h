@@ -12,7 +12,7 @@ void setButtonState(WindowHandle dlg, int16_t item, long value);
 long getButtonState(WindowHandle dlg, int16_t item);
 
 // A field's text as a signed decimal number. Reading gives 0 when the text is
-// not a whole number (surrounding spaces allowed) or does not fit a long.
+// not a whole number (surrounding spaces allowed) or does not fit 32 bits.
 void setEditTextNum(WindowHandle dlg, int16_t item, long value);
 long getEditTextNum(WindowHandle dlg, int16_t item);
 

@@ -17,7 +17,8 @@ TEST(DialogItems, NumbersReadOnlyFromWholeNumbers) {
     const char* field;
     long value;
   } cases[] = {{"7", 7}, {"-3", -3}, {" 12 ", 12}, {"", 0}, {"2.", 0}, {"2.5", 0},
-               {"abc", 0}, {"9x", 0}, {"99999999999999999999", 0}};
+               {"abc", 0}, {"9x", 0}, {"2147483647", 2147483647}, {"-2147483648", -2147483648L},
+               {"3000000000", 0}, {"99999999999999999999", 0}};
   HeadlessPlatform platform;
   withDialog(platform, kOptionsDialogID, [&](WindowHandle dlg) {
     for (const Case& c : cases) {

@@ -12,7 +12,9 @@ int16_t gFindSubType = 0;
 int16_t gLastFeatureType = 1;
 NameList* gNameListHdl = nullptr;
 ListRec listRecord = {};
-ListRec* gListHdl = nullptr;
+// Bound to the list record from the start, so a command that arrives before
+// the main dialog has bound the record reaches an empty list, not null.
+ListRec* gListHdl = &listRecord;
 
 namespace {
 

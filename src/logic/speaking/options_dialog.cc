@@ -18,16 +18,8 @@ constexpr int kMaxSayAtATime = 12;
 
 void tellCorrected() { alert(PString("Invalid number used"), PString("Value was reset to an allowed value.")); }
 
-// The long a field read as, held to an int.
-int fieldInt(WindowHandle dlg, int16_t item) {
-  long value = getEditTextNum(dlg, item);
-  if (value > 0x7FFFFFFFL) return 0x7FFFFFFF;
-  if (value < -0x7FFFFFFFL - 1) return -0x7FFFFFFF - 1;
-  return int(value);
-}
-
 void checkRepeats(WindowHandle dlg) {
-  gRepeatTimes = fieldInt(dlg, kRepeatField);
+  gRepeatTimes = int(getEditTextNum(dlg, kRepeatField));
   if (gRepeatTimes >= kMinRepeats && gRepeatTimes <= kMaxRepeats) return;
   gRepeatTimes = gRepeatTimes > kMaxRepeats ? kMaxRepeats : kMinRepeats;
   setEditTextNum(dlg, kRepeatField, gRepeatTimes);
@@ -43,7 +35,7 @@ void checkDelay(WindowHandle dlg) {
 }
 
 void checkSayAtATime(WindowHandle dlg) {
-  gSayAtATime = fieldInt(dlg, kSayManyField);
+  gSayAtATime = int(getEditTextNum(dlg, kSayManyField));
   if (gSayAtATime <= kMaxSayAtATime) return;
   gSayAtATime = kMaxSayAtATime;
   setEditTextNum(dlg, kSayManyField, gSayAtATime);
