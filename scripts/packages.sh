@@ -6,7 +6,7 @@ PARLOMAT_PACKAGES=(
   espeak-ng libespeak-ng-dev
   qt6-base-dev
   fonts-dejavu-extra
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick sox
   pulseaudio pulseaudio-utils
   libxcb1-dev
 )
