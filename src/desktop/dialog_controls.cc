@@ -229,7 +229,13 @@ std::vector<DialogControl> buildDialogControls(DialogWindow& dialog) {
     place(widget, c, kind, dialog.baseUnits());
     setFocusRules(widget, c, kind);
     nameForAssistiveTools(widget, source, c, kind);
-    widget->setEnabled(!has(c.style, WS_DISABLED));
+    if (kind == ControlKind::Picture && has(c.style, WS_DISABLED)) {
+      // A disabled picture still shows as drawn (and would otherwise be
+      // greyed anew at every paint); it just takes no input.
+      widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    } else {
+      widget->setEnabled(!has(c.style, WS_DISABLED));
+    }
     widget->setVisible(has(c.style, WS_VISIBLE));
     if (has(c.style, WS_TABSTOP) && kind != ControlKind::Label && kind != ControlKind::Picture) {
       QWidget* focusTarget =

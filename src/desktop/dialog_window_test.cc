@@ -53,7 +53,9 @@ void expectBuiltFromTemplate(WindowHandle dlg, const DialogTemplate& source) {
       EXPECT_EQ(widget->size(), area.size());
     }
     EXPECT_EQ(widget->isVisible(), has(c.style, WS_VISIBLE));
-    EXPECT_EQ(widget->isEnabled(), !has(c.style, WS_DISABLED));
+    if (c.controlClass != ControlClass::Static) {
+      EXPECT_EQ(widget->isEnabled(), !has(c.style, WS_DISABLED));
+    }
   }
 }
 
@@ -101,7 +103,9 @@ TEST_F(DialogWindowTest, TheLogoShowsAtItsOwnSize) {
     ASSERT_NE(logo, labels.end());
     EXPECT_EQ((*logo)->size(), QSize(380, 161));
     EXPECT_EQ((*logo)->pos(), QPoint(3, 297));
-    EXPECT_FALSE((*logo)->isEnabled());
+    // Disabled: no input, but the picture is not greyed.
+    EXPECT_TRUE((*logo)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE((*logo)->isEnabled());
   });
 }
 
