@@ -44,9 +44,10 @@ step "start"
 cd "$work"
 XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/capture.raw" \
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-  "$bin/parlomat" --ignored-argument >"$work/stdout" 2>"$work/stderr" &
+  "$bin/parlomat" -platform offscreen >"$work/stdout" 2>"$work/stderr" &
 program=$!
 main=$(window "Zeror Parlomat")
+# (Had the arguments reached Qt, the window would be off screen.)
 [ -n "$main" ] || fail "the main dialog did not appear"
 xdotool windowfocus --sync "$main"
 sleep 0.3
@@ -93,6 +94,15 @@ xdotool type "2"
 xdotool key Return
 gone "Pronouncing Options" || fail "Enter left the options dialog open"
 
+step "Hide Logo takes the logo strip away"
+height() { xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
+before=$(height)
+xdotool mousemove --window "$main" 360 287 click 1
+sleep 0.3
+after=$(height)
+[ "$after" -eq $((before - 166)) ] || fail "height $before became $after, not $((before - 166))"
+shot main-dialog-without-logo
+
 step "leave with Escape"
 xdotool windowfocus --sync "$main"
 xdotool key Escape
@@ -111,7 +121,7 @@ fi
 
 step "the settings kept"
 prefs=$(od -A n -t x1 -v "$work/config/Zeror Parlomat/User Prefs" | tr -s ' \n' ' ')
-expected=" 01 00 00 00 15 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 00 40 0c 00 00 00 "
+expected=" 01 00 00 00 15 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 40 0c 00 00 00 "
 [ "$prefs" = "$expected" ] || fail "preferences file:$prefs, expected:$expected"
 grep -q "cannot play" "$work/stderr" && fail "a sound could not be played"
 echo "PASS: the desktop program end to end"
