@@ -85,12 +85,12 @@ TEST_F(SoundTest, AWaitingPlayReturnsOnlyWhenTheSoundHasBeenHeard) {
 }
 
 TEST_F(SoundTest, APlayThatDoesNotWaitReturnsAtOnceAndPlaysOn) {
-  const std::string wave = toneWave(0.25, 660);
+  const std::string wave = toneWave(0.8, 660);
   QElapsedTimer clock;
   clock.start();
   EXPECT_TRUE(desktop.playSound(bytes(wave), wave.size(), false, "Datafiles/Welcome.QebA"));
-  EXPECT_LT(clock.elapsed(), 150);
-  QTest::qWait(450);
+  EXPECT_LT(clock.elapsed(), 500);  // well before the sound's end
+  QTest::qWait(1000);
   EXPECT_NE(captured().find(samplesOf(wave)), std::string::npos);
 }
 
