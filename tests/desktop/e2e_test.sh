@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop program end to end, on an X server and SDL's disk audio driver:
-# type a name, say it, filter the list, use the options dialog, leave; then
+# type a name, say it, filter the list, use the options dialog, hide the
+# logo, leave with Exit; then
 # check the samples the device got, the preferences file and the exit status.
 # Screenshots of both dialogs and of a message box go to ARTIFACTS.
 #   e2e_test.sh BIN_DIR ARTIFACTS      (needs DISPLAY: run it with with_xvfb.sh)
@@ -103,9 +104,8 @@ after=$(height)
 [ "$after" -eq $((before - 166)) ] || fail "height $before became $after, not $((before - 166))"
 shot main-dialog-without-logo
 
-step "leave with Escape"
-xdotool windowfocus --sync "$main"
-xdotool key Escape
+step "leave with Exit"
+xdotool mousemove --window "$main" 341 260 click 1
 status=0
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 wait "$program" || status=$?
