@@ -33,6 +33,15 @@ gone() {
   return 1
 }
 shot() { import -window root "$artifacts/$1.png"; }
+# Waits until the program shows more than one window (its drop-down list).
+popupShown() {
+  for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l)" -ge 2 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
 
 step "recordings and settings"
 "$bin/make_recordings" "$work" Abbe Copernicus Tycho "Mare Imbrium" "Rima Hadley" Welcome
@@ -59,6 +68,7 @@ xdotool type --delay 20 "Tyc"
 xdotool key Return
 box=$(window "Error")
 [ -n "$box" ] || fail "no message box for a name that is not there"
+xdotool windowfocus --sync "$box"
 sleep 0.2
 shot message-box
 xdotool key Return
@@ -72,15 +82,15 @@ xdotool key Return
 
 step "the filter: Seas, then Say"
 xdotool mousemove --window "$main" 180 26 click 1
-sleep 0.4
+popupShown || fail "the filter's list did not open"
 xdotool key Down Down Down Return
-sleep 0.3
 xdotool mousemove --window "$main" 341 66 click 1
 
 step "options: a change left with Escape is dropped, one left with Enter is kept"
 xdotool mousemove --window "$main" 341 182 click 1
 options=$(window "Pronouncing Options")
 [ -n "$options" ] || fail "the options dialog did not appear"
+xdotool windowfocus --sync "$options"
 sleep 0.2
 shot options-dialog
 xdotool key Tab ctrl+a
@@ -90,17 +100,20 @@ gone "Pronouncing Options" || fail "Escape left the options dialog open"
 xdotool mousemove --window "$main" 341 182 click 1
 options=$(window "Pronouncing Options")
 [ -n "$options" ] || fail "the options dialog did not open again"
+xdotool windowfocus --sync "$options"
 xdotool key Tab Tab ctrl+a
 xdotool type "2"
 xdotool key Return
 gone "Pronouncing Options" || fail "Enter left the options dialog open"
 
 step "Hide Logo takes the logo strip away"
-height() { xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
-before=$(height)
+before=$(height "$main")
 xdotool mousemove --window "$main" 360 287 click 1
-sleep 0.3
-after=$(height)
+for _ in $(seq 30); do
+  after=$(height "$main")
+  [ "$after" -ne "$before" ] && break
+  sleep 0.1
+done
 [ "$after" -eq $((before - 166)) ] || fail "height $before became $after, not $((before - 166))"
 shot main-dialog-without-logo
 
