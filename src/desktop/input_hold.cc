@@ -57,8 +57,8 @@ int gDepth = 0;
 std::vector<std::function<void()>> gDeferred;
 InputCatcher* gCatcher = nullptr;
 
-// After the outermost wait: deferred actions first (they happened first),
-// then the held input, each on its own turn of the event loop.
+// After the outermost wait: the deferred notifications and ticks, and the
+// held input, each in the order it came, on the event loop's next turns.
 void releaseHeld(std::vector<HeldEvent> events) {
   std::vector<std::function<void()>> actions = std::move(gDeferred);
   gDeferred.clear();
