@@ -49,11 +49,27 @@ DIR* openPattern(const char* pattern) {
 // The next entry of `listing` in program text; `rawName` is its name on disk,
 // valid until the listing is read again. Names too long to catalogue are
 // passed over. The entry is looked at, never opened.
+// Puts the program-text spelling of the name on disk `raw` into `fd`; false
+// when it is too long to catalogue.
+bool takeName(const char* raw, FindData* fd) {
+  size_t length = 0;
+  bool ascii = true;
+  for (; raw[length] != 0; ++length) ascii = ascii && static_cast<unsigned char>(raw[length]) < 0x80;
+  if (ascii) {
+    // Spelled the same in program text: no conversion needed.
+    if (length > kMaxListedNameLen) return false;
+    memcpy(fd->name, raw, length + 1);
+    return true;
+  }
+  std::string name = utf8ToCp1252(std::string_view(raw, length));
+  if (name.size() > kMaxListedNameLen) return false;
+  memcpy(fd->name, name.c_str(), name.size() + 1);
+  return true;
+}
+
 bool readNextEntry(DIR* listing, FindData* fd, const char** rawName) {
   while (const dirent* entry = readdir(listing)) {
-    std::string name = utf8ToCp1252(entry->d_name);
-    if (name.size() > kMaxListedNameLen) continue;
-    memcpy(fd->name, name.c_str(), name.size() + 1);
+    if (!takeName(entry->d_name, fd)) continue;
     struct stat info;
     bool known = fstatat(dirfd(listing), entry->d_name, &info, 0) == 0;
     fd->isDirectory = known && S_ISDIR(info.st_mode);

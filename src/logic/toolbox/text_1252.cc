@@ -138,9 +138,17 @@ void appendBestFit(char32_t c, std::string& out) {
   out += '?';
 }
 
+bool isAscii(std::string_view text) {
+  for (char ch : text) {
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view text) {
+  if (isAscii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() * 2);
   for (char ch : text) appendUtf8(codePointOf(static_cast<unsigned char>(ch)), out);
@@ -148,6 +156,8 @@ std::string cp1252ToUtf8(std::string_view text) {
 }
 
 std::string utf8ToCp1252(std::string_view text) {
+  // Plain ASCII, by far the most common, reads the same in both.
+  if (isAscii(text)) return std::string(text);
   // A name in some other 8-bit encoding is kept as it is, so that it still
   // names the same file.
   if (!isValidUtf8(text)) return std::string(text);
