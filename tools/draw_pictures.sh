@@ -11,5 +11,5 @@ python3 "$here/draw_moon.py" 32 32 "$work/icon.ppm" --icon
 convert "$work/logo.ppm" -font DejaVu-Sans -fill '#f0e6c8' -pointsize 30 \
   -annotate +190+78 'Zeror' -annotate +190+112 'Parlomat' \
   -fill '#9fb0d0' -pointsize 11 -annotate +192+134 'the names of the Moon, spoken' \
-  -strip "PNG24:$images/logo.png"
-convert "$work/icon.ppm" -strip "PNG24:$images/icon.png"
+  -strip -type TrueColor -compress none "BMP3:$images/logo.bmp"
+convert "$work/icon.ppm" -strip -type TrueColor -compress none "BMP3:$images/icon.bmp"

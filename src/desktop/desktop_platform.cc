@@ -16,6 +16,7 @@
 
 #include "desktop/dialog_controls.h"
 #include "desktop/dialog_window.h"
+#include "desktop/dib_image.h"
 #include "desktop/input_hold.h"
 #include "desktop/name_list_box.h"
 #include "desktop/qt_text.h"
@@ -76,8 +77,8 @@ DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer) {
   // end the event loops under it.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    QPixmap icon;
-    if (icon.loadFromData(kIconPng, uint(kIconPng_size), "PNG")) QApplication::setWindowIcon(icon);
+    const QImage icon = imageFromBmp(kIconBmp, kIconBmp_size);
+    if (!icon.isNull()) QApplication::setWindowIcon(QPixmap::fromImage(icon));
   }
   soundWatch_->setInterval(100);
   QObject::connect(soundWatch_, &QTimer::timeout, [this] { watchSound(); });

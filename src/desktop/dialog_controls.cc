@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "desktop/dib_image.h"
 #include "desktop/name_list_box.h"
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
@@ -34,11 +35,7 @@ int visibleHeight(const ControlTemplate& c) {
   return c.height;
 }
 
-QPixmap logoPixmap() {
-  QPixmap logo;
-  logo.loadFromData(kLogoPng, uint(kLogoPng_size), "PNG");
-  return logo;
-}
+QPixmap logoPixmap() { return QPixmap::fromImage(imageFromBmp(kLogoBmp, kLogoBmp_size)); }
 
 QWidget* makeButton(DialogWindow& dialog, const ControlTemplate& c, ControlKind* kind) {
   const uint32_t type = c.style & BS_TYPEMASK;

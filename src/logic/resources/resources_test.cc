@@ -63,23 +63,32 @@ TEST(DialogTemplates, StylesMatchTheWindowsTheyDescribe) {
 
 namespace {
 
-// PNG keeps the width and height big-endian at bytes 16..23.
-uint32_t bigEndianAt(const unsigned char* bytes, size_t at) {
-  return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+uint32_t littleEndianAt(const unsigned char* bytes, size_t at) {
+  return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+         uint32_t(bytes[at + 3]) << 24;
 }
 
-TEST(Pictures, AreCompiledInAtTheirSizes) {
+// Uncompressed 24-bit BMP files, bottom-up, the pixels right after the
+// 14-byte file header and the 40-byte BITMAPINFOHEADER, rows padded to 4.
+TEST(Pictures, AreCompiledInAsPlainBitmapsOfTheirSizes) {
   struct Case {
     const unsigned char* data;
     size_t size;
     uint32_t width, height;
-  } cases[] = {{kLogoPng, kLogoPng_size, 380, 161}, {kIconPng, kIconPng_size, 32, 32}};
+  } cases[] = {{kLogoBmp, kLogoBmp_size, 380, 161}, {kIconBmp, kIconBmp_size, 32, 32}};
   for (const Case& c : cases) {
-    ASSERT_GT(c.size, 24u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.data) + 1, 3), "PNG");
-    EXPECT_EQ(bigEndianAt(c.data, 16), c.width);
-    EXPECT_EQ(bigEndianAt(c.data, 20), c.height);
+    ASSERT_GT(c.size, 54u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.data), 2), "BM");
+    EXPECT_EQ(littleEndianAt(c.data, 2), c.size) << "file size";
+    EXPECT_EQ(littleEndianAt(c.data, 10), 54u) << "pixels at";
+    EXPECT_EQ(littleEndianAt(c.data, 14), 40u) << "info header size";
+    EXPECT_EQ(littleEndianAt(c.data, 18), c.width);
+    EXPECT_EQ(littleEndianAt(c.data, 22), c.height) << "positive: bottom-up";
+    EXPECT_EQ(littleEndianAt(c.data, 26), 1u | 24u << 16) << "one plane, 24 bits";
+    EXPECT_EQ(littleEndianAt(c.data, 30), 0u) << "uncompressed";
+    EXPECT_EQ(c.size - 54, ((c.width * 3 + 3) & ~3u) * c.height);
   }
+  EXPECT_EQ(kLogoBmp_size - 54, 183540u);
 }
 
 }  // namespace
