@@ -141,13 +141,15 @@ int main(int argc, char** argv) {
     bare.push_back(startToMapped(x, barePath, folder));
     program.push_back(startToMapped(x, programPath, folder));
   }
-  xcb_disconnect(x);
 
-  // The filter changes, in this process, on the real program logic.
+  // The filter changes, in this process, on the real program logic. The
+  // connection above stays open until Qt has its own: an X server whose last
+  // client leaves resets, and would refuse Qt meanwhile.
   static char name[] = "parlomat";
   static char* fakeArgv[] = {name, nullptr};
   static int fakeArgc = 1;
   QApplication app(fakeArgc, fakeArgv);
+  xcb_disconnect(x);
   DesktopPlatform desktop;
   installPlatform(&desktop);
   fs::current_path(folder);
