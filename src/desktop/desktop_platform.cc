@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr unsigned kTimerMessage = 0x0113;
 // The shortest period a timer gets, as on the platform the program was made for.
 constexpr unsigned kMinimumPeriodMs = 10;
 
@@ -304,7 +303,7 @@ void DesktopPlatform::tick(uintptr_t id) {
     }
     return;
   }
-  timer.proc(nullptr, kTimerMessage, id, static_cast<unsigned long>(clock_.elapsed()));
+  timer.proc(nullptr, WM_TIMER, id, static_cast<unsigned long>(clock_.elapsed()));
 }
 
 bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {

@@ -3,6 +3,7 @@
 
 #include "desktop/desktop_platform.h"
 #include "logic/shell/parlomat_exit.h"
+#include "logic/resources/string_table.h"
 #include "logic/shell/parlomat_main.h"
 
 namespace {
@@ -21,6 +22,8 @@ int main(int, char**) {
   static char* fakeArgv[] = {programName, nullptr};
   static int fakeArgc = 1;
   QApplication app(fakeArgc, fakeArgv);
+  QApplication::setApplicationName("Zeror Parlomat");
+  QApplication::setApplicationVersion(kParlomatVersion);
   DesktopPlatform desktop;
   gDesktop = &desktop;
   installPlatform(&desktop);

@@ -126,7 +126,7 @@ int gTicks = 0;
 uintptr_t gTickId = 0;
 DesktopPlatform* gTimerDesktop = nullptr;
 void countTick(WindowHandle, unsigned messg, uintptr_t id, unsigned long) {
-  EXPECT_EQ(messg, 0x0113u);
+  EXPECT_EQ(messg, WM_TIMER);
   EXPECT_EQ(id, gTickId);
   ++gTicks;
 }

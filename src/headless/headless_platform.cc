@@ -253,7 +253,7 @@ void HeadlessPlatform::advance(uint64_t ms) {
     t->dueMs = nowMs_ + t->periodMs;
     uintptr_t id = t->id;
     TimerProc proc = t->proc;
-    proc(nullptr, kHeadlessWmTimer, id, static_cast<unsigned long>(nowMs_));
+    proc(nullptr, WM_TIMER, id, static_cast<unsigned long>(nowMs_));
   }
   nowMs_ = std::max(nowMs_, target);
 }

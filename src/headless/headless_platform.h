@@ -41,7 +41,6 @@ using TranscriptSink = std::function<void(const std::string&)>;
 // Outer size in pixels: base units 6 x 13 and a fixed frame.
 inline constexpr int kHeadlessBorderPixels = 8;
 inline constexpr int kHeadlessCaptionPixels = 23;
-inline constexpr unsigned kHeadlessWmTimer = 0x0113;
 
 class HeadlessPlatform : public Platform {
  public:

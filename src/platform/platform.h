@@ -15,6 +15,7 @@ using WindowHandle = PlatformWindow*;
 // expects them.
 inline constexpr unsigned WM_INITDIALOG = 0x0110;
 inline constexpr unsigned WM_COMMAND = 0x0111;
+inline constexpr unsigned WM_TIMER = 0x0113;
 
 inline constexpr unsigned BN_CLICKED = 0;
 inline constexpr unsigned CBN_SELCHANGE = 1;

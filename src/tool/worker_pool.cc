@@ -74,6 +74,11 @@ void readReports(std::vector<Worker>& workers, const WorkerJobs& jobs, std::vect
     if (watched.empty()) return;
     if (poll(watched.data(), watched.size(), -1) < 0) {
       if (errno == EINTR) continue;
+      // Closed pipes end the workers (a write fails), so none waits forever.
+      for (Worker& worker : workers) {
+        if (worker.fd >= 0) close(worker.fd);
+        worker.fd = -1;
+      }
       return;
     }
     for (size_t i = 0; i < watched.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "logic/accents/ascii_codes.h"
 #include "logic/imagedb/image_db.h"
+#include "logic/playwave/recording_name.h"
 #include "logic/shell/alerts.h"
 #include "logic/speaking/name_compare.h"
 
@@ -10,19 +11,17 @@ int gNumHiAsciiNames = 0;
 
 namespace {
 
-constexpr int kExtensionLength = 5;  // ".QebA"
-
 bool holdsHiAscii(ConstStringPtr text) {
   for (int i = 1; i <= text[0]; ++i)
     if (isHiAscii(text[i])) return true;
   return false;
 }
 
-// The file name less its extension, in a 64-byte Pascal field.
+// The file name (at most 63 characters) less its extension, in a 64-byte
+// Pascal field.
 void copyWithoutExtension(ConstStringPtr fileName, unsigned char* field) {
-  int n = fileName[0] > kExtensionLength ? fileName[0] - kExtensionLength : 0;
-  field[0] = static_cast<unsigned char>(n);
-  for (int i = 1; i <= n; ++i) field[i] = fileName[i];
+  pStrCopy(fileName, field);
+  removeAudioExtension(field);
 }
 
 }  // namespace

@@ -46,9 +46,6 @@ DIR* openPattern(const char* pattern) {
   return opendir(nativePath(path.c_str()).c_str());
 }
 
-// The next entry of `listing` in program text; `rawName` is its name on disk,
-// valid until the listing is read again. Names too long to catalogue are
-// passed over. The entry is looked at, never opened.
 // Puts the program-text spelling of the name on disk `raw` into `fd`; false
 // when it is too long to catalogue.
 bool takeName(const char* raw, FindData* fd) {
@@ -67,6 +64,9 @@ bool takeName(const char* raw, FindData* fd) {
   return true;
 }
 
+// The next entry of `listing` in program text; `rawName` is its name on disk,
+// valid until the listing is read again. Names too long to catalogue are
+// passed over. The entry is looked at, never opened.
 bool readNextEntry(DIR* listing, FindData* fd, const char** rawName) {
   while (const dirent* entry = readdir(listing)) {
     if (!takeName(entry->d_name, fd)) continue;

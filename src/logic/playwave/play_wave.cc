@@ -26,10 +26,7 @@ void recordingPath(int16_t folder, ConstStringPtr fileName, StringPtr path) {
 
 struct CPath {
   char text[256];
-  explicit CPath(ConstStringPtr p) {
-    pStrCopy(p, reinterpret_cast<unsigned char*>(text));
-    xpPtoCstr(reinterpret_cast<unsigned char*>(text));
-  }
+  explicit CPath(ConstStringPtr p) { pStrToC(p, text); }
 };
 
 }  // namespace

@@ -5,14 +5,12 @@
 
 // Main dialog.
 inline constexpr int16_t kHiddenOKButton = 1;
-inline constexpr int16_t kExitButton = 2;
 inline constexpr int16_t kNameList = 999;
 inline constexpr int16_t kFilterPopup = 1006;
 inline constexpr int16_t kNameCountText = 1138;
 inline constexpr int16_t kSayButton = 1139;
 inline constexpr int16_t kSayNextButton = 1140;
 inline constexpr int16_t kOptionsButton = 1144;
-inline constexpr int16_t kAboutButton = 1145;
 inline constexpr int16_t kSayManyButton = 1147;
 inline constexpr int16_t kHideLogoBox = 1150;
 

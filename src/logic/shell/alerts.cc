@@ -1,17 +1,12 @@
 #include "logic/shell/alerts.h"
 
-#include <cstring>
-
 #include "platform/platform.h"
 
 namespace {
 // A terminated copy of a Pascal string, so the caller's string stays as it is.
 struct CText {
   char text[256];
-  explicit CText(ConstStringPtr p) {
-    memcpy(text, p + 1, p[0]);
-    text[p[0]] = 0;
-  }
+  explicit CText(ConstStringPtr p) { pStrToC(p, text); }
 };
 }  // namespace
 

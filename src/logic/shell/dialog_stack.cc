@@ -49,8 +49,12 @@ int mainDlgProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t lP
 }
 
 void doDlgInit(WindowHandle hDlg, intptr_t lParam) {
-  // A deeper nesting than the stack holds is refused rather than overrun.
-  if (gDlgStack >= kMaxDialogDepth) return;
+  // A deeper nesting than the stack holds is refused: the dialog ends at
+  // once, before it could pop an entry that is not its own.
+  if (gDlgStack >= kMaxDialogDepth) {
+    platform().endDialog(hDlg, 0);
+    return;
+  }
   gCurDlgID[gDlgStack++] = int32_t(lParam);
   if (lParam == kOptionsDialogID) initOptionsDlg(hDlg);
   if (lParam == kMainDialogID) initMainDlg(hDlg);

@@ -4,6 +4,7 @@
 
 #include "logic/accents/hi_ascii_names.h"
 #include "logic/imagedb/image_db.h"
+#include "logic/playwave/recording_name.h"
 #include "logic/resources/control_ids.h"
 #include "logic/shell/dialog_items.h"
 #include "logic/toolbox/toolbox_memory.h"
@@ -17,8 +18,6 @@ ListRec listRecord = {};
 ListRec* gListHdl = &listRecord;
 
 namespace {
-
-constexpr int kExtensionLength = 5;  // ".QebA"
 
 // The Latin keyword of each feature type; types 0 and 1 have none.
 const char* const list[kNumFeatureTypes] = {
@@ -37,8 +36,7 @@ void addRow(NameList* store, int16_t* count, ConstStringPtr name) {
 
 int inSubType(ConstStringPtr stringPtr) {
   char text[256];
-  memcpy(text, stringPtr + 1, stringPtr[0]);
-  text[stringPtr[0]] = 0;
+  pStrToC(stringPtr, text);
   if (gFindSubType < 0 || gFindSubType >= kNumFeatureTypes) return 0;
   if (gFindSubType == 0) return 1;
   if (gFindSubType > 1) return containsKeyword(text, gFindSubType) ? 1 : 0;
@@ -56,10 +54,13 @@ void copyToNameList(NameList* nameListPr, int16_t* numItems) {
     if (!inSubType(fileName)) continue;
     Str255 name;
     pStrCopy(fileName, name);
-    name[0] = static_cast<unsigned char>(name[0] > kExtensionLength ? name[0] - kExtensionLength : 0);
+    removeAudioExtension(name);
     addRow(nameListPr, &count, name);
+    // A name whose high characters have no plain letters (è, ñ, É) would
+    // come back unchanged: listing it twice would only show a double row.
     Str255 plain;
-    if (convertHiAsciiName(name, plain) == 1) addRow(nameListPr, &count, plain);
+    if (convertHiAsciiName(name, plain) == 1 && memcmp(plain, name, size_t(name[0]) + 1) != 0)
+      addRow(nameListPr, &count, plain);
   }
   *numItems = count;
 }

@@ -25,8 +25,9 @@ extern ListRec* gListHdl;
 int inSubType(ConstStringPtr stringPtr);
 // The feature type of the filter entry at 0-based position `where`.
 int16_t popupToDBFeature(int16_t where);
-// Writes the rows the current filter admits into the store; their number
-// goes to `numItems`.
+// Writes the rows the current filter admits into the store, an accented name
+// followed by its plain spelling when that differs; their number goes to
+// `numItems`.
 void copyToNameList(NameList* nameListPr, int16_t* numItems);
 // Rebuilds the list control for the current filter, selects the first row
 // and shows the count. Always 0.

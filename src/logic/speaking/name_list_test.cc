@@ -59,7 +59,8 @@ TEST(NameList, EachFilterAdmitsItsKeywordCaseSensitively) {
 
 TEST(NameList, AccentedNameGivesTwoRows) {
   EXPECT_EQ(rowsFor(0, {"R\xE9" "aumur.QebA", "Tycho.QebA"}), (Rows{"R\xE9" "aumur", "Reaumur", "Tycho"}));
-  EXPECT_EQ(rowsFor(0, {"Espa\xF1" "a.QebA"}), (Rows{"Espa\xF1" "a", "Espa\xF1" "a"}));
+  EXPECT_EQ(rowsFor(0, {"Espa\xF1" "a.QebA", "Lam\xE8" "ch.QebA"}), (Rows{"Espa\xF1" "a", "Lam\xE8" "ch"}))
+      << "a plain spelling equal to the name is not listed again";
 }
 
 TEST(NameList, LongestNameKeepsEverythingButItsExtension) {

@@ -6,6 +6,7 @@
 
 #include "logic/accents/hi_ascii_names.h"
 #include "logic/playwave/play_wave.h"
+#include "logic/playwave/recording_name.h"
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/shell/alerts.h"
 #include "logic/shell/dialog_items.h"
@@ -89,9 +90,9 @@ int addClamped(int a, int b) {
 int16_t sayName(ConstStringPtr name) {
   Str255 fileName;
   pStrCopy(name, fileName);
-  pStrCat(PString(".QebA"), fileName);
+  addAudioExtension(fileName);
+  // A non-zero selector has just been found in its alternate folder.
   updateUseAlt(name, fileName);
-  if (useAlt != 0 && !audioFileExists(int16_t(useAlt), fileName)) return 1;
   return pronounceName(int16_t(useAlt), fileName, 1);
 }
 

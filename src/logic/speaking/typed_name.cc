@@ -3,12 +3,12 @@
 #include "logic/accents/hi_ascii_names.h"
 #include "logic/imagedb/image_db.h"
 #include "logic/playwave/play_wave.h"
+#include "logic/playwave/recording_name.h"
 #include "logic/speaking/name_compare.h"
 
 namespace {
 
 constexpr int kMaxTypedName = 250;
-constexpr int kExtensionLength = 5;  // ".QebA"
 
 bool isSafeName(ConstStringPtr name) {
   if (name[0] > kMaxTypedName) return false;
@@ -21,7 +21,7 @@ bool isSafeName(ConstStringPtr name) {
 bool recordingExists(ConstStringPtr name) {
   Str255 fileName;
   pStrCopy(name, fileName);
-  pStrCat(PString(".QebA"), fileName);
+  addAudioExtension(fileName);
   return audioFileExists(0, fileName) != 0;
 }
 
@@ -30,8 +30,8 @@ void takeCatalogueSpelling(StringPtr name) {
   for (int i = 0; i < gAudioFiles.numImages; ++i) {
     Str255 entry;
     pStrCopy(gAudioFiles.imagesDBPtr[i].name, entry);
-    if (entry[0] <= kExtensionLength) continue;
-    entry[0] = static_cast<unsigned char>(entry[0] - kExtensionLength);
+    removeAudioExtension(entry);
+    if (entry[0] == 0) continue;
     if (comparePstr(entry, name) == 0) {
       pStrCopy(entry, name);
       return;

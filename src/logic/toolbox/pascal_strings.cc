@@ -26,6 +26,11 @@ void pStrCat(ConstStringPtr here, StringPtr that) {
   that[0] = static_cast<unsigned char>(have + add);
 }
 
+void pStrToC(ConstStringPtr here, char* that) {
+  memmove(that, here + 1, here[0]);
+  that[here[0]] = 0;
+}
+
 void pStrFromC(const char* text, StringPtr that) {
   size_t n = strnlen(text, kMaxPStrLen);
   memmove(that + 1, text, n);

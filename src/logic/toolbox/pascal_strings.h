@@ -24,6 +24,8 @@ void pStrCopy(ConstStringPtr here, StringPtr that);
 void pStrCat(ConstStringPtr here, StringPtr that);
 // Fills `that` from a zero-terminated string, cut at 255 characters.
 void pStrFromC(const char* text, StringPtr that);
+// Copies `here` into `that` (256 bytes) as a zero-terminated string.
+void pStrToC(ConstStringPtr here, char* that);
 
 // A Pascal string held in its own 256-byte buffer, made from a literal, for
 // the program's fixed texts: PString("Audio").

@@ -1,0 +1,11 @@
+// A recording's file name is its name followed by the extension ".QebA".
+#pragma once
+
+#include "logic/toolbox/pascal_strings.h"
+
+inline constexpr int kAudioExtensionLength = 5;
+
+// Appends ".QebA" to `name` (cut at 255 characters).
+void addAudioExtension(StringPtr name);
+// Drops the last five characters of a file name (all of a shorter one).
+void removeAudioExtension(StringPtr fileName);
