@@ -16,17 +16,7 @@
 
 namespace {
 
-class DialogWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testApplication();
-    gCommands.clear();
-    gOnCommand = nullptr;
-  }
-  void TearDown() override { gOnCommand = nullptr; }
-  QApplication& app = testApplication();
-  DesktopPlatform desktop;
-};
+using DialogWindowTest = DesktopTest;
 
 bool has(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
 

@@ -13,17 +13,9 @@
 
 namespace {
 
-class NotificationTest : public ::testing::Test {
+class NotificationTest : public DesktopTest {
  protected:
-  void SetUp() override {
-    testApplication();
-    gCommands.clear();
-    gOnCommand = nullptr;
-  }
-  void TearDown() override { gOnCommand = nullptr; }
   std::vector<Command> take() { return std::exchange(gCommands, {}); }
-  QApplication& app = testApplication();
-  DesktopPlatform desktop;
 };
 
 using Commands = std::vector<Command>;

@@ -13,18 +13,10 @@
 
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
+#include "headless/test_wave.h"
 #include "temp_folder.h"
 
 namespace {
-
-void put16(std::string& out, unsigned v) {
-  out += char(v & 0xFF);
-  out += char((v >> 8) & 0xFF);
-}
-void put32(std::string& out, unsigned v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
 
 // A 16-bit mono tone at 8 kHz whose every sample differs from its
 // neighbours, so that a run of them is found in a capture only if played.
@@ -32,36 +24,25 @@ std::string toneWave(double seconds, double pitch) {
   std::string data;
   const int frames = int(seconds * 8000);
   for (int i = 0; i < frames; ++i)
-    put16(data, unsigned(int16_t(std::lround(8000 * std::sin(2 * M_PI * pitch * i / 8000) + i % 7))));
-  std::string wave = "RIFF";
-  put32(wave, unsigned(36 + data.size()));
-  wave += "WAVEfmt ";
-  put32(wave, 16);
-  put16(wave, 1);
-  put16(wave, 1);
-  put32(wave, 8000);
-  put32(wave, 16000);
-  put16(wave, 2);
-  put16(wave, 16);
-  wave += "data";
-  put32(wave, unsigned(data.size()));
-  return wave + data;
+    appendSample16(data, int16_t(std::lround(8000 * std::sin(2 * M_PI * pitch * i / 8000) + i % 7)));
+  return waveFromPcm(8000, 1, 16, data);
 }
 
 std::string samplesOf(const std::string& wave) { return wave.substr(44); }
 
-const uint8_t* bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
-
-class SoundTest : public ::testing::Test {
+class SoundTest : public DesktopTest {
  protected:
   void SetUp() override {
-    testApplication();
-    gCommands.clear();
+    DesktopTest::SetUp();
     capture = (folder.path() / "out.raw").string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
   }
-  void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  void TearDown() override {
+    desktop.closeAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    DesktopTest::TearDown();
+  }
   // What the device was given, once it has let go of its file.
   std::string captured() {
     desktop.closeAudio();
@@ -69,15 +50,13 @@ class SoundTest : public ::testing::Test {
   }
   TempFolder folder;
   std::string capture;
-  QApplication& app = testApplication();
-  DesktopPlatform desktop;
 };
 
 TEST_F(SoundTest, AWaitingPlayReturnsOnlyWhenTheSoundHasBeenHeard) {
   const std::string wave = toneWave(0.25, 440);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(desktop.playSound(bytes(wave), wave.size(), true, "Audio/Tone.QebA"));
+  EXPECT_TRUE(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio/Tone.QebA"));
   // The sound, and the device's last buffer (512 frames, 64 ms) after it.
   EXPECT_GE(clock.elapsed(), 250 + 64);
   EXPECT_LT(clock.elapsed(), 2000);
@@ -88,7 +67,7 @@ TEST_F(SoundTest, APlayThatDoesNotWaitReturnsAtOnceAndPlaysOn) {
   const std::string wave = toneWave(0.8, 660);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(desktop.playSound(bytes(wave), wave.size(), false, "Datafiles/Welcome.QebA"));
+  EXPECT_TRUE(desktop.playSound(bytesOf(wave), wave.size(), false, "Datafiles/Welcome.QebA"));
   EXPECT_LT(clock.elapsed(), 500);  // well before the sound's end
   QTest::qWait(1000);
   EXPECT_NE(captured().find(samplesOf(wave)), std::string::npos);
@@ -97,9 +76,9 @@ TEST_F(SoundTest, APlayThatDoesNotWaitReturnsAtOnceAndPlaysOn) {
 TEST_F(SoundTest, EveryPlayStopsTheSoundBeforeIt) {
   const std::string longWave = toneWave(3.0, 300);
   const std::string shortWave = toneWave(0.1, 900);
-  EXPECT_TRUE(desktop.playSound(bytes(longWave), longWave.size(), false, "long"));
+  EXPECT_TRUE(desktop.playSound(bytesOf(longWave), longWave.size(), false, "long"));
   QTest::qWait(100);
-  EXPECT_TRUE(desktop.playSound(bytes(shortWave), shortWave.size(), true, "short"));
+  EXPECT_TRUE(desktop.playSound(bytesOf(shortWave), shortWave.size(), true, "short"));
   const std::string heard = captured();
   EXPECT_EQ(heard.find(samplesOf(longWave)), std::string::npos);
   EXPECT_NE(heard.find(samplesOf(longWave).substr(0, 800)), std::string::npos);  // its start
@@ -108,7 +87,7 @@ TEST_F(SoundTest, EveryPlayStopsTheSoundBeforeIt) {
 
 TEST_F(SoundTest, StopSoundSilencesAPlayThatDidNotWait) {
   const std::string longWave = toneWave(3.0, 300);
-  EXPECT_TRUE(desktop.playSound(bytes(longWave), longWave.size(), false, "long"));
+  EXPECT_TRUE(desktop.playSound(bytesOf(longWave), longWave.size(), false, "long"));
   QTest::qWait(100);
   desktop.stopSound();
   QTest::qWait(100);
@@ -121,8 +100,8 @@ TEST_F(SoundTest, AnImageSdlCannotReadPlaysNothingAndSaysNothing) {
   truncated.resize(30);
   testing::internal::CaptureStderr();
   for (bool wait : {true, false}) {
-    EXPECT_FALSE(desktop.playSound(bytes(junk), junk.size(), wait, "junk"));
-    EXPECT_FALSE(desktop.playSound(bytes(truncated), truncated.size(), wait, "short"));
+    EXPECT_FALSE(desktop.playSound(bytesOf(junk), junk.size(), wait, "junk"));
+    EXPECT_FALSE(desktop.playSound(bytesOf(truncated), truncated.size(), wait, "short"));
     EXPECT_FALSE(desktop.playSound(nullptr, 0, wait, "none"));
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -132,8 +111,8 @@ TEST_F(SoundTest, WithoutAnAudioDeviceEveryPlayFailsAndOneLineSaysWhyOnce) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   const std::string wave = toneWave(0.1, 500);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(desktop.playSound(bytes(wave), wave.size(), true, "Audio\\R\xE9" "aumur.QebA"));
-  EXPECT_FALSE(desktop.playSound(bytes(wave), wave.size(), false, "Audio\\Abbe.QebA"));
+  EXPECT_FALSE(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio\\R\xE9" "aumur.QebA"));
+  EXPECT_FALSE(desktop.playSound(bytesOf(wave), wave.size(), false, "Audio\\Abbe.QebA"));
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("Audio\\Réaumur.QebA"), std::string::npos) << said;
@@ -157,7 +136,7 @@ TEST_F(SoundTest, InputDuringAWaitIsHeldAndActedOnAfterwardsInOrder) {
                                                          Qt::NoModifier, QString(c)));
       }
     });
-    EXPECT_TRUE(desktop.playSound(bytes(wave), wave.size(), true, "Audio/Tone.QebA"));
+    EXPECT_TRUE(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio/Tone.QebA"));
     // Nothing reached the field or the program while the sound played.
     EXPECT_EQ(entry->text(), QString());
     EXPECT_EQ(gTicksDuringWait, 0u);

@@ -13,15 +13,7 @@
 
 namespace {
 
-class TextTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testApplication();
-    gCommands.clear();
-  }
-  QApplication& app = testApplication();
-  DesktopPlatform desktop;
-};
+using TextTest = DesktopTest;
 
 // Every byte the program can hold in a text, 0x01 to 0xFF.
 std::string everyByte() {

@@ -145,14 +145,20 @@ void HeadlessPlatform::setItemText(WindowHandle dlg, int item, const char* text)
   send(*dialog, item, textChangeCode(*c));
 }
 
-size_t HeadlessPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
-  if (buffer == nullptr || capacity == 0) return 0;
-  HeadlessControl* c = controlOf(dlg, item);
-  std::string text = c != nullptr ? visibleText(*c) : std::string();
+namespace {
+// Copies at most `capacity` - 1 bytes of `text` into `buffer`, terminated.
+size_t copyOut(const std::string& text, char* buffer, size_t capacity) {
   size_t n = std::min(text.size(), capacity - 1);
   memcpy(buffer, text.data(), n);
   buffer[n] = 0;
   return n;
+}
+}  // namespace
+
+size_t HeadlessPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
+  if (buffer == nullptr || capacity == 0) return 0;
+  HeadlessControl* c = controlOf(dlg, item);
+  return copyOut(c != nullptr ? visibleText(*c) : std::string(), buffer, capacity);
 }
 
 int HeadlessPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
@@ -181,11 +187,7 @@ int HeadlessPlatform::listGetText(WindowHandle dlg, int item, int row, char* buf
   HeadlessControl* c = controlOf(dlg, item);
   if (c == nullptr || !isComboBox(*c) || row < 0 || row >= int(c->rows.size())) return -1;
   if (buffer == nullptr || capacity == 0) return -1;
-  const std::string& text = c->rows[size_t(row)];
-  size_t n = std::min(text.size(), capacity - 1);
-  memcpy(buffer, text.data(), n);
-  buffer[n] = 0;
-  return int(n);
+  return int(copyOut(c->rows[size_t(row)], buffer, capacity));
 }
 
 int HeadlessPlatform::listCount(WindowHandle dlg, int item) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <gtest/gtest.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,3 +39,15 @@ T* controlOf(WindowHandle dlg, int item) {
 }
 // Makes the dialog the active window so that focus changes are reported.
 void activate(WindowHandle dlg);
+
+// A test with the application, a back-end, and the command record cleared.
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gCommands.clear();
+    gOnCommand = nullptr;
+  }
+  void TearDown() override { gOnCommand = nullptr; }
+  QApplication& app = testApplication();
+  DesktopPlatform desktop;
+};

@@ -17,20 +17,12 @@
 #include <vector>
 
 #include "logic/crypto/crypto_interface.h"
+#include "headless/test_wave.h"
 #include "logic/crypto/crypto_tea.h"
 
 namespace {
 
 constexpr int kRate = 22050;
-
-void put16(std::string& out, uint16_t v) {
-  out += char(v & 0xFF);
-  out += char(v >> 8);
-}
-void put32(std::string& out, uint32_t v) {
-  put16(out, uint16_t(v & 0xFFFF));
-  put16(out, uint16_t(v >> 16));
-}
 
 uint32_t nameHash(const std::string& name) {
   uint32_t h = 2166136261u;
@@ -49,21 +41,9 @@ std::string toneWave(const std::string& name, double seconds) {
   for (int i = 0; i < frames; ++i) {
     const double t = double(i) / kRate;
     const double amp = 9000.0 + 4000.0 * std::sin(2 * M_PI * wobble * t);
-    put16(data, uint16_t(int16_t(std::lround(amp * std::sin(2 * M_PI * pitch * t)))));
+    appendSample16(data, int16_t(std::lround(amp * std::sin(2 * M_PI * pitch * t))));
   }
-  std::string wave = "RIFF";
-  put32(wave, uint32_t(36 + data.size()));
-  wave += "WAVEfmt ";
-  put32(wave, 16);
-  put16(wave, 1);
-  put16(wave, 1);
-  put32(wave, kRate);
-  put32(wave, kRate * 2);
-  put16(wave, 2);
-  put16(wave, 16);
-  wave += "data";
-  put32(wave, uint32_t(data.size()));
-  return wave + data;
+  return waveFromPcm(kRate, 1, 16, data);
 }
 
 bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
