@@ -5,6 +5,8 @@
 #include "logic/crypto/crypto_tea.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 std::string encipheredRecording(double seconds) {
   std::string image = makeWave(8000, 1, 16, uint32_t(seconds * 8000 + 0.5));
   image.resize((image.size() + 7) / 8 * 8, '\0');
@@ -15,3 +17,5 @@ std::string encipheredRecording(double seconds) {
 void writeRecording(const std::filesystem::path& path, double seconds) {
   writeFileBytes(path, encipheredRecording(seconds));
 }
+
+}  // namespace parlomat

@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <string>
 
+namespace parlomat {
+
 // The enciphered image of a WAVE of `seconds` (8 kHz, 16-bit mono), padded
 // with zeros to a multiple of 8 bytes.
 std::string encipheredRecording(double seconds);
 // Writes that image to `path` (native), making its folders.
 void writeRecording(const std::filesystem::path& path, double seconds);
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() : previous_(fs::current_path()) {
@@ -39,3 +41,5 @@ std::string readFileBytes(const fs::path& path) {
 std::string fixtureBytes(const std::string& name) {
   return readFileBytes(fs::path(PARLOMAT_FIXTURES) / name);
 }
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace parlomat {
+
 class TempFolder {
  public:
   TempFolder();
@@ -25,3 +27,5 @@ void writeFileBytes(const std::filesystem::path& path, const std::string& bytes)
 std::string readFileBytes(const std::filesystem::path& path);
 // A file of the project's test fixtures (tests/fixtures), read whole.
 std::string fixtureBytes(const std::string& name);
+
+}  // namespace parlomat

@@ -16,6 +16,7 @@
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/shell/parlomat_main.h"
 
+namespace parlomat {
 namespace {
 
 constexpr int kUsageStatus = 2;
@@ -70,8 +71,10 @@ void printLine(const std::string& line) {
 }
 
 }  // namespace
+}  // namespace parlomat
 
 int main(int argc, char** argv) {
+  using namespace parlomat;
   Options options;
   if (!readOptions(argc, argv, options)) {
     fprintf(stderr, "usage: parlomat-script [--dir FOLDER] [SCRIPT]\n");

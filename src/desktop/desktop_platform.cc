@@ -25,6 +25,8 @@
 #include "logic/resources/pictures.h"
 #include "logic/toolbox/text_1252.h"
 
+namespace parlomat {
+
 namespace {
 
 // The shortest period a timer gets, as on the platform the program was made for.
@@ -141,12 +143,12 @@ void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) 
         const QSignalBlocker quiet(edit);
         edit->setText(qtFromProgramText(value));
       }
-      dialog->command(item, EN_CHANGE);
+      dialog->command(item, kEditChange);
       break;
     }
     case ControlKind::NameList:
       static_cast<NameListBox*>(c->widget)->setEntryText(value);
-      dialog->command(item, CBN_EDITCHANGE);
+      dialog->command(item, kComboEditChange);
       break;
     case ControlKind::DropDown: {
       auto* list = static_cast<DropDownList*>(c->widget);
@@ -171,7 +173,7 @@ int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text)
   if (c->kind != ControlKind::DropDown) return -1;
   auto* list = static_cast<DropDownList*>(c->widget);
   int row = list->count();
-  if ((c->source->style & CBS_SORT) != 0) {
+  if ((c->source->style & kCbsSort) != 0) {
     for (row = 0; row < list->count(); ++row) {
       if (nameListCompare(text, programTextFromQt(list->itemText(row)).c_str()) < 0) break;
     }
@@ -303,7 +305,7 @@ void DesktopPlatform::tick(uintptr_t id) {
     }
     return;
   }
-  timer.proc(nullptr, WM_TIMER, id, static_cast<unsigned long>(clock_.elapsed()));
+  timer.proc(nullptr, kMsgTimer, id, static_cast<unsigned long>(clock_.elapsed()));
 }
 
 bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
@@ -331,3 +333,5 @@ void DesktopPlatform::closeAudio() {
   soundWatch_->stop();
   sound_.close();
 }
+
+}  // namespace parlomat

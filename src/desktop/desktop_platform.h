@@ -13,6 +13,9 @@
 
 class QTimer;
 class QWidget;
+
+namespace parlomat {
+
 class DialogWindow;
 
 class DesktopPlatform final : public Platform {
@@ -60,3 +63,5 @@ class DesktopPlatform final : public Platform {
   uintptr_t nextTimerId_ = 1;
   QElapsedTimer clock_;
 };
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@ class QLabel;
 
 #include "desktop/dialog_window.h"
 
+namespace parlomat {
+
 // Builds every control of `dialog.source()` inside `dialog`, in template
 // order, and wires their notifications to `dialog.command`.
 std::vector<DialogControl> buildDialogControls(DialogWindow& dialog);
@@ -17,3 +19,5 @@ std::vector<DialogControl> buildDialogControls(DialogWindow& dialog);
 const char* controlLabel(const DialogTemplate& dialog, const ControlTemplate& control);
 // Widens a label whose text is wider than its template width allows.
 void fitLabel(QLabel* label, int templateWidth);
+
+}  // namespace parlomat

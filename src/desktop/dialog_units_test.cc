@@ -6,6 +6,8 @@
 
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(DialogUnits, ConvertWithTheBaseUnitsRoundingToNearest) {
@@ -53,3 +55,5 @@ TEST(DialogUnits, TheStandInFontHasTheBaseUnitsTheTemplatesWereDrawnFor) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
 
+namespace parlomat {
+
 namespace {
 
 std::vector<DialogWindow*>& openDialogs() {
@@ -22,9 +24,9 @@ bool has(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
 Qt::WindowFlags frameFlags(const DialogTemplate& source, bool owned) {
   Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
   flags |= Qt::CustomizeWindowHint;
-  if (has(source.style, WS_CAPTION)) flags |= Qt::WindowTitleHint;
-  if (has(source.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (has(source.style, WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+  if (has(source.style, kWsCaption)) flags |= Qt::WindowTitleHint;
+  if (has(source.style, kWsSysMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (has(source.style, kWsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
   return flags;
 }
 
@@ -39,7 +41,7 @@ DialogWindow::DialogWindow(const DialogTemplate& source, DialogProc proc, QWidge
   units_ = dialogBaseUnits(font());
   const QSize client(dialogUnitsToPixelsX(source.width, units_),
                      dialogUnitsToPixelsY(source.height, units_));
-  if (has(source.style, WS_THICKFRAME)) {
+  if (has(source.style, kWsThickFrame)) {
     resize(client);
   } else {
     setFixedSize(client);
@@ -75,7 +77,7 @@ void DialogWindow::placeWindow(QWidget* owner) {
 
 void DialogWindow::focusFirstTabStop() {
   for (const DialogControl& c : controls_) {
-    if (has(c.source->style, WS_TABSTOP | WS_VISIBLE) && !has(c.source->style, WS_DISABLED) &&
+    if (has(c.source->style, kWsTabStop | kWsVisible) && !has(c.source->style, kWsDisabled) &&
         c.widget->focusPolicy() != Qt::NoFocus) {
       c.widget->setFocus(Qt::TabFocusReason);
       return;
@@ -84,7 +86,7 @@ void DialogWindow::focusFirstTabStop() {
 }
 
 intptr_t DialogWindow::run(intptr_t initParam) {
-  const int wantsFocus = proc_(handle(), WM_INITDIALOG, 0, initParam);
+  const int wantsFocus = proc_(handle(), kMsgInitDialog, 0, initParam);
   if (!ended_) {
     if (wantsFocus != 0) focusFirstTabStop();
     show();
@@ -111,7 +113,7 @@ void DialogWindow::command(int id, unsigned code) {
   QPointer<DialogWindow> self(this);
   runWhenNotHeld([self, id, code] {
     if (self == nullptr || self->ended_) return;
-    self->proc_(self->handle(), WM_COMMAND, makeCommandWord(unsigned(id), code), 0);
+    self->proc_(self->handle(), kMsgCommand, makeCommandWord(unsigned(id), code), 0);
   });
 }
 
@@ -123,11 +125,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Enter:
         // The default button, even a hidden one.
         event->accept();
-        command(IDOK, BN_CLICKED);
+        command(kIdOk, kButtonClicked);
         return;
       case Qt::Key_Escape:
         event->accept();
-        command(IDCANCEL, BN_CLICKED);
+        command(kIdCancel, kButtonClicked);
         return;
       default:
         break;
@@ -139,5 +141,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
   // The close box asks; the procedure decides and ends the dialog itself.
   event->ignore();
-  command(IDCANCEL, BN_CLICKED);
+  command(kIdCancel, kButtonClicked);
 }
+
+}  // namespace parlomat

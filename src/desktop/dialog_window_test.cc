@@ -14,6 +14,8 @@
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 using DialogWindowTest = DesktopTest;
@@ -34,7 +36,7 @@ void expectBuiltFromTemplate(WindowHandle dlg, const DialogTemplate& source) {
     SCOPED_TRACE(c.id);
     const QRect area = dialogUnitsToPixels(c.x, c.y, c.width, c.height, units);
     EXPECT_EQ(widget->pos(), area.topLeft());
-    if ((c.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST && c.controlClass == ControlClass::ComboBox) {
+    if ((c.style & kCbsTypeMask) == kCbsDropDownList && c.controlClass == ControlClass::ComboBox) {
       EXPECT_EQ(widget->width(), area.width());
       EXPECT_LT(widget->height(), area.height());  // the closed box
     } else if (c.controlClass == ControlClass::Static) {
@@ -42,9 +44,9 @@ void expectBuiltFromTemplate(WindowHandle dlg, const DialogTemplate& source) {
     } else {
       EXPECT_EQ(widget->size(), area.size());
     }
-    EXPECT_EQ(widget->isVisible(), has(c.style, WS_VISIBLE));
+    EXPECT_EQ(widget->isVisible(), has(c.style, kWsVisible));
     if (c.controlClass != ControlClass::Static) {
-      EXPECT_EQ(widget->isEnabled(), !has(c.style, WS_DISABLED));
+      EXPECT_EQ(widget->isEnabled(), !has(c.style, kWsDisabled));
     }
   }
 }
@@ -176,7 +178,7 @@ TEST_F(DialogWindowTest, EndDialogEndsTheLoopWithItsValue) {
 int gInitCalls = 0;
 DesktopPlatform* gEndingDesktop = nullptr;
 int endAtOnce(WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) {
-  if (messg == WM_INITDIALOG) {
+  if (messg == kMsgInitDialog) {
     ++gInitCalls;
     gEndingDesktop->endDialog(dlg, 5);
   }
@@ -203,7 +205,7 @@ TEST_F(DialogWindowTest, TheInitialisationMessageCarriesTheGivenValue) {
   seen = 0;
   gEndingDesktop = &desktop;
   auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t lParam) -> int {
-    if (messg == WM_INITDIALOG) {
+    if (messg == kMsgInitDialog) {
       seen = lParam;
       gEndingDesktop->endDialog(dlg, 0);
     }
@@ -219,7 +221,7 @@ TEST_F(DialogWindowTest, AnOwnedDialogOpensOverItsOwner) {
     owner = main;
     gEndingDesktop = &desktop;
     auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
-      if (messg == WM_INITDIALOG) {
+      if (messg == kMsgInitDialog) {
         QWidget* window = DesktopPlatform::dialogWidget(dlg);
         EXPECT_EQ(window->parentWidget(), DesktopPlatform::dialogWidget(owner));
         EXPECT_TRUE(window->isModal());
@@ -270,3 +272,5 @@ TEST_F(DialogWindowTest, CallsWithAHandleThatIsNoOpenDialogDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

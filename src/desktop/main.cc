@@ -6,6 +6,7 @@
 #include "logic/resources/string_table.h"
 #include "logic/shell/parlomat_main.h"
 
+namespace parlomat {
 namespace {
 DesktopPlatform* gDesktop = nullptr;
 
@@ -15,8 +16,10 @@ void beforeExit(int) {
   if (gDesktop != nullptr) gDesktop->closeAudio();
 }
 }  // namespace
+}  // namespace parlomat
 
 int main(int, char**) {
+  using namespace parlomat;
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};

@@ -10,6 +10,8 @@
 #include "logic/listboxes/name_order.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 NameListModel::NameListModel(const std::vector<std::string>& pool,
                              const std::vector<uint32_t>& order, QObject* parent)
     : QAbstractListModel(parent), pool_(pool), order_(order) {}
@@ -57,7 +59,7 @@ NameListBox::NameListBox(bool sorted, QWidget* parent)
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { viewSelectionChanged(); });
   connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (index.isValid() && notify_) notify_(CBN_DBLCLK);
+    if (index.isValid() && notify_) notify_(kComboDoubleClick);
   });
 }
 
@@ -156,7 +158,7 @@ void NameListBox::typed() {
   quiet_ = true;
   list_->selectionModel()->clearSelection();
   quiet_ = false;
-  if (notify_) notify_(CBN_EDITCHANGE);
+  if (notify_) notify_(kComboEditChange);
 }
 
 void NameListBox::viewSelectionChanged() {
@@ -179,7 +181,7 @@ void NameListBox::userSelects(int row) {
   caret_ = row;
   setEntryText(*rowText(row));
   syncView();
-  if (changed && notify_) notify_(CBN_SELCHANGE);
+  if (changed && notify_) notify_(kComboSelChange);
 }
 
 bool NameListBox::entryKey(int key) {
@@ -201,3 +203,5 @@ void NameListBox::resizeEvent(QResizeEvent* event) {
   entry_->setGeometry(0, 0, width(), fieldHeight);
   list_->setGeometry(0, fieldHeight, width(), std::max(0, height() - fieldHeight));
 }
+
+}  // namespace parlomat

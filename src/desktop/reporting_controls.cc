@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 void EntryField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (event->reason() != Qt::PopupFocusReason && onFocus) onFocus(true);
@@ -25,7 +27,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-    if (!quiet_) notify(CBN_SELCHANGE);
+    if (!quiet_) notify(kComboSelChange);
   });
 }
 
@@ -53,7 +55,7 @@ void DropDownList::resetQuietly() {
 
 void DropDownList::showPopup() {
   if (!open_) {
-    notify(CBN_DROPDOWN);
+    notify(kComboDropDown);
     open_ = true;
   }
   QComboBox::showPopup();
@@ -63,7 +65,7 @@ void DropDownList::hidePopup() {
   QComboBox::hidePopup();
   if (open_) {
     open_ = false;
-    notify(CBN_CLOSEUP);
+    notify(kComboCloseUp);
   }
 }
 
@@ -73,7 +75,7 @@ void DropDownList::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
   if (!focused_ && !open_ && event->reason() != Qt::PopupFocusReason) {
     focused_ = true;
-    notify(CBN_SETFOCUS);
+    notify(kComboSetFocus);
   }
 }
 
@@ -81,10 +83,12 @@ void DropDownList::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
   if (focused_ && !open_ && event->reason() != Qt::PopupFocusReason) {
     focused_ = false;
-    notify(CBN_KILLFOCUS);
+    notify(kComboKillFocus);
   }
 }
 
 void DropDownList::notify(unsigned code) {
   if (onNotify) onNotify(code);
 }
+
+}  // namespace parlomat

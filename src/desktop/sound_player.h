@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace parlomat {
+
 class SoundPlayer {
  public:
   SoundPlayer() = default;
@@ -45,3 +47,5 @@ class SoundPlayer {
   Clock::time_point drainedAt_{};
   Clock::time_point endsNoEarlierThan_{};
 };
+
+}  // namespace parlomat

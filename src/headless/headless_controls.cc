@@ -6,9 +6,11 @@
 #include "logic/toolbox/text_1252.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 namespace {
 
-constexpr uint32_t BS_CHECKBOX = 0x0002, BS_3STATE = 0x0005, BS_AUTO3STATE = 0x0006;
+constexpr uint32_t kBsCheckBox = 0x0002, BS_3STATE = 0x0005, BS_AUTO3STATE = 0x0006;
 // A row of a list is a line of the 8-point font; the entry field above a
 // simple combo box's list takes a little more.
 constexpr int kRowPixels = 13;
@@ -46,8 +48,8 @@ std::vector<HeadlessControl> buildControls(const DialogTemplate& dialog) {
     c.controlClass = t.controlClass;
     c.style = t.style;
     c.text = t.text != nullptr ? t.text : "";
-    c.visible = (t.style & WS_VISIBLE) != 0;
-    c.enabled = (t.style & WS_DISABLED) == 0;
+    c.visible = (t.style & kWsVisible) != 0;
+    c.enabled = (t.style & kWsDisabled) == 0;
     c.pageRows = pageRowsOf(t);
     controls.push_back(std::move(c));
   }
@@ -64,19 +66,19 @@ HeadlessControl* findControl(std::vector<HeadlessControl>& controls, int id) {
 bool isButton(const HeadlessControl& c) { return c.controlClass == ControlClass::Button; }
 
 bool isAutoCheckBox(const HeadlessControl& c) {
-  uint32_t type = c.style & BS_TYPEMASK;
-  return isButton(c) && (type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE);
+  uint32_t type = c.style & kBsTypeMask;
+  return isButton(c) && (type == kBsAutoCheckBox || type == BS_AUTO3STATE);
 }
 
 bool isCheckBox(const HeadlessControl& c) {
-  uint32_t type = c.style & BS_TYPEMASK;
-  return isAutoCheckBox(c) || (isButton(c) && (type == BS_CHECKBOX || type == BS_3STATE));
+  uint32_t type = c.style & kBsTypeMask;
+  return isAutoCheckBox(c) || (isButton(c) && (type == kBsCheckBox || type == BS_3STATE));
 }
 
 bool isComboBox(const HeadlessControl& c) { return c.controlClass == ControlClass::ComboBox; }
 
 bool isDropDownList(const HeadlessControl& c) {
-  return isComboBox(c) && (c.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
+  return isComboBox(c) && (c.style & kCbsTypeMask) == kCbsDropDownList;
 }
 
 bool takesTyping(const HeadlessControl& c) {
@@ -84,11 +86,11 @@ bool takesTyping(const HeadlessControl& c) {
 }
 
 unsigned textChangeCode(const HeadlessControl& c) {
-  return isComboBox(c) ? CBN_EDITCHANGE : EN_CHANGE;
+  return isComboBox(c) ? kComboEditChange : kEditChange;
 }
 
 void toggleCheck(HeadlessControl& c) {
-  if ((c.style & BS_TYPEMASK) == BS_AUTO3STATE)
+  if ((c.style & kBsTypeMask) == BS_AUTO3STATE)
     c.checkState = (c.checkState + 1) % 3;
   else
     c.checkState = c.checkState == 1 ? 0 : 1;
@@ -96,7 +98,7 @@ void toggleCheck(HeadlessControl& c) {
 
 int addRow(HeadlessControl& c, std::string text) {
   auto at = c.rows.end();
-  if ((c.style & CBS_SORT) != 0) {
+  if ((c.style & kCbsSort) != 0) {
     at = std::upper_bound(c.rows.begin(), c.rows.end(), text,
                           [](const std::string& a, const std::string& b) {
                             return nameListCompare(a.c_str(), b.c_str()) < 0;
@@ -191,3 +193,5 @@ std::vector<std::string> describeRows(const HeadlessControl& c) {
   }
   return lines;
 }
+
+}  // namespace parlomat

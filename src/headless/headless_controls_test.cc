@@ -8,6 +8,8 @@
 
 #include "logic/listboxes/name_order.h"
 
+namespace parlomat {
+
 namespace {
 
 HeadlessControl controlOf(int16_t dialogId, int item) {
@@ -179,3 +181,5 @@ TEST(HeadlessControls, Descriptions) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "logic/resources/dialog_templates.h"
 #include "logic/toolbox/text_1252.h"
 
+namespace parlomat {
+
 namespace {
 
 // Deep enough for any program; stops a procedure that opens dialogs forever.
@@ -35,7 +37,7 @@ WindowRect outerRect(const DialogTemplate& t) {
 }
 
 bool isSimpleCombo(const HeadlessControl& c) {
-  return isComboBox(c) && (c.style & CBS_TYPEMASK) == CBS_SIMPLE;
+  return isComboBox(c) && (c.style & kCbsTypeMask) == kCbsSimple;
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ intptr_t HeadlessPlatform::runModalDialog(int16_t templateId, WindowHandle, Dial
   dialog.controls = buildControls(*t);
   dialog.rect = outerRect(*t);
 
-  proc(handleOf(dialog), WM_INITDIALOG, 0, initParam);
+  proc(handleOf(dialog), kMsgInitDialog, 0, initParam);
   record("dialog " + std::to_string(templateId) + " open");
   runLoop(dialog);
   record("dialog " + std::to_string(templateId) + " closed");
@@ -78,7 +80,7 @@ void HeadlessPlatform::runLoop(HeadlessDialog& dialog) {
       break;
     }
     closeSent = true;
-    send(dialog, IDCANCEL, BN_CLICKED);
+    send(dialog, kIdCancel, kButtonClicked);
   }
 }
 
@@ -90,7 +92,7 @@ void HeadlessPlatform::endDialog(WindowHandle dlg, intptr_t result) {
 }
 
 void HeadlessPlatform::send(HeadlessDialog& dialog, int item, unsigned code) {
-  dialog.proc(handleOf(dialog), WM_COMMAND, makeCommandWord(unsigned(item), code), 0);
+  dialog.proc(handleOf(dialog), kMsgCommand, makeCommandWord(unsigned(item), code), 0);
 }
 
 void HeadlessPlatform::setInputSource(InputSource source) {
@@ -255,7 +257,7 @@ void HeadlessPlatform::advance(uint64_t ms) {
     t->dueMs = nowMs_ + t->periodMs;
     uintptr_t id = t->id;
     TimerProc proc = t->proc;
-    proc(nullptr, WM_TIMER, id, static_cast<unsigned long>(nowMs_));
+    proc(nullptr, kMsgTimer, id, static_cast<unsigned long>(nowMs_));
   }
   nowMs_ = std::max(nowMs_, target);
 }
@@ -322,7 +324,7 @@ std::string HeadlessPlatform::userClick(int item) {
   if (std::string error = userControl(item, dialog, c); !error.empty()) return error;
   if (!isButton(*c)) return "control " + std::to_string(item) + " is not a button";
   if (isAutoCheckBox(*c)) toggleCheck(*c);
-  send(*dialog, item, BN_CLICKED);
+  send(*dialog, item, kButtonClicked);
   return "";
 }
 
@@ -338,18 +340,18 @@ std::string HeadlessPlatform::userSelect(int item, int row) {
   if (row < 0 || row >= int(c->rows.size())) return outOfRange();
   if (isSimpleCombo(*c)) {
     selectRow(*c, row);
-    send(*dialog, item, CBN_SELCHANGE);
+    send(*dialog, item, kComboSelChange);
     return "";
   }
   // A drop-down opens, takes the pick and closes again.
-  send(*dialog, item, CBN_DROPDOWN);
+  send(*dialog, item, kComboDropDown);
   if (row >= int(c->rows.size())) {
-    send(*dialog, item, CBN_CLOSEUP);
+    send(*dialog, item, kComboCloseUp);
     return outOfRange();
   }
   selectRow(*c, row);
-  send(*dialog, item, CBN_SELCHANGE);
-  send(*dialog, item, CBN_CLOSEUP);
+  send(*dialog, item, kComboSelChange);
+  send(*dialog, item, kComboCloseUp);
   return "";
 }
 
@@ -359,7 +361,7 @@ std::string HeadlessPlatform::userDoubleClick(int item, int row) {
   if (std::string error = userControl(item, dialog, c); !error.empty()) return error;
   if (!isSimpleCombo(*c)) return "control " + std::to_string(item) + " shows no open list";
   if (std::string error = userSelect(item, row); !error.empty()) return error;
-  send(*dialog, item, CBN_DBLCLK);
+  send(*dialog, item, kComboDoubleClick);
   return "";
 }
 
@@ -382,7 +384,7 @@ std::string HeadlessPlatform::userType(int item, std::string_view text) {
 std::string HeadlessPlatform::userKey(int commandId) {
   HeadlessDialog* dialog = topDialog();
   if (dialog == nullptr) return "no dialog is open";
-  send(*dialog, commandId, BN_CLICKED);
+  send(*dialog, commandId, kButtonClicked);
   return "";
 }
 
@@ -392,3 +394,5 @@ void HeadlessPlatform::record(std::string line) {
   transcript_.push_back(std::move(line));
   if (sink_) sink_(transcript_.back());
 }
+
+}  // namespace parlomat

@@ -17,6 +17,8 @@
 #include "headless/headless_controls.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 struct HeadlessDialog {
   int16_t id = 0;
   DialogProc proc = nullptr;
@@ -78,7 +80,7 @@ class HeadlessPlatform : public Platform {
   std::string userSelect(int item, int row);
   std::string userDoubleClick(int item, int row);
   std::string userType(int item, std::string_view text);
-  // The Enter key (IDOK) or the Escape key and close box (IDCANCEL).
+  // The Enter key (kIdOk) or the Escape key and close box (kIdCancel).
   std::string userKey(int commandId);
 
   // Moves the virtual clock on, firing timers at their due times.
@@ -116,3 +118,5 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> transcript_;
   uint64_t nowMs_ = 0;
 };
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
@@ -111,9 +113,9 @@ ParsedLine parseWords(std::string_view verb, std::string_view rest) {
   } else if (verb == "key") {
     if (args.size() != 1) return fail(argumentCount(verb, 1, "key enter|escape|close"));
     if (args[0] == "enter")
-      c.commandId = IDOK;
+      c.commandId = kIdOk;
     else if (args[0] == "escape" || args[0] == "close")
-      c.commandId = IDCANCEL;
+      c.commandId = kIdCancel;
     else
       return fail("unknown key \"" + std::string(args[0]) + "\": enter, escape or close");
     c.verb = ScriptVerb::Key;
@@ -148,3 +150,5 @@ ParsedLine parseScriptLine(std::string_view line) {
   if (verb.empty()) return ParsedLine{};
   return parseWords(verb, rest);
 }
+
+}  // namespace parlomat

@@ -4,6 +4,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(ScriptCommand, BlankAndCommentLinesDoNothing) {
@@ -62,9 +64,9 @@ TEST(ScriptCommand, TypeTakesTheRestOfTheLine) {
 }
 
 TEST(ScriptCommand, KeysViewsAndWaits) {
-  EXPECT_EQ(parseScriptLine("key enter").command.commandId, IDOK);
-  EXPECT_EQ(parseScriptLine("key escape").command.commandId, IDCANCEL);
-  EXPECT_EQ(parseScriptLine("key close").command.commandId, IDCANCEL);
+  EXPECT_EQ(parseScriptLine("key enter").command.commandId, kIdOk);
+  EXPECT_EQ(parseScriptLine("key escape").command.commandId, kIdCancel);
+  EXPECT_EQ(parseScriptLine("key close").command.commandId, kIdCancel);
   EXPECT_EQ(parseScriptLine("show list").command.show, ScriptShow::List);
   EXPECT_EQ(parseScriptLine("show prefs").command.show, ScriptShow::Prefs);
   EXPECT_EQ(parseScriptLine("show dialog").command.show, ScriptShow::Dialog);
@@ -127,3 +129,5 @@ TEST(ScriptCommand, BadLinesSayWhatIsWrong) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

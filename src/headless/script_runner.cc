@@ -4,6 +4,8 @@
 #include "logic/shell/parlomat_exit.h"
 #include "logic/toolbox/text_1252.h"
 
+namespace parlomat {
+
 namespace {
 
 struct ScriptRun {
@@ -119,3 +121,5 @@ void installScriptExitHook(HeadlessPlatform& platform) {
   gExitPlatform = &platform;
   setParlomatExitHook(noteExit);
 }
+
+}  // namespace parlomat

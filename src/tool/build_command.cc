@@ -13,6 +13,8 @@
 #include "tool/worker_pool.h"
 #include "tool/working_folder.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -157,3 +159,5 @@ int runBuild(const BuildOptions& options) {
           plan.refused.size());
   return tally.failed == 0 && plan.refused.empty() ? 0 : 1;
 }
+
+}  // namespace parlomat

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace parlomat {
+
 struct BuildOptions {
   std::filesystem::path folder;          // the working folder
   std::filesystem::path namesFile;       // names to speak; empty: none
@@ -18,3 +20,5 @@ struct BuildOptions {
 // Makes every recording not there yet; returns the exit status (0 when
 // every name got its recording). Reports on standard error.
 int runBuild(const BuildOptions& options);
+
+}  // namespace parlomat

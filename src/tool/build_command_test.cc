@@ -11,6 +11,8 @@
 #include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(Build, OptionsThatMakeNoSenseAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include "tool/recording_cipher.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -114,3 +116,5 @@ TEST(Check, WhatTheProgramCopesWithIsOnlyNoted) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+namespace parlomat {
+
 namespace {
 
 bool parseCount(const std::string& text, int lowest, int& value) {
@@ -115,3 +117,5 @@ one is data/pronunciations.tsv.
 Exit status: 0 on success, 1 when something failed, 2 for a wrong command line.
 )";
 }
+
+}  // namespace parlomat

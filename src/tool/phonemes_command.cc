@@ -4,6 +4,8 @@
 
 #include "tool/speech.h"
 
+namespace parlomat {
+
 bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks,
                 std::string& error) {
   checks.clear();
@@ -53,3 +55,5 @@ int runPhonemes(const std::vector<std::string>& texts, const std::string& voice,
   }
   return 0;
 }
+
+}  // namespace parlomat

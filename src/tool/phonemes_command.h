@@ -7,6 +7,8 @@
 
 #include "tool/pronunciations.h"
 
+namespace parlomat {
+
 // Each table word spoken alone: the phonemes espeak-ng uses for it (as
 // `espeak-ng -x` shows them) and whether they are the table's.
 struct TableCheck {
@@ -25,3 +27,5 @@ bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks
 // table entry. Returns the exit status (1 when an entry does not match).
 int runPhonemes(const std::vector<std::string>& texts, const std::string& voice,
                 const std::string& tablePath);
+
+}  // namespace parlomat

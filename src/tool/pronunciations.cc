@@ -4,6 +4,8 @@
 
 #include "tool/tool_files.h"
 
+namespace parlomat {
+
 namespace {
 
 bool isWordByte(char c) {
@@ -106,3 +108,5 @@ std::string speechInput(const PronunciationTable& table, std::string_view name) 
 bool samePhonemes(std::string_view phonemes, std::string_view spoken) {
   return withoutLinks(phonemes) == withoutLinks(spoken);
 }
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace parlomat {
+
 struct Pronunciation {
   std::string word;
   std::string phonemes;
@@ -38,3 +40,5 @@ std::string speechInput(const PronunciationTable& table, std::string_view name);
 // that espeak-ng prints where it links two vowels is not a phoneme and is
 // not compared.
 bool samePhonemes(std::string_view phonemes, std::string_view spoken);
+
+}  // namespace parlomat

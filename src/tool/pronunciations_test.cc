@@ -6,6 +6,8 @@
 #include "tool/phonemes_command.h"
 #include "tool/speech.h"
 
+namespace parlomat {
+
 namespace {
 
 PronunciationTable shippedTable() {
@@ -111,3 +113,5 @@ TEST(Pronunciations, AWordTheTableGetsWrongIsReported) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -3,6 +3,8 @@
 #include "logic/crypto/crypto_interface.h"
 #include "logic/crypto/crypto_tea.h"
 
+namespace parlomat {
+
 namespace {
 
 constexpr size_t kBlockBytes = 8;
@@ -44,3 +46,5 @@ bool decipherRecording(std::string_view cipher, const char* phrases, std::string
   }
   return true;
 }
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 // Pads `plain` with zeros to a multiple of 8 bytes and enciphers it with
 // `phrases` (one phrase, or several joined by "/"). False with `error` set
 // when the result would be larger than the program reads, or the phrase
@@ -17,3 +19,5 @@ bool encipherRecording(std::string_view plain, const char* phrases, std::string&
 // larger than the program reads, or the phrase list gives no key.
 bool decipherRecording(std::string_view cipher, const char* phrases, std::string& plain,
                        std::string& error);
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 #include "tool/codec_commands.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace {
 
 // 13 samples: 44 + 26 = 70 bytes, so encoding pads 2 zero bytes.
@@ -86,3 +88,5 @@ TEST(RecordingCipher, DecodeRefusesAWrongPhraseAndAPartialBlock) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

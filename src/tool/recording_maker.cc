@@ -10,6 +10,8 @@
 #include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace {
 
 std::string writeEnciphered(std::string_view wave, const std::filesystem::path& target) {
@@ -39,3 +41,5 @@ std::string makeRecordingFromWave(const std::filesystem::path& wave,
   if (!readWholeFile(wave, bytes, error)) return error;
   return writeEnciphered(bytes, target);
 }
+
+}  // namespace parlomat

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace parlomat {
+
 namespace {
 
 TEST(RecordingNames, FileNamesAreTheWindows1252SpellingInUtf8) {
@@ -67,3 +69,5 @@ TEST(RecordingNames, TheListingTakesAnyLetterCaseOfTheExtension) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

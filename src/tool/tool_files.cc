@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,3 +82,5 @@ void removeStalePartials(const fs::path& folder) {
     if (isPartialName(it->path().filename().string())) fs::remove(it->path(), ec);
   }
 }
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 // Reads `path` whole into `bytes`; false with `error` set when it cannot.
 bool readWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
 
@@ -20,3 +22,5 @@ std::filesystem::path partialFilePath(const std::filesystem::path& target);
 
 // Removes the partial files an interrupted run left in `folder`.
 void removeStalePartials(const std::filesystem::path& folder);
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 
 #include <climits>
 
+namespace parlomat {
+
 bool isPlayableWave(std::string_view image, std::string* reason) {
   auto refuse = [&](const char* why) {
     if (reason != nullptr) *reason = why;
@@ -26,3 +28,5 @@ bool isPlayableWave(std::string_view image, std::string* reason) {
   if (length == 0) return refuse("no samples");
   return true;
 }
+
+}  // namespace parlomat

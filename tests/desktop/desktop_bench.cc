@@ -29,6 +29,7 @@
 
 namespace fs = std::filesystem;
 
+namespace parlomat {
 namespace {
 
 double nowMs() {
@@ -110,8 +111,10 @@ void measureFilters() {
 }
 
 }  // namespace
+}  // namespace parlomat
 
 int main(int argc, char** argv) {
+  using namespace parlomat;
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
   const fs::path here = fs::canonical("/proc/self/exe").parent_path();
   const fs::path folder = fs::temp_directory_path() / ("parlomat-bench-" + std::to_string(getpid()));

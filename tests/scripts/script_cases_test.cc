@@ -24,6 +24,8 @@
 #include "recordings.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(ScriptRuns, PreferencesAreKeptBetweenRuns) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

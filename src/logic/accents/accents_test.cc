@@ -7,6 +7,8 @@
 #include "logic/accents/ascii_codes.h"
 #include "logic/accents/hi_ascii_names.h"
 
+namespace parlomat {
+
 namespace {
 
 std::string text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
@@ -106,3 +108,5 @@ TEST_F(HiAsciiNames, ConvertLeavesThePlainNameAlone) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 #include "logic/shell/alerts.h"
 #include "logic/speaking/name_compare.h"
 
+namespace parlomat {
+
 HiAsciiNamesList gAltNamesPtr[kMaxHiAsciiNames];
 int gNumHiAsciiNames = 0;
 
@@ -57,3 +59,5 @@ void checkHiAsciiNamesList(StringPtr stringPtr) {
     }
   }
 }
+
+}  // namespace parlomat

@@ -4,6 +4,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 inline constexpr int kMaxHiAsciiNames = 100;
 
 struct HiAsciiNamesList {
@@ -24,3 +26,5 @@ void findAllHiAsciiNames();
 // Replaces a plain spelling (letters A to Z compared case-blind) by the first
 // accented name that has it; anything else is left as it is.
 void checkHiAsciiNamesList(StringPtr stringPtr);
+
+}  // namespace parlomat

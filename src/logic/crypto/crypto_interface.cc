@@ -6,6 +6,8 @@
 #include "logic/crypto/crypto_tea.h"
 #include "logic/toolbox/native_files.h"
 
+namespace parlomat {
+
 const char password[16] = "Zevt83716Lomarq";
 
 namespace {
@@ -58,3 +60,5 @@ OSErr decryptFile(const char* fName, uint8_t** text, uint32_t* size) {
   free(ciphertext);
   return result;
 }
+
+}  // namespace parlomat

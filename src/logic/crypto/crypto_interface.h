@@ -6,6 +6,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // The pass phrase of every data file.
 extern const char password[16];
 
@@ -19,3 +21,5 @@ inline constexpr uint32_t kMaxEncipheredFileBytes = 64u * 1024u * 1024u;
 // Returns 0 when deciphered; 1 when the file cannot be opened or read whole,
 // is too large, or its length is not a multiple of 8 ("Decode error").
 OSErr decryptFile(const char* fName, uint8_t** text, uint32_t* size);
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "headless/headless_platform.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 const std::string kDecodeErrorBox = "alert \" Attention!  \" \"Decode error\"";
@@ -101,3 +103,5 @@ TEST_F(DecryptFile, PartialBlockIsADecodeError) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 
 #include "logic/shell/alerts.h"
 
+namespace parlomat {
+
 namespace {
 
 constexpr uint32_t kDelta = 0x9E3779B9u;
@@ -197,3 +199,5 @@ bool EncryptData(const void* src, void* dst, int n, const char* p_pass) {
 bool DecryptData(const void* src, void* dst, int n, const char* p_pass) {
   return runChecked(false, src, dst, n, p_pass);
 }
+
+}  // namespace parlomat

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace parlomat {
+
 // True for 1 <= c <= 32.
 bool IsWhiteSpace(unsigned int c);
 // c + 32 for 'A'..'Z', else c.
@@ -32,3 +34,5 @@ bool EncryptData(const void* src, void* dst, int n, const char* p_pass);
 // multiple of 8 deciphers the whole blocks, shows "Decode error" and gives
 // false.
 bool DecryptData(const void* src, void* dst, int n, const char* p_pass);
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "headless/headless_platform.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -360,3 +362,5 @@ TEST_F(CryptoTea, LongPhraseListDoesNotExhaustTheStack) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -17,6 +17,8 @@
 #include "logic/toolbox/text_1252.h"
 #include "logic/toolbox/toolbox_memory.h"
 
+namespace parlomat {
+
 const char* gAudioExtensions[3] = {".QebA", nullptr, nullptr};
 const char* gJPEGExtensions[3] = {".QebI", nullptr, nullptr};
 const char* gExts[3] = {nullptr, nullptr, nullptr};
@@ -210,3 +212,5 @@ long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels
   if (getOverFlowOfImagesCount() != 0) reportOverflow();
   return totalHits;
 }
+
+}  // namespace parlomat

@@ -15,6 +15,8 @@
 #include "logic/toolbox/native_files.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -288,3 +290,5 @@ TEST(FileListFilter, RealDirectoriesAreVisibleOnes) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

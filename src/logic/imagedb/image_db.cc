@@ -8,6 +8,8 @@
 #include "logic/shell/alerts.h"
 #include "logic/toolbox/toolbox_memory.h"
 
+namespace parlomat {
+
 ImageSearch gAudioFiles;
 ImageSearch* gCurImageSearchPtr = nullptr;
 int hit = 0;
@@ -107,3 +109,5 @@ int16_t addImageFile(StringPtr fNamePtr, long, const char* path) {
 }
 
 int getOverFlowOfImagesCount() { return hit; }
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 inline constexpr uint16_t kMaxFolders = 20;
 inline constexpr uint16_t kMaxImages = 3325;
 // A catalogued name or folder text is held in 64 bytes: at most 63 characters.
@@ -53,3 +55,5 @@ int16_t addFolder(ConstStringPtr namePtr, long parentID);
 // cut to 63 in the caller's string. Answers 0, or 1 when the table is full.
 int16_t addImageFile(StringPtr fNamePtr, long parentID, const char* path);
 int getOverFlowOfImagesCount();
+
+}  // namespace parlomat

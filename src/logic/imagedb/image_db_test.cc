@@ -7,6 +7,8 @@
 
 #include "headless/headless_platform.h"
 
+namespace parlomat {
+
 namespace {
 
 std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
@@ -117,3 +119,5 @@ TEST_F(ImageStore, KillingReleasesTablesAndCounts) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

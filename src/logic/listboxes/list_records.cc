@@ -3,6 +3,8 @@
 #include "logic/shell/alerts.h"
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 int16_t cellToWinIndex(Cell theCell) { return theCell.v; }
 
 Cell winIndexToCell(int16_t index) { return Cell{index, 0}; }
@@ -52,3 +54,5 @@ int16_t LAddRow(int16_t count, int16_t, ListRec* theList) {
 }
 
 int16_t getNumListBoxItems(ListRec* listHdl) { return int16_t(listHdl->dataBounds.bottom); }
+
+}  // namespace parlomat

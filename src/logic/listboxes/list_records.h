@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 struct Cell {
   int16_t v;  // row, from 0
   int16_t h;  // column, always 0
@@ -44,3 +46,5 @@ void LDelRow(int16_t count, int16_t rowNum, ListRec* theList);
 // Counts `count` more rows and returns the new number of rows.
 int16_t LAddRow(int16_t count, int16_t rowNum, ListRec* theList);
 int16_t getNumListBoxItems(ListRec* listHdl);
+
+}  // namespace parlomat

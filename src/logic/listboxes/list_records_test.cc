@@ -10,6 +10,8 @@
 #include "logic/resources/dialog_templates.h"
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 namespace {
 
 ListRec nameListOf(WindowHandle dlg) {
@@ -101,3 +103,5 @@ TEST(ListRecords, PartialDeletionIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 #include "logic/shell/parlomat_exit.h"
 #include "logic/toolbox/fs_spec.h"
 
+namespace parlomat {
+
 void getAudioBasePath(StringPtr path) { pStrCopy(PString("Audio"), path); }
 
 void addFoldertoPath(ConstStringPtr folderName, StringPtr path) {
@@ -27,3 +29,5 @@ void readAudioFolder() {
     parlomatExit(1);
   }
 }
+
+}  // namespace parlomat

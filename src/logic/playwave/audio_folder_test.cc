@@ -9,6 +9,8 @@
 #include "logic/imagedb/image_db.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
@@ -70,3 +72,5 @@ TEST_F(ReadAudioFolder, EndsTheProgramWhenThereIsNoRecording) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 #include "logic/toolbox/native_files.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 uint8_t* wavePtr = nullptr;
 
 namespace {
@@ -72,3 +74,5 @@ int16_t playSoundFile(ConstStringPtr path, int, int synch) {
   }
   return result;
 }
+
+}  // namespace parlomat

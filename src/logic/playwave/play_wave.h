@@ -5,6 +5,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // The plaintext of the last recording handed to the sound call; it may still
 // be playing from it. Only playSoundFile sets or releases it.
 extern uint8_t* wavePtr;
@@ -24,3 +26,5 @@ int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch);
 // when `synch` is nonzero). 0 played or started, 1 failed. A recording that
 // plays on keeps its buffer in wavePtr until the next play.
 int16_t playSoundFile(ConstStringPtr path, int decrypt, int synch);
+
+}  // namespace parlomat

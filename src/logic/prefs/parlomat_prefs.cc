@@ -11,6 +11,8 @@
 #include "logic/toolbox/prefs_folder.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 UserPrefs gUserPrefs{};
 const Str255 gPrefFileName = "\x0A" "User Prefs";
 
@@ -148,3 +150,5 @@ OSErr writeUserPrefs() {
   platform().preferencesWritten(bytes, sizeof bytes);
   return 0;
 }
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // The settings record; its file is these 32 bytes, little-endian, in order.
 struct UserPrefs {
   int32_t majorVersion;  // 1
@@ -37,3 +39,5 @@ int readUserPrefs();
 // once written and synced, so a failure leaves the old file whole. Nothing is
 // reported; answers 0.
 OSErr writeUserPrefs();
+
+}  // namespace parlomat

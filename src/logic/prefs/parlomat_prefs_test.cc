@@ -12,6 +12,8 @@
 #include "scoped_env.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(UserPrefsTest, WorksUnderFoldersWithNonAsciiNames) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

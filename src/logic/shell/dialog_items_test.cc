@@ -8,6 +8,8 @@
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
 
+namespace parlomat {
+
 namespace {
 
 std::string text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
@@ -97,3 +99,5 @@ TEST(DialogItems, SizeWindowKeepsTheTopLeftCorner) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

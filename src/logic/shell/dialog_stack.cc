@@ -5,6 +5,8 @@
 #include "logic/speaking/main_dialog.h"
 #include "logic/speaking/options_dialog.h"
 
+namespace parlomat {
+
 int32_t gCurDlgID[kMaxDialogDepth] = {};
 int16_t gDlgStack = 0;
 WindowHandle gHWnd = nullptr;
@@ -31,17 +33,17 @@ WindowHandle GetNewDialog(int16_t id, void*, WindowHandle parent) {
 }
 
 int mainDlgProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t lParam) {
-  if (messg == WM_INITDIALOG) {
+  if (messg == kMsgInitDialog) {
     doDlgInit(hDlg, lParam);
     return 1;
   }
-  if (messg != WM_COMMAND) return 0;
+  if (messg != kMsgCommand) return 0;
   int handled = doDlgButtons(hDlg, uint16_t(wParam & 0xFFFF), &wParam);
-  if (handled == 0 && wParam == IDOK) {
+  if (handled == 0 && wParam == kIdOk) {
     doDlgOK(hDlg, &wParam);
     return 1;
   }
-  if (handled == 0 && wParam == IDCANCEL) {
+  if (handled == 0 && wParam == kIdCancel) {
     popAndEnd(hDlg);
     return 1;
   }
@@ -84,3 +86,5 @@ void doDlgOK(WindowHandle hDlg, uintptr_t* wParam) {
       popAndEnd(hDlg);
   }
 }
+
+}  // namespace parlomat

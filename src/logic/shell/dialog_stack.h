@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 inline constexpr int kMaxDialogDepth = 5;
 
 extern int32_t gCurDlgID[kMaxDialogDepth];  // open dialogs, bottom first
@@ -22,3 +24,5 @@ int mainDlgProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t lP
 void doDlgInit(WindowHandle hDlg, intptr_t lParam);
 int doDlgButtons(WindowHandle hDlg, uint16_t item, uintptr_t* wParam);
 void doDlgOK(WindowHandle hDlg, uintptr_t* wParam);
+
+}  // namespace parlomat

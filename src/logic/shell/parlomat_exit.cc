@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace parlomat {
+
 namespace {
 ParlomatExitHook gExitHook = nullptr;
 }
@@ -12,3 +14,5 @@ void parlomatExit(int status) {
 }
 
 void setParlomatExitHook(ParlomatExitHook hook) { gExitHook = hook; }
+
+}  // namespace parlomat

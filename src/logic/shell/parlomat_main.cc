@@ -5,6 +5,8 @@
 #include "logic/resources/dialog_templates.h"
 #include "logic/shell/dialog_stack.h"
 
+namespace parlomat {
+
 int runParlomat() {
   readAudioFolder();
   readUserPrefs();
@@ -12,3 +14,5 @@ int runParlomat() {
   writeUserPrefs();
   return 1;
 }
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "logic/speaking/name_list.h"
 #include "logic/speaking/say_sequence.h"
 
+namespace parlomat {
+
 WindowHandle gSpeakDlgHdl = nullptr;
 
 namespace {
@@ -69,7 +71,7 @@ int doSearchDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuf
       startSaying(row, row);
       return 1;
     case kNameList:
-      if (notificationCode(winStuff) == CBN_DBLCLK) startSaying(row, row);
+      if (notificationCode(winStuff) == kComboDoubleClick) startSaying(row, row);
       return 0;
     case kSayNextButton:
       startSaying(row + 1, row + 1);
@@ -107,3 +109,5 @@ void doLogo(WindowHandle theDialog, int init) {
   xpSizeWindow(theDialog, int16_t(width), int16_t(height), 0);
   if (gUserPrefs.IntroSongOn == 1) playSoundFile(PString("Datafiles/Welcome.QebA"), 1, 0);
 }
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include "logic/resources/control_ids.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 extern WindowHandle gSpeakDlgHdl;
 
 // Sets the dialog up when it is created.
@@ -17,3 +19,5 @@ void initMainDlg(WindowHandle theDialog);
 int doSearchDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);
 // Lays out the logo strip: `init` 1 at creation, 0 for a click on "Hide Logo".
 void doLogo(WindowHandle theDialog, int init);
+
+}  // namespace parlomat

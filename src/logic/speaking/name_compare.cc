@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace parlomat {
+
 void lowerText(char* text, int16_t textLen) {
   for (int i = 0; i < textLen; ++i)
     if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] + 32);
@@ -16,3 +18,5 @@ int comparePstr(ConstStringPtr where, ConstStringPtr what) {
   lowerText(b, what[0]);
   return strcmp(a, b);
 }
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 #include "logic/shell/dialog_items.h"
 #include "logic/toolbox/toolbox_memory.h"
 
+namespace parlomat {
+
 int16_t gFindSubType = 0;
 int16_t gLastFeatureType = 1;
 NameList* gNameListHdl = nullptr;
@@ -80,3 +82,5 @@ int16_t addFeaturesToListBox(WindowHandle theDialog, int16_t) {
   setEditTextNum(theDialog, kNameCountText, numItems);
   return 0;
 }
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include "logic/listboxes/list_records.h"
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 inline constexpr int16_t kNumFeatureTypes = 13;
 
 // One row: the whole name less its extension (a catalogue name has at most
@@ -32,3 +34,5 @@ void copyToNameList(NameList* nameListPr, int16_t* numItems);
 // Rebuilds the list control for the current filter, selects the first row
 // and shows the count. Always 0.
 int16_t addFeaturesToListBox(WindowHandle theDialog, int16_t unused);
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 #include "logic/accents/hi_ascii_names.h"
 #include "logic/speaking/name_compare.h"
 
+namespace parlomat {
+
 namespace {
 
 std::vector<std::string> rowsFor(int16_t type, const std::vector<std::string>& files) {
@@ -76,3 +78,5 @@ TEST(NameCompare, IgnoresCaseOfAsciiLettersOnly) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

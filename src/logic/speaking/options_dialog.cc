@@ -5,6 +5,8 @@
 #include "logic/shell/alerts.h"
 #include "logic/shell/dialog_items.h"
 
+namespace parlomat {
+
 int gRepeatTimes = 0;
 float gDelayTime = 0;
 int gSayAtATime = 0;
@@ -81,3 +83,5 @@ void commitOptions() {
   gUserPrefs.DelayTime = gDelayTime;
   gUserPrefs.SayAtATime = gSayAtATime;
 }
+
+}  // namespace parlomat

@@ -14,6 +14,8 @@
 #include "logic/speaking/name_list.h"
 #include "logic/speaking/typed_name.h"
 
+namespace parlomat {
+
 int gSayStartIndex = 0;
 int gSayStopIndex = 0;
 int gRepeatsUntilIndex = 0;
@@ -138,3 +140,5 @@ void stopSayingAll() {
   setButtonState(gSpeakDlgHdl, kSayManyButton, 0);
   doSearchDlgButtons(gSpeakDlgHdl, kSayManyButton, nullptr);
 }
+
+}  // namespace parlomat

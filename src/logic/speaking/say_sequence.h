@@ -7,6 +7,8 @@
 #include "logic/toolbox/pascal_strings.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 extern int gSayStartIndex;      // the row being said; -1: the typed name
 extern int gSayStopIndex;       // the last row of the run
 extern int gRepeatsUntilIndex;  // repeat countdown of the current row
@@ -28,3 +30,5 @@ void stopSayingAll();
 int delayWholeSeconds(float delay);
 // Adds with the result held to the range of an int.
 int addClamped(int a, int b);
+
+}  // namespace parlomat

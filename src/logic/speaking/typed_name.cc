@@ -6,6 +6,8 @@
 #include "logic/playwave/recording_name.h"
 #include "logic/speaking/name_compare.h"
 
+namespace parlomat {
+
 namespace {
 
 constexpr int kMaxTypedName = 250;
@@ -47,3 +49,5 @@ bool resolveTypedName(StringPtr name) {
   if (!recordingExists(name)) takeCatalogueSpelling(name);
   return true;
 }
+
+}  // namespace parlomat

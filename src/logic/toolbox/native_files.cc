@@ -11,6 +11,8 @@
 
 #include "logic/toolbox/text_1252.h"
 
+namespace parlomat {
+
 namespace {
 
 bool entryExists(const std::string& path) {
@@ -98,3 +100,5 @@ FILE* xpFopen(const char* path, const char* mode) {
   if (isReadMode(mode)) return openRegularFile(native, mode);
   return fopen(native.c_str(), mode);
 }
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+namespace parlomat {
+
 // Opens the file that the program's text `path` names, as fopen does.
 // A name the program holds in a best-fit spelling still finds its file on
 // disk. Opening for reading succeeds only for a regular file and never blocks
@@ -15,3 +17,5 @@ FILE* xpFopen(const char* path, const char* mode);
 // UTF-8, or, when no such entry exists, the existing entry whose name the
 // listing shows as that component. Used for renames and folder creation.
 std::string nativePath(const char* path);
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -101,3 +103,5 @@ TEST_F(NativeFiles, WritingMakesUtf8NamesAndReusesBestFitOnes) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace parlomat {
+
 void xpCtoPstr(char* theString) {
   size_t n = strnlen(theString, kMaxPStrLen);
   memmove(theString + 1, theString, n);
@@ -36,3 +38,5 @@ void pStrFromC(const char* text, StringPtr that) {
   memmove(that + 1, text, n);
   that[0] = static_cast<unsigned char>(n);
 }
+
+}  // namespace parlomat

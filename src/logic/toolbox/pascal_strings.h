@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace parlomat {
+
 using Str255 = unsigned char[256];
 using StringPtr = unsigned char*;
 using ConstStringPtr = const unsigned char*;
@@ -35,3 +37,5 @@ struct PString {
   operator StringPtr() { return text; }
   operator ConstStringPtr() const { return text; }
 };
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+namespace parlomat {
+
 namespace {
 
 std::string text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
@@ -58,3 +60,5 @@ TEST(PascalStrings, CatAppendsAndStopsAt255) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 
 #include "logic/toolbox/text_1252.h"
 
+namespace parlomat {
+
 const char gAppName[] = "Zeror Parlomat";
 const char kNoPrefsFolder[] = "/dev/null/";
 
@@ -71,3 +73,5 @@ OSErr getFileInPrefsFolder(StringPtr path, FSSpec*, ConstStringPtr fileName,
   if (create != 0 && !makeFolders(native)) return 1;
   return 0;
 }
+
+}  // namespace parlomat

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace parlomat {
+
 namespace {
 
 // Code points of the bytes 0x80..0x9F; the five bytes 1252 leaves undefined
@@ -174,3 +176,5 @@ std::string utf8ToCp1252(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace parlomat

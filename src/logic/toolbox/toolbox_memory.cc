@@ -4,6 +4,8 @@
 
 #include "logic/shell/parlomat_exit.h"
 
+namespace parlomat {
+
 void* NewPtrClear(int32_t x) {
   if (x < 0) parlomatExit(1);
   // calloc(0) may give null; one byte keeps the never-null promise.
@@ -11,3 +13,5 @@ void* NewPtrClear(int32_t x) {
   if (block == nullptr) parlomatExit(1);
   return block;
 }
+
+}  // namespace parlomat
