@@ -11,7 +11,6 @@ namespace parlomat {
 
 namespace {
 
-std::string text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 TEST(AsciiCodes, PlainLettersOnlyForTheSixteenAccentedLetters) {
   struct Case {
@@ -38,7 +37,7 @@ TEST(AsciiCodes, FileNameReportsHighCharactersEvenWithoutPlainForm) {
   for (const Case& c : cases) {
     PString name(c.in);
     EXPECT_EQ(hiAsciiToFileName(name), c.met) << c.in;
-    EXPECT_EQ(text(name), c.out);
+    EXPECT_EQ(pStrText(name), c.out);
   }
 }
 
@@ -57,9 +56,9 @@ TEST_F(HiAsciiNames, ListPairsEachAccentedNameWithItsPlainSpelling) {
   setAudioCatalogue({"Copernicus.QebA", "R\xE9" "aumur.QebA", "Espa\xF1" "a.QebA", "R\xE9" "aum\xFCr.QebA"});
   findAllHiAsciiNames();
   ASSERT_EQ(gNumHiAsciiNames, 3);
-  EXPECT_EQ(text(gAltNamesPtr[0].hiAscii), "R\xE9" "aumur");
-  EXPECT_EQ(text(gAltNamesPtr[0].stdAscii), "Reaumur");
-  EXPECT_EQ(text(gAltNamesPtr[1].stdAscii), "Espa\xF1" "a") << "no plain form: both spellings equal";
+  EXPECT_EQ(pStrText(gAltNamesPtr[0].hiAscii), "R\xE9" "aumur");
+  EXPECT_EQ(pStrText(gAltNamesPtr[0].stdAscii), "Reaumur");
+  EXPECT_EQ(pStrText(gAltNamesPtr[1].stdAscii), "Espa\xF1" "a") << "no plain form: both spellings equal";
 
   struct Case {
     const char* typed;
@@ -74,7 +73,7 @@ TEST_F(HiAsciiNames, ListPairsEachAccentedNameWithItsPlainSpelling) {
   for (const Case& c : cases) {
     PString name(c.typed);
     checkHiAsciiNamesList(name);
-    EXPECT_EQ(text(name), c.found) << c.typed;
+    EXPECT_EQ(pStrText(name), c.found) << c.typed;
   }
 }
 
@@ -96,15 +95,15 @@ TEST_F(HiAsciiNames, HundredFillTheListAndTheNextIsRefusedWithAnAlert) {
 
   PString plain("Crater100");
   checkHiAsciiNamesList(plain);
-  EXPECT_EQ(text(plain), "Crater100") << "a name without an entry is not mapped back";
+  EXPECT_EQ(pStrText(plain), "Crater100") << "a name without an entry is not mapped back";
 }
 
 TEST_F(HiAsciiNames, ConvertLeavesThePlainNameAlone) {
   Str255 fixed = {3, 'x', 'y', 'z'};
   EXPECT_EQ(convertHiAsciiName(PString("Tycho"), fixed), 0);
-  EXPECT_EQ(text(fixed), "xyz");
+  EXPECT_EQ(pStrText(fixed), "xyz");
   EXPECT_EQ(convertHiAsciiName(PString("\xE7" "a"), fixed), 1);
-  EXPECT_EQ(text(fixed), "ca");
+  EXPECT_EQ(pStrText(fixed), "ca");
 }
 
 }  // namespace

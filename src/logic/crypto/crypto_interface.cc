@@ -1,63 +1,31 @@
 #include "logic/crypto/crypto_interface.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "logic/crypto/crypto_tea.h"
+#include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
 
 namespace parlomat {
 
 const char password[16] = "Zevt83716Lomarq";
 
-namespace {
-
-// The file's length, leaving it positioned at the start; -1 when the stream
-// cannot seek or tell.
-long streamLength(FILE* file) {
-  if (fseek(file, 0, SEEK_END) != 0) return -1;
-  long length = ftell(file);
-  if (length < 0 || fseek(file, 0, SEEK_SET) != 0) return -1;
-  return length;
-}
-
-// The file's n bytes in a buffer of n + 8, or null when the length is
-// unknown or too large, the heap is exhausted, or the read comes up short.
-// `size` receives the length once it is accepted.
-uint8_t* readCiphertext(FILE* file, uint32_t* size) {
-  long length = streamLength(file);
-  if (length < 0 || static_cast<unsigned long>(length) > kMaxEncipheredFileBytes) return nullptr;
-  uint32_t n = static_cast<uint32_t>(length);
-  *size = n;
-  auto* buffer = static_cast<uint8_t*>(calloc(size_t(n) + 8, 1));
-  if (buffer == nullptr) return nullptr;
-  if (fread(buffer, 1, n, file) != n) {
-    free(buffer);
-    *size = 0;
-    return nullptr;
-  }
-  return buffer;
-}
-
-}  // namespace
-
 OSErr decryptFile(const char* fName, uint8_t** text, uint32_t* size) {
   if (text != nullptr) *text = nullptr;
   if (size != nullptr) *size = 0;
   if (fName == nullptr || text == nullptr || size == nullptr) return 1;
 
-  FILE* file = xpFopen(fName, "rb");
-  if (file == nullptr) return 1;
-  uint8_t* ciphertext = readCiphertext(file, size);
-  fclose(file);
-  if (ciphertext == nullptr) return 1;
+  std::string ciphertext;
+  if (!ok(readFile(nativePath(fName), kMaxEncipheredFileBytes, ciphertext))) return 1;
+  *size = uint32_t(ciphertext.size());
 
   OSErr result = 1;
   *text = static_cast<uint8_t*>(calloc(size_t(*size) + 8, 1));
   if (*text != nullptr) {
-    result = DecryptData(ciphertext, *text, static_cast<int>(*size), password) ? 0 : 1;
+    result = DecryptData(ciphertext.data(), *text, static_cast<int>(*size), password) ? 0 : 1;
   }
-  free(ciphertext);
   return result;
 }
 

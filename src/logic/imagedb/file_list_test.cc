@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
 #include "temp_folder.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 // Many small recordings, quickly.
 void makeRecordings(const std::string& folder, int count) {
@@ -55,11 +55,11 @@ class FileWalk : public ::testing::Test {
   // The catalogued names, sorted: the listing's own order is not fixed.
   std::vector<std::string> names() const {
     std::vector<std::string> all;
-    for (int i = 0; i < search.numImages; ++i) all.push_back(text(search.imagesDBPtr[i].name));
+    for (int i = 0; i < search.numImages; ++i) all.push_back(pStrText(search.imagesDBPtr[i].name));
     std::sort(all.begin(), all.end());
     return all;
   }
-  std::string folderText(int i) const { return text(search.folderRefPtr[i].folderName); }
+  std::string folderText(int i) const { return pStrText(search.folderRefPtr[i].folderName); }
 
   TempFolder folder;
   HeadlessPlatform platform;
@@ -123,7 +123,7 @@ TEST_F(FileWalk, AFolderThatCannotBeListedLeavesEverythingAsItWas) {
   FSMakeFSSpec(0, 0, PString("Missing/*"), &spec);
   EXPECT_EQ(fileListBuild(&search, &spec, 0, kFindFiles, 1), 0);
   EXPECT_EQ(memcmp(&before, &search, sizeof search), 0);
-  EXPECT_EQ(text(search.imagesDBPtr[0].name), "Tycho.QebA");
+  EXPECT_EQ(pStrText(search.imagesDBPtr[0].name), "Tycho.QebA");
   EXPECT_EQ(gCurImageSearchPtr, &other);
   EXPECT_EQ(hit, 7);
   EXPECT_EQ(fileListBuild(nullptr, &spec, 0, kFindFiles, 1), 0);
@@ -180,17 +180,14 @@ TEST_F(FileWalk, NamesAreEnteredIn1252AndOpenAgain) {
   for (const Case& c : cases) writeFileBytes(std::string("Audio/") + c.onDisk, c.catalogued);
   EXPECT_EQ(scan("Audio/*"), 5);
   for (int i = 0; i < search.numImages; ++i) {
-    std::string name = text(search.imagesDBPtr[i].name);
+    std::string name = pStrText(search.imagesDBPtr[i].name);
     auto known = std::find_if(std::begin(cases), std::end(cases),
                               [&](const Case& c) { return name == c.catalogued; });
     ASSERT_NE(known, std::end(cases)) << name;
     // Each file holds its own catalogued name, so the right one was opened.
-    FILE* stream = xpFopen(("Audio/" + name).c_str(), "rb");
-    ASSERT_NE(stream, nullptr) << name;
-    char content[64] = {};
-    EXPECT_GT(fread(content, 1, sizeof content - 1, stream), 0u);
-    fclose(stream);
-    EXPECT_EQ(std::string(content), name);
+    std::string content;
+    ASSERT_EQ(readFile(nativePath(("Audio/" + name).c_str()), 64, content), Status::Ok) << name;
+    EXPECT_EQ(content, name);
   }
 }
 

@@ -1,11 +1,10 @@
 #include "logic/imagedb/image_db.h"
 
-#include <strings.h>
-
 #include <cstdlib>
 #include <cstring>
 
 #include "logic/shell/alerts.h"
+#include "logic/toolbox/ascii_case.h"
 #include "logic/toolbox/toolbox_memory.h"
 
 namespace parlomat {
@@ -24,9 +23,8 @@ void copyEntryText(ConstStringPtr text, unsigned char* entry) {
 }
 
 bool sameText(const unsigned char* entry, ConstStringPtr text) {
-  return entry[0] == text[0] &&
-         strncasecmp(reinterpret_cast<const char*>(entry + 1),
-                     reinterpret_cast<const char*>(text + 1), text[0]) == 0;
+  return equalIgnoringAsciiCase(std::string_view(reinterpret_cast<const char*>(entry + 1), entry[0]),
+                                std::string_view(reinterpret_cast<const char*>(text + 1), text[0]));
 }
 
 bool hasTables(const ImageSearch* search) {

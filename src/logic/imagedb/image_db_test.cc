@@ -11,7 +11,6 @@ namespace parlomat {
 
 namespace {
 
-std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 class ImageStore : public ::testing::Test {
  protected:
@@ -39,12 +38,12 @@ TEST_F(ImageStore, FilesOfTheSameFolderShareItsEntry) {
   EXPECT_EQ(addImageFile(PString("Beta.QebA"), 0, "Audio/*"), 0);
 
   ASSERT_EQ(search.numFolders, 3);
-  EXPECT_EQ(text(search.folderRefPtr[1].folderName), "Audio/Alt1/*");
-  EXPECT_EQ(text(search.folderRefPtr[2].folderName), "Audio/*");
+  EXPECT_EQ(pStrText(search.folderRefPtr[1].folderName), "Audio/Alt1/*");
+  EXPECT_EQ(pStrText(search.folderRefPtr[2].folderName), "Audio/*");
   ASSERT_EQ(search.numImages, 4);
   const int parents[] = {0, 0, 1, 2};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(search.imagesDBPtr[i].parentIndex, parents[i]) << i;
-  EXPECT_EQ(text(search.imagesDBPtr[2].name), "Alpha.QebA");
+  EXPECT_EQ(pStrText(search.imagesDBPtr[2].name), "Alpha.QebA");
   EXPECT_EQ(search.imagesDBPtr[2].objectNameRef, nullptr);
   EXPECT_TRUE(platform.transcript().empty());
 }
@@ -56,7 +55,7 @@ TEST_F(ImageStore, LongNamesAreCutTo63InTheCallersString) {
     pStrFromC(full.c_str(), name);
     addImageFile(name, 0, "Audio/*");
     EXPECT_EQ(name[0], 63) << length;
-    EXPECT_EQ(text(search.imagesDBPtr[search.numImages - 1].name), std::string(63, 'n'));
+    EXPECT_EQ(pStrText(search.imagesDBPtr[search.numImages - 1].name), std::string(63, 'n'));
   }
 }
 
@@ -65,7 +64,7 @@ TEST_F(ImageStore, LongFolderPatternsAreHeldCutAndStillShared) {
   addImageFile(PString("a.QebA"), 0, pattern.c_str());
   addImageFile(PString("b.QebA"), 0, pattern.c_str());
   ASSERT_EQ(search.numFolders, 2);
-  EXPECT_EQ(text(search.folderRefPtr[1].folderName), std::string(63, 'f'));
+  EXPECT_EQ(pStrText(search.folderRefPtr[1].folderName), std::string(63, 'f'));
   EXPECT_EQ(search.imagesDBPtr[1].parentIndex, 1);
 }
 

@@ -13,18 +13,17 @@ namespace parlomat {
 
 namespace {
 
-std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 TEST(AudioFolder, PathsAreTheFolderAndItsSearchPattern) {
   Str255 path;
   getAudioBasePath(path);
-  EXPECT_EQ(text(path), "Audio");
+  EXPECT_EQ(pStrText(path), "Audio");
   addFoldertoPath(PString(""), path);
-  EXPECT_EQ(text(path), "Audio/*");
+  EXPECT_EQ(pStrText(path), "Audio/*");
 
   pStrFromC("Audio/", path);
   addFoldertoPath(PString("Alt1"), path);
-  EXPECT_EQ(text(path), "Audio/Alt1/*");
+  EXPECT_EQ(pStrText(path), "Audio/Alt1/*");
 }
 
 class ReadAudioFolder : public ::testing::Test {
@@ -46,8 +45,8 @@ TEST_F(ReadAudioFolder, FillsTheCatalogueFromTheMainFolderOnly) {
   writeFileBytes("Audio/Alt1/Plato.QebA", "data");
   readAudioFolder();
   ASSERT_EQ(gAudioFiles.numImages, 1);
-  EXPECT_EQ(text(gAudioFiles.imagesDBPtr[0].name), "Tycho.QebA");
-  EXPECT_EQ(text(gAudioFiles.folderRefPtr[0].folderName), "Audio/*");
+  EXPECT_EQ(pStrText(gAudioFiles.imagesDBPtr[0].name), "Tycho.QebA");
+  EXPECT_EQ(pStrText(gAudioFiles.folderRefPtr[0].folderName), "Audio/*");
   EXPECT_TRUE(platform.transcript().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "logic/crypto/crypto_interface.h"
 #include "logic/playwave/audio_folder.h"
 #include "logic/prefs/parlomat_prefs.h"
+#include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
 #include "platform/platform.h"
 
@@ -42,10 +43,7 @@ void getAudioAlternatePath(StringPtr path, int16_t index) {
 int audioFileExists(int16_t folder, ConstStringPtr fileName) {
   Str255 path;
   recordingPath(folder, fileName, path);
-  FILE* file = xpFopen(CPath(path).text, "rb");
-  if (file == nullptr) return 0;
-  fclose(file);
-  return 1;
+  return ok(probeFile(nativePath(CPath(path).text))) ? 1 : 0;
 }
 
 int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch) {

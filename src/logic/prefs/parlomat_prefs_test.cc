@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "logic/toolbox/file_system.h"
 #include "scoped_env.h"
 #include "temp_folder.h"
 
@@ -84,7 +85,7 @@ class UserPrefsTest : public ::testing::Test {
   fs::path folder() const { return config() / "Zeror Parlomat"; }
   fs::path file() const { return folder() / "User Prefs"; }
   fs::path tempFile() const {
-    return folder() / ("User Prefs.tmp-" + std::to_string(getpid()));
+    return partialFilePath(file());
   }
 
   TempFolder temp;

@@ -12,7 +12,6 @@ namespace parlomat {
 
 namespace {
 
-std::string text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 TEST(DialogItems, NumbersReadOnlyFromWholeNumbers) {
   struct Case {
@@ -58,7 +57,7 @@ TEST(DialogItems, EditTextIsCutAt255) {
     platform.setItemText(dlg, kSayManyField, std::string(300, 'n').c_str());
     Str255 got;
     getEditText(dlg, kSayManyField, got);
-    EXPECT_EQ(text(got), std::string(255, 'n'));
+    EXPECT_EQ(pStrText(got), std::string(255, 'n'));
   });
 }
 

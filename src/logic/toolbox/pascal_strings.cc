@@ -33,6 +33,10 @@ void pStrToC(ConstStringPtr here, char* that) {
   that[here[0]] = 0;
 }
 
+std::string pStrText(ConstStringPtr here) {
+  return std::string(reinterpret_cast<const char*>(here + 1), here[0]);
+}
+
 void pStrFromC(const char* text, StringPtr that) {
   size_t n = strnlen(text, kMaxPStrLen);
   memmove(that + 1, text, n);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace parlomat {
 
@@ -28,6 +29,8 @@ void pStrCat(ConstStringPtr here, StringPtr that);
 void pStrFromC(const char* text, StringPtr that);
 // Copies `here` into `that` (256 bytes) as a zero-terminated string.
 void pStrToC(ConstStringPtr here, char* that);
+// The characters of a Pascal string.
+std::string pStrText(ConstStringPtr here);
 
 // A Pascal string held in its own 256-byte buffer, made from a literal, for
 // the program's fixed texts: PString("Audio").
