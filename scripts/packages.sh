@@ -6,7 +6,7 @@ PARLOMAT_PACKAGES=(
   espeak-ng libespeak-ng-dev
   qt6-base-dev
   fonts-dejavu-extra
-  xvfb xdotool imagemagick sox
+  xvfb xdotool imagemagick sox python3
   pulseaudio pulseaudio-utils
   libxcb1-dev
 )
