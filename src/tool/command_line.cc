@@ -46,6 +46,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else if (kValued.count(arg) != 0) {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
@@ -85,6 +87,7 @@ bool optionsFitCommand(const CommandLine& line, std::string& error) {
 
 const char* usageText() {
   return R"(usage: parlomat-tool COMMAND ...
+       parlomat-tool --help | --version
 
 Makes and checks the enciphered recordings of a Zeror Parlomat working folder
 (Audio/NAME.QebA, Audio/AltN/NAME.QebA, Datafiles/Welcome.QebA).
