@@ -9,6 +9,7 @@ PARLOMAT_PACKAGES=(
   xvfb xdotool imagemagick sox python3
   pulseaudio pulseaudio-utils
   libxcb1-dev
+  desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
 )
 
 # Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).
