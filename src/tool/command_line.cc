@@ -113,7 +113,9 @@ Makes and checks the enciphered recordings of a Zeror Parlomat working folder
 --phrase LIST: the pass phrase, or phrases joined by "/" (default: the
 program's own). The pronunciation table (word TAB phonemes in espeak-ng's
 notation, as `espeak-ng -x` prints them) is read at run time; the default
-one is data/pronunciations.tsv.
+one is pronunciations.tsv in the tool's data folder: share/zeror-parlomat
+beside the tool's bin folder when installed, data/ of the source tree when
+run from its build tree.
 
 Exit status: 0 on success, 1 when something failed, 2 for a wrong command line.
 )";
