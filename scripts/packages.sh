@@ -6,9 +6,10 @@ PARLOMAT_PACKAGES=(
   espeak-ng libespeak-ng-dev
   qt6-base-dev
   fonts-dejavu-extra
-  xvfb xdotool imagemagick sox
+  xvfb xdotool imagemagick sox python3
   pulseaudio pulseaudio-utils
   libxcb1-dev
+  desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
 )
 
 # Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's pictures: the logo strip (a waxing gibbous moon with
-craters and maria over a starry sky) and the icon, as binary PPM files.
-Usage: draw_moon.py WIDTH HEIGHT OUT.ppm [--icon]"""
+craters and maria over a starry sky) and the icon, as binary PPM files; the
+icon also as a scalable SVG drawing when OUT ends in .svg.
+Usage: draw_moon.py WIDTH HEIGHT OUT.ppm|OUT.svg [--icon]"""
 import math
 import random
 import sys
@@ -63,6 +64,45 @@ def sky(x, y):
         return tuple(min(255, b + 200 * s) for b in base)
     return base
 
+
+def svg_icon():
+    """The icon as vector shapes: the disc, its maria and craters, then the
+    sunlight as one gradient over them, so the night side hides them too."""
+    def pos(u, v):
+        return f'cx="{cx + 0.5 + u * r:.2f}" cy="{cy + 0.5 + v * r:.2f}"'
+    lit_x, lit_y = cx + 0.5 + sun[0] * r * 0.8, cy + 0.5 + sun[1] * r * 0.8
+    shapes = [
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'viewBox="0 0 {width} {height}">',
+        '<defs>',
+        f'<radialGradient id="sunlight" gradientUnits="userSpaceOnUse" cx="{lit_x:.2f}" '
+        f'cy="{lit_y:.2f}" r="{r * 1.6:.2f}">',
+        '<stop offset="0" stop-color="#000" stop-opacity="0"/>',
+        '<stop offset="0.5" stop-color="#000" stop-opacity="0.15"/>',
+        '<stop offset="0.7" stop-color="#000" stop-opacity="0.8"/>',
+        '<stop offset="0.8" stop-color="#000" stop-opacity="0.94"/></radialGradient>',
+        '<radialGradient id="mare"><stop offset="0" stop-color="#2c2a24" stop-opacity="0.7"/>'
+        '<stop offset="0.7" stop-color="#2c2a24" stop-opacity="0.45"/><stop offset="1" stop-color="#2c2a24" stop-opacity="0"/></radialGradient>',
+        '</defs>',
+        f'<rect width="{width}" height="{height}" fill="#141838"/>',
+        f'<circle {pos(0, 0)} r="{r:.2f}" fill="#dcd6c0"/>',
+    ]
+    for mx, my, mr in maria:
+        shapes.append(f'<circle {pos(mx, my)} r="{mr * r:.2f}" fill="url(#mare)"/>')
+    for kx, ky, kr in craters:
+        if math.hypot(kx, ky) + kr < 1:
+            shapes.append(f'<circle {pos(kx, ky)} r="{kr * r:.2f}" fill="#a29c88" '
+                          f'stroke="#fffbea" stroke-opacity="0.6" '
+                          f'stroke-width="{kr * r * 0.25:.2f}"/>')
+    shapes.append(f'<circle {pos(0, 0)} r="{r:.2f}" fill="url(#sunlight)"/>')
+    shapes.append('</svg>')
+    return "\n".join(shapes) + "\n"
+
+
+if out.endswith(".svg"):
+    with open(out, "w") as f:
+        f.write(svg_icon())
+    sys.exit(0)
 
 pixels = bytearray()
 for y in range(height):

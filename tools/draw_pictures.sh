@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Redraws the logo and the icon into src/logic/resources/images/ (needs
-# python3 and ImageMagick with the DejaVu fonts).
+# Redraws the logo and the icon into src/logic/resources/images/, and the
+# desktop icons at every size and as SVG into dist/icons/ (needs python3 and
+# ImageMagick with the DejaVu fonts).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 images="$here/../src/logic/resources/images"
@@ -13,3 +14,12 @@ convert "$work/logo.ppm" -font DejaVu-Sans -fill '#f0e6c8' -pointsize 30 \
   -fill '#9fb0d0' -pointsize 11 -annotate +192+134 'the names of the Moon, spoken' \
   -strip -type TrueColor -compress none "BMP3:$images/logo.bmp"
 convert "$work/icon.ppm" -strip -type TrueColor -compress none "BMP3:$images/icon.bmp"
+
+icons="$here/../dist/icons/hicolor"
+for size in 16 24 32 48 64 128 256; do
+  mkdir -p "$icons/${size}x$size/apps"
+  python3 "$here/draw_moon.py" "$size" "$size" "$work/icon-$size.ppm" --icon
+  convert "$work/icon-$size.ppm" -strip "PNG24:$icons/${size}x$size/apps/org.zeror.Parlomat.png"
+done
+mkdir -p "$icons/scalable/apps"
+python3 "$here/draw_moon.py" 256 256 "$icons/scalable/apps/org.zeror.Parlomat.svg" --icon

@@ -14,6 +14,7 @@
 #include "headless/headless_platform.h"
 #include "headless/script_runner.h"
 #include "logic/prefs/parlomat_prefs.h"
+#include "logic/resources/string_table.h"
 #include "logic/shell/parlomat_main.h"
 
 namespace parlomat {
@@ -24,6 +25,7 @@ constexpr int kUsageStatus = 2;
 struct Options {
   std::string folder;
   std::string scriptPath;  // empty: standard input
+  bool version = false;
 };
 
 bool readOptions(int argc, char** argv, Options& options) {
@@ -31,6 +33,8 @@ bool readOptions(int argc, char** argv, Options& options) {
     std::string arg = argv[i];
     if (arg == "--dir" && i + 1 < argc) {
       options.folder = argv[++i];
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (!arg.empty() && arg[0] != '-' && options.scriptPath.empty()) {
       options.scriptPath = arg;
     } else {
@@ -77,8 +81,12 @@ int main(int argc, char** argv) {
   using namespace parlomat;
   Options options;
   if (!readOptions(argc, argv, options)) {
-    fprintf(stderr, "usage: parlomat-script [--dir FOLDER] [SCRIPT]\n");
+    fprintf(stderr, "usage: parlomat-script [--dir FOLDER] [SCRIPT] | --version\n");
     return kUsageStatus;
+  }
+  if (options.version) {
+    printf("parlomat-script %s\n", kParlomatVersion);
+    return 0;
   }
   std::string text;
   if (!readScript(options, text)) {

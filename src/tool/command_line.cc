@@ -48,6 +48,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else if (kValued.count(arg) != 0) {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
@@ -87,6 +89,7 @@ bool optionsFitCommand(const CommandLine& line, std::string& error) {
 
 const char* usageText() {
   return R"(usage: parlomat-tool COMMAND ...
+       parlomat-tool --help | --version
 
 Makes and checks the enciphered recordings of a Zeror Parlomat working folder
 (Audio/NAME.QebA, Audio/AltN/NAME.QebA, Datafiles/Welcome.QebA).
@@ -112,7 +115,9 @@ Makes and checks the enciphered recordings of a Zeror Parlomat working folder
 --phrase LIST: the pass phrase, or phrases joined by "/" (default: the
 program's own). The pronunciation table (word TAB phonemes in espeak-ng's
 notation, as `espeak-ng -x` prints them) is read at run time; the default
-one is data/pronunciations.tsv.
+one is pronunciations.tsv in the tool's data folder: share/zeror-parlomat
+beside the tool's bin folder when installed, data/ of the source tree when
+run from its build tree.
 
 Exit status: 0 on success, 1 when something failed, 2 for a wrong command line.
 )";

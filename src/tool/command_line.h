@@ -12,6 +12,7 @@ struct CommandLine {
   std::vector<std::string> operands;  // in order
   std::set<std::string> given;        // options present, e.g. "--alt"
   bool help = false;
+  bool version = false;
   std::string phrase;                 // empty: the program's pass phrase
   std::string names;
   std::string fromWav;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "tool/data_folder.h"
 #include "tool/tool_files.h"
 
 namespace parlomat {
@@ -48,7 +49,7 @@ std::string withoutLinks(std::string_view phonemes) {
 
 }  // namespace
 
-std::filesystem::path defaultPronunciationsPath() { return PARLOMAT_PRONUNCIATIONS; }
+std::filesystem::path defaultPronunciationsPath() { return dataFolder() / "pronunciations.tsv"; }
 
 bool parsePronunciations(std::string_view text, PronunciationTable& table, std::string& error) {
   table.entries.clear();

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "logic/crypto/crypto_interface.h"
+#include "logic/resources/string_table.h"
 #include "tool/build_command.h"
 #include "tool/check_command.h"
 #include "tool/codec_commands.h"
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
   if (!parseCommandLine(argc, argv, line, error)) return usageError(error);
   if (line.help) {
     fputs(usageText(), stdout);
+    return 0;
+  }
+  if (line.version) {
+    printf("parlomat-tool %s\n", kParlomatVersion);
     return 0;
   }
   if (!optionsFitCommand(line, error)) return usageError(error);
