@@ -1,10 +1,9 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace parlomat {
@@ -12,10 +11,16 @@ namespace parlomat {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() : previous_(fs::current_path()) {
-  std::string pattern = (fs::temp_directory_path() / "parlomat-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  if (made == nullptr) ADD_FAILURE() << "mkdtemp failed";
-  path_ = pattern;
+  // A fresh name of our own; create_directory says false when it was taken.
+  std::random_device seed;
+  std::mt19937_64 names(seed());
+  bool made = false;
+  for (int attempt = 0; attempt < 100 && !made; ++attempt) {
+    path_ = fs::temp_directory_path() / ("parlomat-" + std::to_string(names() % 1000000000));
+    std::error_code error;
+    made = fs::create_directory(path_, error);
+  }
+  if (!made) ADD_FAILURE() << "no temporary folder could be made";
   fs::current_path(path_);
 }
 

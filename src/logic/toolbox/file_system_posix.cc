@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kPartialMarker = ".part-";
-
 // Opens for reading without ever blocking (a FIFO with no writer would) and
 // only when the path names a regular file; `size` gets its length.
 Status openRegularFile(const fs::path& path, int* fd, uint64_t* size) {
@@ -101,13 +99,6 @@ bool isFolder(const fs::path& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool isPartialName(const std::string& name) {
-  size_t marker = name.rfind(kPartialMarker);
-  if (name.empty() || name[0] != '.' || marker == std::string::npos) return false;
-  std::string pid = name.substr(marker + kPartialMarker.size());
-  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos;
-}
-
 bool isAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
 }  // namespace
@@ -154,10 +145,9 @@ Status probeFile(const fs::path& path) {
   return status;
 }
 
-fs::path partialFilePath(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + std::string(kPartialMarker) +
-                                 std::to_string(getpid()));
-}
+unsigned long processId() { return static_cast<unsigned long>(getpid()); }
+
+bool removeFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
 
 Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   fs::path partial = partialFilePath(path);
@@ -171,13 +161,6 @@ Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   }
   syncFolder(path.parent_path());
   return Status::Ok;
-}
-
-void removeStalePartials(const fs::path& folder) {
-  std::vector<FolderEntry> entries;
-  if (!ok(listFolder(folder, ListDetail::NamesOnly, entries))) return;
-  for (const FolderEntry& entry : entries)
-    if (isPartialName(entry.name.string())) unlink((folder / entry.name).c_str());
 }
 
 Status makeFolders(const fs::path& folder, FolderAccess access) {
