@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "tool/latin_rules.h"
 #include "tool/tool_files.h"
 
 namespace {
@@ -48,6 +49,10 @@ std::string withoutLinks(std::string_view phonemes) {
 
 std::filesystem::path defaultPronunciationsPath() { return PARLOMAT_PRONUNCIATIONS; }
 
+std::filesystem::path defaultNamePronunciationsPath() {
+  return defaultPronunciationsPath().parent_path() / "name-pronunciations.tsv";
+}
+
 bool parsePronunciations(std::string_view text, PronunciationTable& table, std::string& error) {
   table.entries.clear();
   int lineNumber = 0;
@@ -81,6 +86,28 @@ bool loadPronunciations(const std::filesystem::path& path, PronunciationTable& t
   return false;
 }
 
+std::vector<std::filesystem::path> pronunciationPaths(std::string_view list) {
+  std::vector<std::filesystem::path> paths;
+  while (!list.empty()) {
+    size_t colon = list.find(':');
+    if (colon != 0) paths.emplace_back(list.substr(0, colon));
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+  }
+  return paths;
+}
+
+bool loadPronunciationTables(const std::vector<std::filesystem::path>& paths, PronunciationTable& table,
+                             std::string& error) {
+  std::vector<std::filesystem::path> shipped = {defaultPronunciationsPath(), defaultNamePronunciationsPath()};
+  table.entries.clear();
+  for (const std::filesystem::path& path : paths.empty() ? shipped : paths) {
+    PronunciationTable one;
+    if (!loadPronunciations(path, one, error)) return false;
+    table.entries.insert(table.entries.end(), one.entries.begin(), one.entries.end());
+  }
+  return true;
+}
+
 std::string speechInput(const PronunciationTable& table, std::string_view name) {
   std::string out;
   size_t at = 0;
@@ -93,8 +120,11 @@ std::string speechInput(const PronunciationTable& table, std::string_view name) 
     size_t end = at;
     while (end < name.size() && isWordByte(name[end])) ++end;
     std::string_view word = name.substr(at, end - at);
+    std::string ruled;
     if (const Pronunciation* entry = lookUp(table, word)) {
       out += "[[" + entry->phonemes + "]]";
+    } else if (table.latinRules && latinPhonemes(word, ruled)) {
+      out += "[[" + ruled + "]]";
     } else {
       out += word;
     }
