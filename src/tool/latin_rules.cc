@@ -205,8 +205,11 @@ struct Speller {
     if (isConsonant && phoneme == last) return;
     // Two vowels apart (vi-us, not the one sound of "near"), as espeak-ng marks them.
     if (!isConsonant && afterVowel) out += ';';
+    // The j of "yoo" is a consonant: the stress goes after it.
+    bool yod = !isConsonant && phoneme.size() > 1 && phoneme[0] == 'j';
+    if (yod) out += 'j';
     out += stressMark;
-    out += phoneme;
+    out += yod ? phoneme.substr(1) : phoneme;
     last = isConsonant ? phoneme : "";
     afterVowel = !isConsonant;
   }

@@ -37,10 +37,27 @@ const Pronunciation* lookUp(const PronunciationTable& table, std::string_view wo
   return nullptr;
 }
 
-std::string withoutLinks(std::string_view phonemes) {
+// The phonemes without the ';' espeak-ng prints where it links two vowels,
+// and with the American voice's own renderings of a phoneme taken back:
+// t between vowels as a flap (t#), schwa before r as r-coloured (3r), the
+// vowel of "lot" before r as that of "north" (O:r).
+std::string comparable(std::string_view phonemes) {
   std::string out;
-  for (char c : phonemes) {
-    if (c != ';') out += c;
+  for (size_t i = 0; i < phonemes.size(); ++i) {
+    std::string_view rest = phonemes.substr(i);
+    if (rest[0] == ';') continue;
+    if (rest.substr(0, 2) == "t#") {
+      out += 't';
+      ++i;
+    } else if (rest.substr(0, 2) == "3r") {
+      out += "@r";
+      ++i;
+    } else if (rest.substr(0, 3) == "O:r") {
+      out += "0r";
+      i += 2;
+    } else {
+      out += rest[0];
+    }
   }
   return out;
 }
@@ -134,5 +151,5 @@ std::string speechInput(const PronunciationTable& table, std::string_view name) 
 }
 
 bool samePhonemes(std::string_view phonemes, std::string_view spoken) {
-  return withoutLinks(phonemes) == withoutLinks(spoken);
+  return comparable(phonemes) == comparable(spoken);
 }

@@ -50,6 +50,7 @@ bool loadPronunciationTables(const std::vector<std::filesystem::path>& paths, Pr
 std::string speechInput(const PronunciationTable& table, std::string_view name);
 
 // Whether espeak-ng's rendering `spoken` is the table's `phonemes`: the ';'
-// that espeak-ng prints where it links two vowels is not a phoneme and is
-// not compared.
+// that espeak-ng prints where it links two vowels is not a phoneme, and the
+// American voice's flapped t (t#), r-coloured schwa (3r) and "north" vowel
+// before r (O:r) are its way of saying t, @r and 0r.
 bool samePhonemes(std::string_view phonemes, std::string_view spoken);

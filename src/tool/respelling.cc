@@ -89,6 +89,7 @@ std::string spelledSyllable(const std::vector<Token>& list, size_t begin, size_t
   std::string out;
   for (size_t i = begin; i < end; ++i) {
     const Sound& sound = *list[i].sound;
+    if (sound.phoneme == "r" && !out.empty() && out.back() == 'r') continue;  // "air", not "airr"
     bool closed = false;
     for (size_t j = i + 1; j < end; ++j) closed = closed || !list[j].sound->vowel;
     // "eye" alone (MEE-dee-eye), "y" after a consonant (JY-nus).
