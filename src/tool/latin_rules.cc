@@ -242,9 +242,11 @@ bool yodBefore(const Syllable& s) {
 
 bool latinPhonemes(std::string_view word, std::string& phonemes) {
   std::string lower;
-  for (char c : word) {
-    if (!std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) return false;
-    lower += char(std::tolower(static_cast<unsigned char>(c)));
+  for (size_t i = 0; i < word.size(); ++i) {
+    auto c = static_cast<unsigned char>(word[i]);
+    // Letters only; a capital after the first makes it an abbreviation (RNII).
+    if (c >= 0x80 || !std::isalpha(c) || (i > 0 && std::isupper(c))) return false;
+    lower += char(std::tolower(c));
   }
   if (looksForeign(lower) || lower[0] == 'y') return false;
   std::vector<Syllable> parts = syllables(units(lower));

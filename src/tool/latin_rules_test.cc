@@ -39,7 +39,7 @@ TEST(LatinRules, KnownNamesComeOutAsAstronomersSayThem) {
 TEST(LatinRules, NamesFromOtherLanguagesAreLeftToEspeak) {
   for (const char* word : {"Kepler", "Schickard", "Descartes", "Greaves", "Galois", "Hayes", "Heinsius",
                            "Maupertuis", "Deslandres", "Wilkins", "Agnes", "Tycho", "Mädler", "Yangel'",
-                           "Mare", "us", ""}) {
+                           "Mare", "us", "RNII", ""}) {
     std::string phonemes = "unchanged";
     EXPECT_FALSE(latinPhonemes(word, phonemes)) << word << ": " << phonemes;
     EXPECT_EQ(phonemes, "unchanged");

@@ -43,8 +43,8 @@ p.note { margin: 0 0 1em; font-size: .9em; }
 input { font-size: 1em; padding: .3em; width: 20em; max-width: 100%; margin-bottom: 1em; }
 table { border-collapse: collapse; width: 100%; }
 th, td { text-align: left; padding: .25em .6em .25em 0; border-bottom: 1px solid #ddd; vertical-align: top; }
-th button { font: inherit; font-weight: bold; border: 0; background: none; padding: 0; cursor: pointer; }
-th button::after { content: " \2195"; color: #888; }
+th.sort { cursor: pointer; }
+th.sort::after { content: " \2195"; color: #888; }
 td.say { font-weight: bold; }
 td.ipa { font-family: "DejaVu Sans", "Noto Sans", sans-serif; }
 @page { size: A4; margin: 12mm; }
@@ -52,7 +52,7 @@ td.ipa { font-family: "DejaVu Sans", "Noto Sans", sans-serif; }
   body { margin: 0; font-size: 7.5pt; }
   .screen { display: none; }
   .columns { column-count: 2; column-gap: 6mm; }
-  th button::after { content: ""; }
+  th.sort::after { content: ""; }
   tr { break-inside: avoid; }
   th, td { padding: .1em .4em .1em 0; }
 }
@@ -64,7 +64,7 @@ td.ipa { font-family: "DejaVu Sans", "Noto Sans", sans-serif; }
 <p class="screen"><label>Search: <input id="search" type="search" placeholder="a name, a type, a sound"></label></p>
 <div class="columns">
 <table id="names">
-<thead><tr><th><button type="button" data-column="0">Name</button></th><th><button type="button" data-column="1">Type</button></th><th>Say</th><th>IPA</th></tr></thead>
+<thead><tr><th class="sort" tabindex="0" data-column="0">Name</th><th class="sort" tabindex="0" data-column="1">Type</th><th>Say</th><th>IPA</th></tr></thead>
 <tbody>
 )";
 
@@ -79,16 +79,18 @@ document.getElementById("search").addEventListener("input", event => {
   for (const row of rows) row.hidden = wanted !== "" && !row.textContent.toLowerCase().includes(wanted);
 });
 let sortedBy = 0;
-for (const button of document.querySelectorAll("th button")) {
-  button.addEventListener("click", () => {
-    const column = Number(button.dataset.column);
+for (const header of document.querySelectorAll("th.sort")) {
+  const sort = () => {
+    const column = Number(header.dataset.column);
     const order = new Intl.Collator("en", {sensitivity: "base"});
     const key = row => row.cells[column].textContent + "\u0000" + row.cells[0].textContent;
     rows.sort((a, b) => order.compare(key(a), key(b)));
     if (sortedBy === column) rows.reverse();
     sortedBy = sortedBy === column ? -1 : column;
     body.append(...rows);
-  });
+  };
+  header.addEventListener("click", sort);
+  header.addEventListener("keydown", event => { if (event.key === "Enter" || event.key === " ") sort(); });
 }
 </script>
 </body>
