@@ -23,8 +23,8 @@ const Sound kSounds[] = {
     {"U@", "oor", "oor", true, false},  {"u:", "oo", "oo", true, false},    {"i:", "ee", "ee", true, false},
     {"3:", "ur", "ur", true, false},    {"@L", "ul", "ul", true, false},    {"aa", "a", "a", true, true},
     {"a#", "uh", "u", true, false},     {"tS", "ch", "ch", false, false},   {"dZ", "j", "j", false, false},
-    {"a", "a", "a", true, true},        {"A", "ah", "ah", true, false},     {"E", "eh", "e", true, true},
-    {"e", "eh", "e", true, true},       {"I", "ih", "i", true, true},       {"i", "ee", "ee", true, false},
+    {"a", "a", "a", true, true},        {"A", "ah", "ah", true, false},     {"E", "e", "e", true, true},
+    {"e", "e", "e", true, true},       {"I", "ih", "i", true, true},       {"i", "ee", "ee", true, false},
     {"0", "o", "o", true, true},        {"O", "aw", "aw", true, false},     {"o", "oh", "oh", true, false},
     {"U", "uu", "uu", true, true},      {"u", "oo", "oo", true, false},     {"V", "uh", "u", true, true},
     {"@", "uh", "u", true, false},      {"3", "ur", "ur", true, false},     {"T", "th", "th", false, false},
@@ -115,9 +115,7 @@ std::string wordRespelling(std::string_view word) {
     size_t onset = count == 0 ? 0 : 1;
     if (count >= 2 && startsAnOnset(*list[nuclei[k + 1] - 2].sound, *list[nuclei[k + 1] - 1].sound)) onset = 2;
     const Token& vowel = list[nuclei[k]];
-    // Unstressed, only the vowels whose open spelling misleads keep one (pros-el-AIR-um).
-    bool misleads = vowel.sound->phoneme != "I" && vowel.sound->phoneme != "U";
-    bool keeps = vowel.sound->checked && (vowel.stress != Stress::none || misleads);
+    bool keeps = vowel.sound->checked && vowel.stress != Stress::none;
     if (keeps && onset == count && count > 0) --onset;
     starts.push_back(nuclei[k + 1] - onset);
   }

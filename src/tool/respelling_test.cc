@@ -9,7 +9,8 @@ TEST(Respelling, SyllablesAreHyphenatedAndTheStressedOneCapitalised) {
       {"koUp'3:nIk@s", "koh-PUR-nih-kus"},
       {"kl'eIvi;@s", "KLAY-vee-us"},                    // linked vowels are two syllables
       {"t,0l@m'i:;@s", "tol-uh-MEE-us"},                // secondary stress stays small
-      {"pr,0sEl'e@r@m", "pros-el-AIR-um"},              // r not written twice
+      {"pr,0sEl'e@r@m", "pros-e-LAIR-um"},
+      {"s,0mni;'o@r@m", "som-nee-OR-um"},               // r not written twice
       {"m'i:di;aI", "MEE-dee-eye"},                     // "eye" alone, "y" after a consonant
       {"m@dZ'aIn@s", "muh-JY-nus"},
       {"S'IkA@t", "SHIK-art"},                          // a short stressed vowel keeps a consonant
