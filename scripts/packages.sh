@@ -10,6 +10,7 @@ PARLOMAT_PACKAGES=(
   pulseaudio pulseaudio-utils
   libxcb1-dev
   desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
+  python3-html5lib
 )
 
 # Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).
