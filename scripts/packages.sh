@@ -10,6 +10,7 @@ PARLOMAT_PACKAGES=(
   pulseaudio pulseaudio-utils
   libxcb1-dev
   desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
+  python3-html5lib
 )
 
 # The Windows programs: the mingw-w64 cross compiler, wine to test them, NSIS.

@@ -19,7 +19,7 @@
 #include "headless/script_runner.h"
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/resources/string_table.h"
-#include "logic/shell/parlomat_main.h"
+#include "logic/speaking/parlomat_main.h"
 
 namespace parlomat {
 namespace {

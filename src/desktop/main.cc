@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "desktop/desktop_platform.h"
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 #include "logic/resources/string_table.h"
-#include "logic/shell/parlomat_main.h"
+#include "logic/speaking/parlomat_main.h"
 
 namespace parlomat {
 namespace {

@@ -1,7 +1,7 @@
 #include "headless/script_runner.h"
 
 #include "headless/script_command.h"
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 #include "logic/toolbox/text_1252.h"
 
 namespace parlomat {

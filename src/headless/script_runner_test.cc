@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 
 namespace parlomat {
 

@@ -5,7 +5,9 @@
 
 #include "tool/build_plan.h"
 #include "tool/name_list.h"
+#include "tool/phonemes_command.h"
 #include "tool/progress_bar.h"
+#include "tool/pronunciation_guide.h"
 #include "tool/pronunciations.h"
 #include "tool/recording_maker.h"
 #include "tool/speech.h"
@@ -34,18 +36,45 @@ bool makeFolder(const fs::path& folder) {
   return !ec;
 }
 
-// The table the names are spoken with; the one that ships may be missing
-// (the names are then read by espeak-ng's own rules), one asked for may not.
+// The tables the names are spoken with; the ones that ship may be missing
+// (the names are then read by the Latin and espeak-ng's own rules), ones
+// asked for may not.
 bool pronunciationTable(const BuildOptions& options, PronunciationTable& table) {
   std::string error;
-  fs::path path = options.pronunciations.empty() ? defaultPronunciationsPath() : options.pronunciations;
-  if (loadPronunciations(path, table, error)) return true;
+  table.latinRules = true;
+  if (loadPronunciationTables(pronunciationPaths(options.pronunciations), table, error)) return true;
   if (!options.pronunciations.empty()) {
     complain(error);
     return false;
   }
-  complain("warning: " + error + "; names are read as espeak-ng reads them");
+  complain("warning: " + error + "; names are read by rule");
   table.entries.clear();
+  return true;
+}
+
+// Every name with its respelling and IPA, on one page beside the library.
+bool writeGuide(const BuildOptions& options, const PronunciationTable& table,
+                const std::vector<std::string>& names) {
+  std::string error;
+  if (!startSpeech(options.voice, error)) {
+    complain(error);
+    return false;
+  }
+  std::vector<GuideEntry> entries;
+  for (const std::string& name : names) {
+    Saying saying;
+    if (!sayingOf(table, name, saying, error)) {
+      complain(error);
+      return false;
+    }
+    entries.push_back({name, saying.respelt, saying.ipa});
+  }
+  fs::path path = options.folder / kGuideFileName;
+  if (!writeFileAtomically(path, guidePage(entries), error)) {
+    complain(error);
+    return false;
+  }
+  fprintf(stderr, "%s: pronunciation guide of %zu names\n", path.c_str(), entries.size());
   return true;
 }
 
@@ -97,6 +126,8 @@ bool optionsMakeSense(const BuildOptions& options) {
     complain("build: --names and --from-wav do not go together");
   } else if (options.namesFile.empty() && options.waveFolder.empty() && options.welcome.empty()) {
     complain("build: nothing to make: give --names, --from-wav or --welcome");
+  } else if (options.guide && options.namesFile.empty()) {
+    complain("build: --guide lists the names of --names");
   } else if (options.alt < 0) {
     complain("build: --alt takes a folder number of 1 or more");
   } else {
@@ -106,11 +137,11 @@ bool optionsMakeSense(const BuildOptions& options) {
 }
 
 // The items the names file or the WAVE folder lists, planned into `folder`.
-bool planItems(const BuildOptions& options, const fs::path& folder, BuildPlan& plan) {
+bool planItems(const BuildOptions& options, const fs::path& folder, BuildPlan& plan,
+               std::vector<std::string>& names) {
   std::vector<BuildItem> items;
   std::string error;
   if (!options.namesFile.empty()) {
-    std::vector<std::string> names;
     if (!readNameList(options.namesFile, names, error)) {
       complain(error);
       return false;
@@ -132,7 +163,8 @@ int runBuild(const BuildOptions& options) {
   fs::path folder = recordingFolder(options.folder, options.alt);
   fs::path welcome = welcomeRecordingPath(options.folder);
   BuildPlan plan;
-  if (!planItems(options, folder, plan)) return 1;
+  std::vector<std::string> names;
+  if (!planItems(options, folder, plan, names)) return 1;
   if (!makeFolder(recordingFolder(options.folder, 0)) || !makeFolder(folder)) return 1;
   if (!options.welcome.empty() && !makeFolder(welcome.parent_path())) return 1;
   std::vector<BuildItem> spoken = options.waveFolder.empty() ? plan.todo : std::vector<BuildItem>();
@@ -148,16 +180,17 @@ int runBuild(const BuildOptions& options) {
 
   Tally tally;
   PronunciationTable table;
-  if (!spoken.empty()) {
+  if (!spoken.empty() || options.guide) {
     if (!pronunciationTable(options, table)) return 1;
-    speakAll(spoken, options, table, tally);
   }
+  if (!spoken.empty()) speakAll(spoken, options, table, tally);
   if (!options.waveFolder.empty()) encipherAll(plan.todo, tally);
+  bool guideWritten = !options.guide || writeGuide(options, table, names);
 
   fprintf(stderr, "%s: %zu recordings made, %zu kept, %zu failed; %zu names refused\n",
           options.folder.c_str(), tally.made, plan.kept + keptWelcome, tally.failed,
           plan.refused.size());
-  return tally.failed == 0 && plan.refused.empty() ? 0 : 1;
+  return tally.failed == 0 && plan.refused.empty() && guideWritten ? 0 : 1;
 }
 
 }  // namespace parlomat

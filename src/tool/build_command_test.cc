@@ -39,7 +39,7 @@ bool noBadFindings(const fs::path& dir) {
 std::string programPlaintext(const std::string& path1252) {
   uint8_t* text = nullptr;
   uint32_t size = 0;
-  EXPECT_EQ(decryptFile(path1252.c_str(), &text, &size), 0) << path1252;
+  EXPECT_EQ(decryptFile(path1252.c_str(), &text, &size), Status::Ok) << path1252;
   std::string plain(reinterpret_cast<char*>(text), text ? size : 0);
   free(text);
   return plain;
@@ -160,6 +160,28 @@ TEST(Build, OptionsThatMakeNoSenseAreRefused) {
   table.pronunciations = "no-such-table.tsv";
   EXPECT_EQ(runBuild(table), 1);
   EXPECT_FALSE(fs::exists("w/Audio/Tycho.QebA"));
+  BuildOptions guideOfNothing;
+  guideOfNothing.folder = "w";
+  guideOfNothing.welcome = "Welcome.";
+  guideOfNothing.guide = true;
+  EXPECT_EQ(runBuild(guideOfNothing), 2) << "the guide lists the names of --names";
+}
+
+TEST(Build, TheGuideListsEveryNameAsItIsSpoken) {
+  TempFolder temp;
+  BuildOptions options = spokenBuild("Copernicus\nMare Imbrium\nClavius\n");
+  options.guide = true;
+  ASSERT_EQ(runBuild(options), 0);
+  std::string page = readFileBytes(fs::path("w") / kGuideFileName);
+  EXPECT_NE(page.find("<td>Copernicus</td><td>Crater</td><td class=\"say\">koh-PUR-nih-kus</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td>Mare Imbrium</td><td>Sea</td><td class=\"say\">MAH-ray IM-bree-um</td>"),
+            std::string::npos);
+  EXPECT_NE(page.find("/klˈeɪviəs/"), std::string::npos) << "Clavius in IPA, by the Latin rules or the table";
+  EXPECT_TRUE(noBadFindings("w")) << "the guide beside the recordings troubles no check";
+  // A second run has nothing to speak but still writes the guide, of every name.
+  fs::remove(fs::path("w") / kGuideFileName);
+  ASSERT_EQ(runBuild(options), 0);
+  EXPECT_NE(readFileBytes(fs::path("w") / kGuideFileName).find("<td>Clavius</td>"), std::string::npos);
 }
 
 }  // namespace

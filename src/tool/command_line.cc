@@ -33,8 +33,9 @@ const std::map<std::string, std::set<std::string>>& commandOptions() {
       {"encode", {"--phrase"}},
       {"decode", {"--phrase"}},
       {"check", {}},
-      {"build", {"--names", "--from-wav", "--alt", "--welcome", "--voice", "--pronunciations", "--jobs"}},
-      {"phonemes", {"--voice", "--pronunciations"}},
+      {"build", {"--names", "--from-wav", "--alt", "--welcome", "--voice", "--pronunciations", "--jobs",
+                 "--guide"}},
+      {"phonemes", {"--voice", "--pronunciations", "--names", "--no-rules"}},
   };
   return options;
 }
@@ -50,6 +51,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
       line.help = true;
     } else if (arg == "--version") {
       line.version = true;
+    } else if (arg == "--guide" || arg == "--no-rules") {
+      line.given.insert(arg);
     } else if (kValued.count(arg) != 0) {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
@@ -102,22 +105,29 @@ Makes and checks the enciphered recordings of a Zeror Parlomat working folder
       Checks every recording of the working folder DIR: names the program
       can show, content that deciphers into a WAVE image it can play.
   build DIR [--names FILE | --from-wav WAVDIR] [--alt N] [--welcome TEXT]
-            [--voice NAME] [--pronunciations FILE] [--jobs N]
+            [--voice NAME] [--pronunciations LIST] [--jobs N] [--guide]
       Makes the recordings that are not there yet: speaks each name of FILE
       (UTF-8, one a line) with espeak-ng, or enciphers WAVDIR/NAME.wav.
       --alt N writes Audio/AltN instead of Audio; --welcome TEXT writes
       Datafiles/Welcome.QebA; --voice picks the espeak-ng voice (default en);
-      --jobs sets how many processes speak at once (default 2).
-  phonemes [TEXT ...] [--voice NAME] [--pronunciations FILE]
-      Shows the phonemes espeak-ng speaks for each TEXT; without TEXT,
-      checks that every word of the pronunciation table comes out as written.
+      --jobs sets how many processes speak at once (default 2); --guide
+      writes DIR/pronunciation-guide.html, every name of FILE with its
+      respelling and IPA, a page to search, sort and print.
+  phonemes [TEXT ...] [--names FILE] [--voice NAME] [--pronunciations LIST]
+           [--no-rules]
+      Shows the phonemes espeak-ng speaks for each TEXT (or each name of
+      FILE): the text, what espeak-ng is given, its phonemes, IPA and a
+      respelling. Without TEXT or FILE, checks that every entry of the
+      pronunciation tables comes out as written. --no-rules leaves words
+      no table lists to espeak-ng's English rules, without the Latin ones.
 
 --phrase LIST: the pass phrase, or phrases joined by "/" (default: the
-program's own). The pronunciation table (word TAB phonemes in espeak-ng's
-notation, as `espeak-ng -x` prints them) is read at run time; the default
-one is pronunciations.tsv in the tool's data folder: share/zeror-parlomat
-beside the tool's bin folder when installed, data/ of the source tree when
-run from its build tree.
+program's own). --pronunciations LIST: pronunciation tables joined by ":"
+(word or name TAB phonemes in espeak-ng's notation, as `espeak-ng -x`
+prints them), read at run time; by default pronunciations.tsv (the Latin
+feature words) and name-pronunciations.tsv (the names) in the tool's data
+folder: share/zeror-parlomat beside the tool's bin folder when installed,
+data/ of the source tree when run from its build tree.
 
 Exit status: 0 on success, 1 when something failed, 2 for a wrong command line.
 )";

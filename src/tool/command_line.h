@@ -10,7 +10,7 @@ namespace parlomat {
 struct CommandLine {
   std::string command;                // empty when none was given
   std::vector<std::string> operands;  // in order
-  std::set<std::string> given;        // options present, e.g. "--alt"
+  std::set<std::string> given;        // options present, e.g. "--alt" or "--guide"
   bool help = false;
   bool version = false;
   std::string phrase;                 // empty: the program's pass phrase

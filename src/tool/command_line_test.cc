@@ -81,7 +81,12 @@ TEST(CommandLine, TheToolsExitStatusSaysHowItWent) {
   writeFileBytes("w/Audio/Bad.QebA", "12345678");
   EXPECT_EQ(tool("check w"), 1);
   EXPECT_EQ(tool("check nowhere"), 1);
-  EXPECT_EQ(tool("phonemes"), 0) << "the shipped table comes out as written";
+  EXPECT_EQ(tool("phonemes"), 0) << "the shipped tables come out as written";
+  writeFileBytes("names.txt", "Clavius\n");
+  EXPECT_EQ(tool("phonemes --names names.txt --no-rules"), 0);
+  EXPECT_EQ(tool("phonemes Clavius --pronunciations no-such.tsv"), 1);
+  EXPECT_EQ(tool("check w --guide"), 2);
+  EXPECT_EQ(tool("build w --names names.txt --guide --no-rules"), 2);
 }
 
 }  // namespace

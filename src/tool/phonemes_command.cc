@@ -2,9 +2,33 @@
 
 #include <cstdio>
 
+#include "tool/name_list.h"
+#include "tool/respelling.h"
 #include "tool/speech.h"
 
 namespace parlomat {
+
+namespace {
+
+int failed(const std::string& error) {
+  fprintf(stderr, "parlomat-tool: %s\n", error.c_str());
+  return 1;
+}
+
+int printChecks(const PronunciationTable& table) {
+  std::vector<TableCheck> checks;
+  std::string error;
+  if (!checkTable(table, checks, error)) return failed(error);
+  int status = 0;
+  for (const TableCheck& check : checks) {
+    printf("%s\t%s\t%s\t/%s/\t%s\n", check.entry.word.c_str(), check.entry.phonemes.c_str(),
+           check.spoken.c_str(), check.ipa.c_str(), check.matches ? "ok" : "DIFFERS");
+    if (!check.matches) status = 1;
+  }
+  return status;
+}
+
+}  // namespace
 
 bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks,
                 std::string& error) {
@@ -20,38 +44,32 @@ bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks
   return true;
 }
 
-int runPhonemes(const std::vector<std::string>& texts, const std::string& voice,
-                const std::string& tablePath) {
+bool sayingOf(const PronunciationTable& table, std::string_view text, Saying& saying, std::string& error) {
+  saying.input = speechInput(table, text);
+  if (!spokenPhonemes(saying.input, false, saying.spoken, error)) return false;
+  if (!spokenPhonemes(saying.input, true, saying.ipa, error)) return false;
+  saying.respelt = respelling(saying.spoken);
+  return true;
+}
+
+int runPhonemes(const PhonemesOptions& options) {
   PronunciationTable table;
   std::string error;
-  std::string path = tablePath.empty() ? defaultPronunciationsPath().string() : tablePath;
-  if (!loadPronunciations(path, table, error) || !startSpeech(voice, error)) {
-    fprintf(stderr, "parlomat-tool: %s\n", error.c_str());
-    return 1;
+  std::vector<std::string> texts = options.texts;
+  std::vector<std::string> names;
+  if (!options.namesFile.empty() && !readNameList(options.namesFile, names, error)) return failed(error);
+  texts.insert(texts.end(), names.begin(), names.end());
+  if (!loadPronunciationTables(pronunciationPaths(options.tables), table, error) ||
+      !startSpeech(options.voice, error)) {
+    return failed(error);
   }
-  if (texts.empty()) {
-    std::vector<TableCheck> checks;
-    if (!checkTable(table, checks, error)) {
-      fprintf(stderr, "parlomat-tool: %s\n", error.c_str());
-      return 1;
-    }
-    int status = 0;
-    for (const TableCheck& check : checks) {
-      printf("%s\t%s\t%s\t/%s/\t%s\n", check.entry.word.c_str(), check.entry.phonemes.c_str(),
-             check.spoken.c_str(), check.ipa.c_str(), check.matches ? "ok" : "DIFFERS");
-      if (!check.matches) status = 1;
-    }
-    return status;
-  }
+  table.latinRules = options.latinRules;
+  if (texts.empty() && options.namesFile.empty()) return printChecks(table);
   for (const std::string& text : texts) {
-    std::string input = speechInput(table, text);
-    std::string spoken;
-    std::string ipa;
-    if (!spokenPhonemes(input, false, spoken, error) || !spokenPhonemes(input, true, ipa, error)) {
-      fprintf(stderr, "parlomat-tool: %s\n", error.c_str());
-      return 1;
-    }
-    printf("%s\t%s\t%s\t/%s/\n", text.c_str(), input.c_str(), spoken.c_str(), ipa.c_str());
+    Saying saying;
+    if (!sayingOf(table, text, saying, error)) return failed(error);
+    printf("%s\t%s\t%s\t/%s/\t%s\n", text.c_str(), saying.input.c_str(), saying.spoken.c_str(),
+           saying.ipa.c_str(), saying.respelt.c_str());
   }
   return 0;
 }

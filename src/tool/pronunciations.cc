@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "tool/data_folder.h"
+#include "tool/latin_rules.h"
 #include "tool/tool_files.h"
 
 namespace parlomat {
@@ -39,10 +40,27 @@ const Pronunciation* lookUp(const PronunciationTable& table, std::string_view wo
   return nullptr;
 }
 
-std::string withoutLinks(std::string_view phonemes) {
+// The phonemes without the ';' espeak-ng prints where it links two vowels,
+// and with the American voice's own renderings of a phoneme taken back:
+// t between vowels as a flap (t#), schwa before r as r-coloured (3r), the
+// vowel of "lot" before r as that of "north" (O:r).
+std::string comparable(std::string_view phonemes) {
   std::string out;
-  for (char c : phonemes) {
-    if (c != ';') out += c;
+  for (size_t i = 0; i < phonemes.size(); ++i) {
+    std::string_view rest = phonemes.substr(i);
+    if (rest[0] == ';') continue;
+    if (rest.substr(0, 2) == "t#") {
+      out += 't';
+      ++i;
+    } else if (rest.substr(0, 2) == "3r") {
+      out += "@r";
+      ++i;
+    } else if (rest.substr(0, 3) == "O:r") {
+      out += "0r";
+      i += 2;
+    } else {
+      out += rest[0];
+    }
   }
   return out;
 }
@@ -50,6 +68,10 @@ std::string withoutLinks(std::string_view phonemes) {
 }  // namespace
 
 std::filesystem::path defaultPronunciationsPath() { return dataFolder() / "pronunciations.tsv"; }
+
+std::filesystem::path defaultNamePronunciationsPath() {
+  return defaultPronunciationsPath().parent_path() / "name-pronunciations.tsv";
+}
 
 bool parsePronunciations(std::string_view text, PronunciationTable& table, std::string& error) {
   table.entries.clear();
@@ -84,6 +106,28 @@ bool loadPronunciations(const std::filesystem::path& path, PronunciationTable& t
   return false;
 }
 
+std::vector<std::filesystem::path> pronunciationPaths(std::string_view list) {
+  std::vector<std::filesystem::path> paths;
+  while (!list.empty()) {
+    size_t colon = list.find(':');
+    if (colon != 0) paths.emplace_back(list.substr(0, colon));
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+  }
+  return paths;
+}
+
+bool loadPronunciationTables(const std::vector<std::filesystem::path>& paths, PronunciationTable& table,
+                             std::string& error) {
+  std::vector<std::filesystem::path> shipped = {defaultPronunciationsPath(), defaultNamePronunciationsPath()};
+  table.entries.clear();
+  for (const std::filesystem::path& path : paths.empty() ? shipped : paths) {
+    PronunciationTable one;
+    if (!loadPronunciations(path, one, error)) return false;
+    table.entries.insert(table.entries.end(), one.entries.begin(), one.entries.end());
+  }
+  return true;
+}
+
 std::string speechInput(const PronunciationTable& table, std::string_view name) {
   std::string out;
   size_t at = 0;
@@ -96,8 +140,11 @@ std::string speechInput(const PronunciationTable& table, std::string_view name) 
     size_t end = at;
     while (end < name.size() && isWordByte(name[end])) ++end;
     std::string_view word = name.substr(at, end - at);
+    std::string ruled;
     if (const Pronunciation* entry = lookUp(table, word)) {
       out += "[[" + entry->phonemes + "]]";
+    } else if (table.latinRules && latinPhonemes(word, ruled)) {
+      out += "[[" + ruled + "]]";
     } else {
       out += word;
     }
@@ -107,7 +154,7 @@ std::string speechInput(const PronunciationTable& table, std::string_view name) 
 }
 
 bool samePhonemes(std::string_view phonemes, std::string_view spoken) {
-  return withoutLinks(phonemes) == withoutLinks(spoken);
+  return comparable(phonemes) == comparable(spoken);
 }
 
 }  // namespace parlomat

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <tuple>
+
 #include "temp_folder.h"
+#include "tool/name_list.h"
 #include "tool/phonemes_command.h"
 #include "tool/speech.h"
 
@@ -13,7 +17,7 @@ namespace {
 PronunciationTable shippedTable() {
   PronunciationTable table;
   std::string error;
-  EXPECT_TRUE(loadPronunciations(defaultPronunciationsPath(), table, error)) << error;
+  EXPECT_TRUE(loadPronunciationTables({}, table, error)) << error;
   return table;
 }
 
@@ -58,10 +62,49 @@ TEST(Pronunciations, WholeWordsAreReplacedWhateverTheirLetterCase) {
   for (const auto& [name, input] : cases) EXPECT_EQ(speechInput(table, name), input) << name;
 }
 
-TEST(Pronunciations, LinkingMarksAreNotPhonemes) {
-  EXPECT_TRUE(samePhonemes("oUs'i:@n@s", "oUs'i:;@n@s"));
-  EXPECT_FALSE(samePhonemes("m'A:reI", "m'e@"));
-  EXPECT_FALSE(samePhonemes("m'A:reI", "m'A:re"));
+TEST(Pronunciations, LinkingMarksAndAmericanRenderingsAreNotDifferences) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"oUs'i:@n@s", "oUs'i:;@n@s", true},
+      {"pIt'eIt@s", "pIt'eIt#@s", true},       // flapped t
+      {"n'Ekt@rIs", "n'Ekt3rIs", true},        // r-coloured schwa
+      {"h'0r@ks", "h'O:r@ks", true},           // "lot" before r
+      {"m'A:reI", "m'e@", false},
+      {"m'A:reI", "m'A:re", false},
+      {"k'3:t", "k'@t", false},                // 3: is not schwa
+      {"h'0t", "h'O:t", false},                // only before r
+  };
+  for (const auto& [table, spoken, same] : cases) {
+    EXPECT_EQ(samePhonemes(table, spoken), same) << table << " / " << spoken;
+  }
+}
+
+TEST(Pronunciations, TablesAreListedWithColonsAndTheFirstToListAWordWins) {
+  TempFolder temp;
+  writeFileBytes("a.tsv", "Clavius\tkl'A:vi@s\n");
+  writeFileBytes("b.tsv", "Clavius\tkl'eIvi@s\nTycho\tt'aIkoU\n");
+  EXPECT_EQ(pronunciationPaths("a.tsv:b.tsv"), (std::vector<std::filesystem::path>{"a.tsv", "b.tsv"}));
+  EXPECT_EQ(pronunciationPaths("a.tsv::b.tsv:"), (std::vector<std::filesystem::path>{"a.tsv", "b.tsv"}));
+  EXPECT_TRUE(pronunciationPaths("").empty());
+  PronunciationTable table;
+  std::string error;
+  ASSERT_TRUE(loadPronunciationTables({"a.tsv", "b.tsv"}, table, error)) << error;
+  EXPECT_EQ(speechInput(table, "Clavius Tycho"), "[[kl'A:vi@s]] [[t'aIkoU]]");
+  EXPECT_FALSE(loadPronunciationTables({"a.tsv", "missing.tsv"}, table, error));
+  EXPECT_NE(error.find("missing.tsv"), std::string::npos) << error;
+}
+
+TEST(Pronunciations, WordsNoTableListsGoThroughTheLatinRulesWhenAsked) {
+  PronunciationTable table;
+  std::string error;
+  ASSERT_TRUE(parsePronunciations("Mare\tm'A:reI\nPitatus\tpIt'eIt@s\n", table, error));
+  EXPECT_EQ(speechInput(table, "Clavius Kepler"), "Clavius Kepler");
+  table.latinRules = true;
+  const std::pair<const char*, const char*> cases[] = {
+      {"Clavius Kepler", "[[kl'eIvi;@s]] Kepler"},
+      {"Pitatus", "[[pIt'eIt@s]]"},                   // the table wins
+      {"Mare Nubium", "[[m'A:reI]] [[nj'u:bi;@m]]"},
+  };
+  for (const auto& [name, input] : cases) EXPECT_EQ(speechInput(table, name), input) << name;
 }
 
 // espeak-ng reads "Mare" as the English word; the table makes it MAH-ray.
@@ -75,9 +118,8 @@ TEST(Pronunciations, MareIsMahRayNotTheEnglishWord) {
   EXPECT_EQ(spoken(speechInput(table, "Mare Imbrium")).substr(0, 8), "m'A:reI ");
 }
 
-TEST(Pronunciations, EveryTableWordComesOutWithTheTablesPhonemesInBothVoices) {
+TEST(Pronunciations, EveryTableEntryComesOutWithTheTablesPhonemesInBothVoices) {
   PronunciationTable table = shippedTable();
-  ASSERT_GE(table.entries.size(), 14u);
   for (const char* voice : {"en", "en-us"}) {
     std::string error;
     ASSERT_TRUE(startSpeech(voice, error)) << error;
@@ -96,6 +138,45 @@ TEST(Pronunciations, TheLatinFeatureWordsAreAllInTheTable) {
   for (const char* word : {"Mare", "Maria", "Sinus", "Lacus", "Mons", "Montes", "Promontorium",
                            "Dorsum", "Dorsa", "Vallis", "Rupes", "Rima", "Rimae", "Catena"}) {
     EXPECT_NE(speechInput(table, word), word) << word;
+  }
+}
+
+// The name table serves the most-observed features whole: a word of theirs
+// it lacks would fall back to rules. A word both tables list is a dead line.
+TEST(Pronunciations, EveryWordOfTheMostObservedNamesIsInOneTableOnly) {
+  PronunciationTable table = shippedTable();
+  std::vector<std::string> names;
+  std::string error;
+  ASSERT_TRUE(readNameList(std::filesystem::path(PARLOMAT_DATA) / "observed-names.txt", names, error)) << error;
+  for (const std::string& name : names) {
+    std::string input = speechInput(table, name);
+    std::string outside;  // what is left outside [[ ]]
+    bool inside = false;
+    for (size_t i = 0; i < input.size(); ++i) {
+      if (input.compare(i, 2, "[[") == 0 || input.compare(i, 2, "]]") == 0) {
+        inside = input[i] == '[';
+        ++i;
+      } else if (!inside) {
+        outside += input[i];
+      }
+    }
+    // Left out: spaces, hyphens, commas and single letters (Hyginus A, W. Bond).
+    std::string letters;
+    for (size_t i = 0; i < outside.size(); ++i) {
+      bool single = std::isalpha(static_cast<unsigned char>(outside[i])) &&
+                    (i == 0 || !std::isalpha(static_cast<unsigned char>(outside[i - 1]))) &&
+                    (i + 1 == outside.size() || !std::isalpha(static_cast<unsigned char>(outside[i + 1])));
+      if (!single && outside[i] != ' ' && outside[i] != '-' && outside[i] != ',' && outside[i] != '.') letters += outside[i];
+    }
+    EXPECT_EQ(letters, "") << name << " is said by rule: " << input;
+  }
+  PronunciationTable words;
+  PronunciationTable whole;
+  ASSERT_TRUE(loadPronunciations(defaultPronunciationsPath(), words, error)) << error;
+  ASSERT_TRUE(loadPronunciations(defaultNamePronunciationsPath(), whole, error)) << error;
+  for (const Pronunciation& entry : whole.entries) {
+    EXPECT_EQ(speechInput(words, entry.word), entry.word) << entry.word << " is in both tables";
+    EXPECT_EQ(speechInput(whole, entry.word), "[[" + entry.phonemes + "]]") << entry.word << " is listed twice";
   }
 }
 

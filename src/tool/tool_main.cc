@@ -32,7 +32,15 @@ int runCommand(const CommandLine& line) {
     if (!operandCount(line, 1)) return usageError("check takes one folder");
     return runCheck(line.operands[0]);
   }
-  if (line.command == "phonemes") return runPhonemes(line.operands, line.voice, line.pronunciations);
+  if (line.command == "phonemes") {
+    PhonemesOptions options;
+    options.texts = line.operands;
+    options.namesFile = line.names;
+    options.voice = line.voice;
+    options.tables = line.pronunciations;
+    options.latinRules = line.given.count("--no-rules") == 0;
+    return runPhonemes(options);
+  }
   if (!operandCount(line, 1)) return usageError("build takes one folder");
   BuildOptions options;
   options.folder = line.operands[0];
@@ -43,6 +51,7 @@ int runCommand(const CommandLine& line) {
   options.voice = line.voice;
   options.pronunciations = line.pronunciations;
   options.workers = line.jobs;
+  options.guide = line.given.count("--guide") != 0;
   return runBuild(options);
 }
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "desktop/desktop_platform.h"
-#include "logic/shell/parlomat_main.h"
+#include "logic/speaking/parlomat_main.h"
 
 namespace fs = std::filesystem;
 

@@ -77,21 +77,20 @@ TEST_F(HiAsciiNames, ListPairsEachAccentedNameWithItsPlainSpelling) {
   }
 }
 
-TEST_F(HiAsciiNames, HundredFillTheListAndTheNextIsRefusedWithAnAlert) {
+TEST_F(HiAsciiNames, HundredFillTheListAndTheNextIsRefused) {
   std::vector<std::string> names;
   for (int i = 0; i < 101; ++i) names.push_back("Cr\xE9" "ter" + std::to_string(i) + ".QebA");
   names.pop_back();
   setAudioCatalogue(names);
-  findAllHiAsciiNames();
+  EXPECT_EQ(findAllHiAsciiNames(), Status::Ok);
   EXPECT_EQ(gNumHiAsciiNames, 100);
-  EXPECT_TRUE(platform_.transcript().empty());
 
   names.push_back("Cr\xE9" "ter100.QebA");
   names.push_back("Cr\xE9" "ter101.QebA");
   setAudioCatalogue(names);
-  findAllHiAsciiNames();
+  EXPECT_EQ(findAllHiAsciiNames(), Status::TableFull);
   EXPECT_EQ(gNumHiAsciiNames, 100);
-  EXPECT_EQ(platform_.transcript(), std::vector<std::string>{"alert \"Error\" \"Too many foreign spellings.\""});
+  EXPECT_TRUE(platform_.transcript().empty()) << "the main dialog says so, not the list";
 
   PString plain("Crater100");
   checkHiAsciiNamesList(plain);

@@ -12,21 +12,20 @@ namespace parlomat {
 
 const char password[16] = "Zevt83716Lomarq";
 
-OSErr decryptFile(const char* fName, uint8_t** text, uint32_t* size) {
+Status decryptFile(const char* fName, uint8_t** text, uint32_t* size) {
   if (text != nullptr) *text = nullptr;
   if (size != nullptr) *size = 0;
-  if (fName == nullptr || text == nullptr || size == nullptr) return 1;
+  if (fName == nullptr || text == nullptr || size == nullptr) return Status::NotFound;
 
   std::string ciphertext;
-  if (!ok(readFile(nativePath(fName), kMaxEncipheredFileBytes, ciphertext))) return 1;
+  if (Status read = readFile(nativePath(fName), kMaxEncipheredFileBytes, ciphertext); !ok(read))
+    return read;
   *size = uint32_t(ciphertext.size());
 
-  OSErr result = 1;
   *text = static_cast<uint8_t*>(calloc(size_t(*size) + 8, 1));
-  if (*text != nullptr) {
-    result = DecryptData(ciphertext.data(), *text, static_cast<int>(*size), password) ? 0 : 1;
-  }
-  return result;
+  if (*text == nullptr) return Status::ReadFailed;
+  if (DecryptData(ciphertext.data(), *text, static_cast<int>(*size), password)) return Status::Ok;
+  return *size % 8 != 0 ? Status::BadLength : Status::NoKey;
 }
 
 }  // namespace parlomat

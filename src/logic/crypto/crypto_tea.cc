@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "logic/shell/alerts.h"
 
 namespace parlomat {
 
@@ -62,9 +61,7 @@ bool cipherPass(bool encipher, const uint8_t* from, uint8_t* to, int n, const ch
   uint8_t filler[kBlock] = {};
   chunk(filler, filler, key, 0);
   memcpy(to + n - tail, filler, tail);
-  if (encipher) return true;
-  DebugStr(PString("Decode error"));
-  return false;
+  return encipher;
 }
 
 // Characters before the first "/".

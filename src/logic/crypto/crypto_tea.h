@@ -31,8 +31,7 @@ void DecipherChunk_TEA(const void* src64, void* dst64, const uint8_t key128[16],
 // buffers.
 bool EncryptData(const void* src, void* dst, int n, const char* p_pass);
 // The inverse of EncryptData for the same list. A length that is not a
-// multiple of 8 deciphers the whole blocks, shows "Decode error" and gives
-// false.
+// multiple of 8 deciphers the whole blocks and gives false.
 bool DecryptData(const void* src, void* dst, int n, const char* p_pass);
 
 }  // namespace parlomat

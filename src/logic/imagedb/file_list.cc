@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "logic/shell/alerts.h"
 #include "logic/toolbox/ascii_case.h"
 #include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
@@ -104,15 +103,6 @@ bool endsWithExtension(const char* name, const char* extension) {
   return equalIgnoringAsciiCase(name + nameLength - extLength, dotted);
 }
 
-void reportOverflow() {
-  char message[64];
-  snprintf(message, sizeof message, "%d Too many Images Found to Browse.",
-           getOverFlowOfImagesCount());
-  Str255 text;
-  pStrFromC(message, text);
-  errorAlert(6, text);
-}
-
 }  // namespace
 
 int fileListFilter(const FindData& fd) {
@@ -185,7 +175,6 @@ long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels
     }
   }
 
-  if (getOverFlowOfImagesCount() != 0) reportOverflow();
   return totalHits;
 }
 

@@ -91,15 +91,15 @@ TEST_F(FileWalk, SeventyCharacterNameIsStoredAsItsFirst63) {
   EXPECT_EQ(names(), std::vector<std::string>{name.substr(0, 63)});
 }
 
+// The walk reports the refusals; it shows nothing itself.
 TEST_F(FileWalk, FullTableAndOneMore) {
   struct Case {
     int files;
-    std::vector<std::string> messages;
+    int refused;
+    CatalogueOverflow first;
   } cases[] = {
-      {kMaxImages, {}},
-      {kMaxImages + 1,
-       {"alert \"Error\" \"Too many Images to Browse, using all we can!\"",
-        "alert \"Error\" \"1 Too many Images Found to Browse.\""}},
+      {kMaxImages, 0, CatalogueOverflow::None},
+      {kMaxImages + 1, 1, CatalogueOverflow::Images},
   };
   for (const Case& c : cases) {
     fs::remove_all("Audio");
@@ -107,7 +107,9 @@ TEST_F(FileWalk, FullTableAndOneMore) {
     platform.clearTranscript();
     EXPECT_EQ(scan("Audio/*"), c.files);
     EXPECT_EQ(search.numImages, kMaxImages);
-    EXPECT_EQ(platform.transcript(), c.messages) << c.files;
+    EXPECT_EQ(getOverFlowOfImagesCount(), c.refused) << c.files;
+    EXPECT_EQ(gFirstOverflow, c.first) << c.files;
+    EXPECT_TRUE(platform.transcript().empty()) << c.files;
   }
 }
 

@@ -40,11 +40,14 @@ extern ImageSearch gAudioFiles;
 extern ImageSearch* gCurImageSearchPtr;
 // Entries refused during the current walk because a table was full.
 extern int hit;
+// Which table refused the first of them; the program tells the user.
+enum class CatalogueOverflow { None, Folders, Images };
+extern CatalogueOverflow gFirstOverflow;
 
 // Releases any folder table and starts a new, empty one. Answers 0.
 int16_t initFolders();
 void killFolders();
-// Resets `hit`, releases any file table and starts a new, empty one. Answers 0.
+// Resets `hit` and gFirstOverflow, releases any file table and starts a new, empty one. Answers 0.
 int16_t initImageFiles();
 void killImageFiles();
 // Adds a folder entry (cut to 63 characters). Answers 0, or 1 when the table

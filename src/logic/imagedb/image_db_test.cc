@@ -68,14 +68,14 @@ TEST_F(ImageStore, LongFolderPatternsAreHeldCutAndStillShared) {
   EXPECT_EQ(search.imagesDBPtr[1].parentIndex, 1);
 }
 
-TEST_F(ImageStore, TheFolderTableHoldsTwentyAndSaysSoOnce) {
+TEST_F(ImageStore, TheFolderTableHoldsTwentyAndNotesTheFirstRefusal) {
   for (int i = 1; i < 20; ++i) EXPECT_EQ(addFolder(PString("Sub"), 0), 0) << i;
   EXPECT_EQ(addFolder(PString("Extra"), 0), 1);
   EXPECT_EQ(addFolder(PString("Extra"), 0), 1);
   EXPECT_EQ(search.numFolders, 20);
   EXPECT_EQ(getOverFlowOfImagesCount(), 2);
-  EXPECT_EQ(platform.transcript(),
-            std::vector<std::string>{"alert \" Attention!  \" \"Too many Folders!\""});
+  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Folders);
+  EXPECT_TRUE(platform.transcript().empty());
 
   // A file from yet another folder goes under the last entry.
   addImageFile(PString("Late.QebA"), 0, "Elsewhere/*");
@@ -83,18 +83,19 @@ TEST_F(ImageStore, TheFolderTableHoldsTwentyAndSaysSoOnce) {
   EXPECT_EQ(getOverFlowOfImagesCount(), 3);
 }
 
-TEST_F(ImageStore, TheFileTableHolds3325AndSaysSoOnce) {
+TEST_F(ImageStore, TheFileTableHolds3325AndNotesTheFirstRefusal) {
   for (int i = 0; i < kMaxImages; ++i) ASSERT_EQ(addImageFile(PString("x.QebA"), 0, "Audio/*"), 0);
   EXPECT_TRUE(platform.transcript().empty());
   EXPECT_EQ(addImageFile(PString("y.QebA"), 0, "Audio/*"), 1);
   EXPECT_EQ(addImageFile(PString("z.QebA"), 0, "Audio/*"), 1);
   EXPECT_EQ(search.numImages, kMaxImages);
   EXPECT_EQ(getOverFlowOfImagesCount(), 2);
-  EXPECT_EQ(platform.transcript(),
-            std::vector<std::string>{"alert \"Error\" \"Too many Images to Browse, using all we can!\""});
+  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Images);
+  EXPECT_TRUE(platform.transcript().empty());
 
   initImageFiles();
   EXPECT_EQ(getOverFlowOfImagesCount(), 0);
+  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::None);
   EXPECT_EQ(search.numImages, 0);
   EXPECT_EQ(search.imagesDBPtr[0].name[0], 0) << "a new table starts zero-filled";
 }

@@ -1,6 +1,5 @@
 #include "logic/listboxes/list_records.h"
 
-#include "logic/shell/alerts.h"
 #include "logic/toolbox/pascal_strings.h"
 
 namespace parlomat {
@@ -37,14 +36,12 @@ void LSetCell(unsigned char* dataPtr, int16_t, Cell, ListRec* theList) {
   xpCtoPstr(reinterpret_cast<char*>(text));
 }
 
-void LDelRow(int16_t count, int16_t, ListRec* theList) {
-  if (count != 0) {
-    DebugStr(PString("LDelRow Not Implemented Yet"));
-    return;
-  }
+Status LDelRow(int16_t count, int16_t, ListRec* theList) {
+  if (count != 0) return Status::NotSupported;
   platform().listReset(theList->winDlgPtr, theList->itemID);
   theList->dataBounds.bottom = 0;
   theList->maxIndex = 0;
+  return Status::Ok;
 }
 
 int16_t LAddRow(int16_t count, int16_t, ListRec* theList) {

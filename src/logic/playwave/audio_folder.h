@@ -2,12 +2,13 @@
 #pragma once
 
 #include "logic/toolbox/pascal_strings.h"
+#include "logic/toolbox/status.h"
 
 namespace parlomat {
 
-// Fills gAudioFiles from the main audio folder; when it holds no recording,
-// says so and ends the process with status 1.
-void readAudioFolder();
+// Fills gAudioFiles from the main audio folder. Status::NotFound when it
+// holds no recording (the program then says "Missing Audio! Reinstall.").
+Status readAudioFolder();
 // `path` becomes "Audio", the main audio folder, relative to the current
 // directory.
 void getAudioBasePath(StringPtr path);

@@ -27,12 +27,20 @@ void recordingPath(int16_t folder, ConstStringPtr fileName, StringPtr path) {
   pStrCat(fileName, path);
 }
 
+void tellBackEnd(const char* path, Status) { platform().recordingUnreadable(path); }
+
+RecordingProblemHandler gProblemHandler = tellBackEnd;
+
 struct CPath {
   char text[256];
   explicit CPath(ConstStringPtr p) { pStrToC(p, text); }
 };
 
 }  // namespace
+
+void setRecordingProblemHandler(RecordingProblemHandler handler) {
+  gProblemHandler = handler != nullptr ? handler : tellBackEnd;
+}
 
 void getAudioAlternatePath(StringPtr path, int16_t index) {
   char text[32];
@@ -61,8 +69,8 @@ int16_t playSoundFile(ConstStringPtr path, int, int synch) {
   free(wavePtr);
   wavePtr = nullptr;
   uint32_t size = 0;
-  if (decryptFile(name.text, &wavePtr, &size) != 0) {
-    platform().recordingUnreadable(name.text);
+  if (Status status = decryptFile(name.text, &wavePtr, &size); !ok(status)) {
+    gProblemHandler(name.text, status);
     return 1;
   }
   int16_t result = platform().playSound(wavePtr, size, synch != 0, name.text) ? 0 : 1;

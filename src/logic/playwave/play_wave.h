@@ -4,12 +4,19 @@
 #include <cstdint>
 
 #include "logic/toolbox/pascal_strings.h"
+#include "logic/toolbox/status.h"
 
 namespace parlomat {
 
 // The plaintext of the last recording handed to the sound call; it may still
 // be playing from it. Only playSoundFile sets or releases it.
 extern uint8_t* wavePtr;
+
+// Told when the recording at `path` (program text) could not be read or
+// deciphered, and why. Until the program sets one, the back-end is told
+// (Platform::recordingUnreadable); null puts that back.
+using RecordingProblemHandler = void (*)(const char* path, Status why);
+void setRecordingProblemHandler(RecordingProblemHandler handler);
 
 // `path` becomes "Audio/Alt" followed by `index` in decimal.
 void getAudioAlternatePath(StringPtr path, int16_t index);

@@ -1,9 +1,5 @@
 #include "logic/shell/dialog_stack.h"
 
-#include "logic/prefs/parlomat_prefs.h"
-#include "logic/resources/dialog_templates.h"
-#include "logic/speaking/main_dialog.h"
-#include "logic/speaking/options_dialog.h"
 
 namespace parlomat {
 
@@ -12,6 +8,19 @@ int16_t gDlgStack = 0;
 WindowHandle gHWnd = nullptr;
 
 namespace {
+
+struct RegisteredDialog {
+  int16_t id;
+  DialogHandlers handlers;
+};
+RegisteredDialog gRegistry[kMaxRegisteredDialogs];
+int gRegistered = 0;
+
+const DialogHandlers* handlersOf(int32_t id) {
+  for (int i = 0; i < gRegistered; ++i)
+    if (gRegistry[i].id == id) return &gRegistry[i].handlers;
+  return nullptr;
+}
 
 int32_t currentDialog() { return gDlgStack > 0 ? gCurDlgID[gDlgStack - 1] : 0; }
 
@@ -25,6 +34,20 @@ void popAndEnd(WindowHandle hDlg) {
 }
 
 }  // namespace
+
+Status registerDialog(int16_t id, const DialogHandlers& handlers) {
+  for (int i = 0; i < gRegistered; ++i) {
+    if (gRegistry[i].id == id) {
+      gRegistry[i].handlers = handlers;
+      return Status::Ok;
+    }
+  }
+  if (gRegistered == kMaxRegisteredDialogs) return Status::TableFull;
+  gRegistry[gRegistered++] = {id, handlers};
+  return Status::Ok;
+}
+
+void clearDialogRegistry() { gRegistered = 0; }
 
 WindowHandle GetNewDialog(int16_t id, void*, WindowHandle parent) {
   WindowHandle owner = parent == kInFrontOfAll ? gHWnd : parent;
@@ -58,33 +81,20 @@ void doDlgInit(WindowHandle hDlg, intptr_t lParam) {
     return;
   }
   gCurDlgID[gDlgStack++] = int32_t(lParam);
-  if (lParam == kOptionsDialogID) initOptionsDlg(hDlg);
-  if (lParam == kMainDialogID) initMainDlg(hDlg);
+  if (const DialogHandlers* handlers = handlersOf(int32_t(lParam)); handlers && handlers->init)
+    handlers->init(hDlg);
 }
 
 int doDlgButtons(WindowHandle hDlg, uint16_t item, uintptr_t* wParam) {
-  switch (currentDialog()) {
-    case kOptionsDialogID:
-      doOptionDlgButtons(hDlg, item, wParam);
-      return 0;
-    case kMainDialogID:
-      return doSearchDlgButtons(hDlg, item, wParam);
-    default:
-      return 0;
-  }
+  const DialogHandlers* handlers = handlersOf(currentDialog());
+  if (handlers == nullptr || handlers->command == nullptr) return 0;
+  return handlers->command(hDlg, item, wParam);
 }
 
 void doDlgOK(WindowHandle hDlg, uintptr_t* wParam) {
-  switch (currentDialog()) {
-    case kMainDialogID:
-      doDlgButtons(hDlg, kSayButton, wParam);
-      return;
-    case kOptionsDialogID:
-      commitOptions();
-      [[fallthrough]];
-    default:
-      popAndEnd(hDlg);
-  }
+  const DialogHandlers* handlers = handlersOf(currentDialog());
+  if (handlers != nullptr && handlers->ok != nullptr && !handlers->ok(hDlg, wParam)) return;
+  popAndEnd(hDlg);
 }
 
 }  // namespace parlomat

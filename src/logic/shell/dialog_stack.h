@@ -1,14 +1,35 @@
 // Every dialog runs modally through GetNewDialog and shares one dialog
-// procedure; a stack of open dialog ids tells it whose message it has.
+// procedure; a stack of open dialog ids tells it whose message it has, and a
+// registry that the program fills tells it what each dialog does.
 #pragma once
 
 #include <cstdint>
 
+#include "logic/toolbox/status.h"
 #include "platform/platform.h"
 
 namespace parlomat {
 
 inline constexpr int kMaxDialogDepth = 5;
+inline constexpr int kMaxRegisteredDialogs = 4;
+
+// What a dialog does with the messages the stack hands it.
+struct DialogHandlers {
+  // Sets the dialog up when it is created.
+  void (*init)(WindowHandle dlg);
+  // One command of control `item` (`wParam` the command word); nonzero when
+  // it was consumed, so OK and Cancel are not applied after it.
+  int (*command)(WindowHandle dlg, uint16_t item, uintptr_t* wParam);
+  // OK (Enter): true when the dialog is to end, after the handler took its
+  // values; false when OK means something else there.
+  bool (*ok)(WindowHandle dlg, uintptr_t* wParam);
+};
+
+// Registers (or replaces) the handlers of dialog `id`. Status::TableFull
+// when the registry has no room for another dialog.
+Status registerDialog(int16_t id, const DialogHandlers& handlers);
+// Forgets every registered dialog.
+void clearDialogRegistry();
 
 extern int32_t gCurDlgID[kMaxDialogDepth];  // open dialogs, bottom first
 extern int16_t gDlgStack;                   // entries in use

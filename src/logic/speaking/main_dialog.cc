@@ -5,14 +5,13 @@
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/resources/dialog_templates.h"
 #include "logic/resources/string_table.h"
+#include "logic/shell/alerts.h"
 #include "logic/shell/dialog_items.h"
 #include "logic/shell/dialog_stack.h"
 #include "logic/speaking/name_list.h"
 #include "logic/speaking/say_sequence.h"
 
 namespace parlomat {
-
-WindowHandle gSpeakDlgHdl = nullptr;
 
 namespace {
 
@@ -49,7 +48,8 @@ unsigned notificationCode(const uintptr_t* winStuff) { return winStuff != nullpt
 void initMainDlg(WindowHandle theDialog) {
   gSpeakDlgHdl = theDialog;
   setButtonState(theDialog, kHideLogoBox, gUserPrefs.IntroSongOn == 0 ? 1 : 0);
-  findAllHiAsciiNames();
+  if (findAllHiAsciiNames() == Status::TableFull)
+    alert(PString("Error"), PString("Too many foreign spellings."));
   loadPopUp(theDialog, kFilterPopup, kFirstFeatureLabelID, kLastFeatureLabelID);
   setPopupMenuItem(theDialog, kFilterPopup, gLastFeatureType);
   gFindSubType = popupToDBFeature(int16_t(getPopupMenuItem(theDialog, kFilterPopup) - 1));

@@ -9,8 +9,6 @@
 
 namespace parlomat {
 
-extern WindowHandle gSpeakDlgHdl;
-
 // Sets the dialog up when it is created.
 void initMainDlg(WindowHandle theDialog);
 // Handles one command of control `item`; `winStuff` points at the command

@@ -18,6 +18,7 @@ ListRec listRecord = {};
 // Bound to the list record from the start, so a command that arrives before
 // the main dialog has bound the record reaches an empty list, not null.
 ListRec* gListHdl = &listRecord;
+WindowHandle gSpeakDlgHdl = nullptr;
 
 namespace {
 

@@ -22,6 +22,7 @@ extern int16_t gLastFeatureType;  // the filter entry last chosen, 1-based
 extern NameList* gNameListHdl;    // the row store, two rows per catalogue entry
 extern ListRec listRecord;        // the name list's record
 extern ListRec* gListHdl;
+extern WindowHandle gSpeakDlgHdl;  // the main dialog while it is open
 
 // 1 when the catalogue name (with its extension) passes the current filter.
 int inSubType(ConstStringPtr stringPtr);

@@ -8,9 +8,9 @@
 #include "logic/playwave/play_wave.h"
 #include "logic/playwave/recording_name.h"
 #include "logic/prefs/parlomat_prefs.h"
+#include "logic/resources/control_ids.h"
 #include "logic/shell/alerts.h"
 #include "logic/shell/dialog_items.h"
-#include "logic/speaking/main_dialog.h"
 #include "logic/speaking/name_list.h"
 #include "logic/speaking/typed_name.h"
 
@@ -137,8 +137,10 @@ void timerCallback() {
 void stopSayingAll() {
   stopTimer();
   if (gUserPrefs.SayingAll != 1) return;
+  // The run is over: its button pops up and the run is off.
   setButtonState(gSpeakDlgHdl, kSayManyButton, 0);
-  doSearchDlgButtons(gSpeakDlgHdl, kSayManyButton, nullptr);
+  gUserPrefs.SayingAll = 0;
+  stopTimer();
 }
 
 }  // namespace parlomat

@@ -17,6 +17,7 @@ enum class Status {
   NoKey,           // the pass phrase gives no key
   TableFull,       // a fixed table had no room left
   NotPlayable,     // the sound call refused the image
+  NotSupported,    // an operation this program never needs
 };
 
 inline bool ok(Status status) { return status == Status::Ok; }

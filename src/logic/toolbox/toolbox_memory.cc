@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 
 namespace parlomat {
 

@@ -1,4 +1,4 @@
-#include "logic/speaking/name_compare.h"
+#include "logic/accents/name_compare.h"
 
 #include <cstring>
 

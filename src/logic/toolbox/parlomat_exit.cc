@@ -1,4 +1,4 @@
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 
 #include <cstdlib>
 
