@@ -9,8 +9,15 @@ root=$(cd "$here/../.." && pwd)
 windows_build=$(realpath "$1")
 linux_build=$(realpath -m "${2:-$root/build/normal}")
 source "$here/wine_env.sh"
+# The dialogs need an X server (with none, DialogBoxParam fails).
+display_file=$(mktemp)
+Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8> "$display_file" 2> /dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$display_file")
+rm -f "$display_file"
 wine_start "$(dirname "$windows_build")/wine"
-trap wine_stop EXIT
+trap 'wine_stop; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"' EXIT
 
 echo "== Windows unit tests under wine"
 ctest --test-dir "$windows_build" --output-on-failure -j "$(nproc)"
