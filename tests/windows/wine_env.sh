@@ -11,8 +11,9 @@ wine_start() {
     wineboot -i < /dev/null > /dev/null 2>&1
     wineserver -w
     # Debian's wine does not find its own fonts: without them dialogs get a
-    # stand-in font and the wrong sizes.
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # stand-in font and the wrong sizes. The bitmap fonts too: only with
+    # sserife.fon is "MS Sans Serif" 8 the 6 x 13 base units dialogs expect.
+    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
     # No window manager: wine draws the frames, keys reach the active window
     # and closing a modal window does not stall.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f < /dev/null > /dev/null 2>&1
