@@ -7,12 +7,14 @@
 #include "logic/shell/alerts.h"
 #include "logic/shell/dialog_stack.h"
 #include "logic/speaking/program_dialogs.h"
+#include "logic/speaking/program_state.h"
 #include "logic/speaking/startup_reports.h"
 #include "logic/toolbox/parlomat_exit.h"
 
 namespace parlomat {
 
 int runParlomat() {
+  resetProgramState();
   registerProgramDialogs();
   setRecordingProblemHandler(tellRecordingProblem);
   Status scanned = readAudioFolder();

@@ -44,7 +44,11 @@ void endWithError(const char* message) {
   errorAlert(1, PString(message));
 }
 
-void restartAfterSaying() { startTimer(delayWholeSeconds(gUserPrefs.DelayTime)); }
+// Without a timer the sequence could never go on: it ends here instead of
+// leaving "Say Many" pressed with nothing to come.
+void restartAfterSaying() {
+  if (!startTimer(delayWholeSeconds(gUserPrefs.DelayTime))) stopSayingAll();
+}
 
 void sayRow() {
   LSetSelect(1, winIndexToCell(int16_t(gSayStartIndex)), gListHdl);
@@ -98,7 +102,19 @@ int16_t sayName(ConstStringPtr name) {
   return pronounceName(int16_t(useAlt), fileName, 1);
 }
 
-void startTimer(int secs) { gTimerID = platform().setTimer(unsigned(secs) * 1000u, myTimerProc); }
+void resetSaySequence() {
+  stopTimer();
+  gSayStartIndex = 0;
+  gSayStopIndex = 0;
+  gRepeatsUntilIndex = 0;
+  useAlt = 0;
+  lastNameSaid[0] = 0;
+}
+
+bool startTimer(int secs) {
+  gTimerID = platform().setTimer(unsigned(secs) * 1000u, myTimerProc);
+  return gTimerID != 0;
+}
 
 void stopTimer() {
   if (gTimerID != 0) platform().killTimer(gTimerID);
