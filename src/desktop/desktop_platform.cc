@@ -252,18 +252,20 @@ void DesktopPlatform::sizeWindow(WindowHandle dlg, int width, int height) {
 }
 
 int DesktopPlatform::messageBox(const char* title, const char* text) {
-  if (QApplication::instance() == nullptr) return 0;
+  if (QApplication::instance() == nullptr || ending_) return 0;
   QMessageBox box(QMessageBox::NoIcon, qtFromProgramText(title != nullptr ? title : ""),
                   qtFromProgramText(text != nullptr ? text : ""), QMessageBox::Ok, nullptr);
   box.setTextFormat(Qt::PlainText);
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
   box.setWindowModality(Qt::ApplicationModal);
+  boxes_.push_back(&box);
   box.exec();
-  return 1;
+  boxes_.pop_back();
+  return ending_ ? 0 : 1;
 }
 
 uintptr_t DesktopPlatform::setTimer(unsigned periodMs, TimerProc proc) {
-  if (proc == nullptr || QApplication::instance() == nullptr) return 0;
+  if (proc == nullptr || QApplication::instance() == nullptr || ending_) return 0;
   const uintptr_t id = nextTimerId_++;
   auto entry = std::make_unique<Timer>();
   entry->proc = proc;
@@ -308,6 +310,7 @@ void DesktopPlatform::tick(uintptr_t id) {
 
 bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
   soundWatch_->stop();
+  if (ending_) return false;
   const std::string what = cp1252ToUtf8(path != nullptr ? path : "");
   if (!sound_.play(image, size, what.c_str())) return false;
   if (wait) {
@@ -318,6 +321,13 @@ bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, co
   return true;
 }
 
+const char* DesktopPlatform::soundOutputError() {
+  const char* reason = sound_.outputError();
+  if (reason == nullptr) return nullptr;
+  outputError_ = utf8ToCp1252(reason);
+  return outputError_.c_str();
+}
+
 void DesktopPlatform::stopSound() {
   soundWatch_->stop();
   sound_.stop();
@@ -325,6 +335,18 @@ void DesktopPlatform::stopSound() {
 
 void DesktopPlatform::watchSound() {
   if (!sound_.playing()) soundWatch_->stop();
+}
+
+void DesktopPlatform::endProgram() {
+  if (ending_) return;
+  ending_ = true;
+  // A play that waits sees its sound over and returns.
+  stopSound();
+  while (!timers_.empty()) killTimer(timers_.begin()->first);
+  for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box) {
+    if (*box != nullptr) (*box)->done(0);
+  }
+  DialogWindow::cancelAll();
 }
 
 void DesktopPlatform::closeAudio() {

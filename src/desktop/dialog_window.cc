@@ -106,6 +106,15 @@ void DialogWindow::end(intptr_t result) {
   if (loop_ != nullptr) loop_->quit();
 }
 
+void DialogWindow::cancelAll() {
+  std::vector<QPointer<DialogWindow>> dialogs(openDialogs().rbegin(), openDialogs().rend());
+  for (const QPointer<DialogWindow>& dialog : dialogs) {
+    if (dialog == nullptr || dialog->ended_) continue;
+    dialog->proc_(dialog->handle(), WM_COMMAND, makeCommandWord(IDCANCEL, BN_CLICKED), 0);
+    if (dialog != nullptr) dialog->end(0);
+  }
+}
+
 void DialogWindow::command(int id, unsigned code) {
   if (ended_) return;
   QPointer<DialogWindow> self(this);

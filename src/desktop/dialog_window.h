@@ -41,6 +41,11 @@ class DialogWindow final : public QDialog {
   void end(intptr_t result);
   bool ended() const { return ended_; }
 
+  // Cancels every open dialog, the top one first, as Escape would, but at
+  // once even while a sound is being waited for; a dialog whose procedure
+  // does not end it is ended all the same.
+  static void cancelAll();
+
   // Tells the procedure about control `id` (WM_COMMAND); held back while a
   // sound is being waited for, dropped once the dialog has been ended.
   void command(int id, unsigned code);

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "desktop/desktop_platform.h"
+#include "desktop/end_requests.h"
 #include "logic/shell/parlomat_exit.h"
 #include "logic/resources/string_table.h"
 #include "logic/shell/parlomat_main.h"
@@ -27,6 +28,8 @@ int main(int, char**) {
   DesktopPlatform desktop;
   gDesktop = &desktop;
   installPlatform(&desktop);
+  // Ended from outside, the program still ends as Exit ends it.
+  desktop::watchEndRequests([&desktop] { desktop.endProgram(); });
   setParlomatExitHook(beforeExit);
   parlomatExit(runParlomat());
 }
