@@ -9,11 +9,13 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
 
+#include "desktop/accessibility.h"
 #include "desktop/dialog_controls.h"
 #include "desktop/dialog_window.h"
 #include "desktop/dib_image.h"
@@ -50,8 +52,11 @@ std::string controlText(const DialogControl& c) {
       return programTextFromQt(static_cast<QAbstractButton*>(c.widget)->text());
     case ControlKind::Edit:
       return programTextFromQt(static_cast<QLineEdit*>(c.widget)->text());
-    case ControlKind::Label:
+    case ControlKind::Label: {
+      const QVariant text = c.widget->property(kProgramTextProperty);
+      if (text.isValid()) return text.toByteArray().toStdString();
       return programTextFromQt(static_cast<QLabel*>(c.widget)->text());
+    }
     case ControlKind::NameList:
       return static_cast<NameListBox*>(c.widget)->entryText();
     case ControlKind::DropDown:
@@ -78,6 +83,7 @@ DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     const QImage icon = imageFromBmp(kIconBmp, kIconBmp_size);
     if (!icon.isNull()) QApplication::setWindowIcon(QPixmap::fromImage(icon));
+    desktop::installAccessibility();
   }
   soundWatch_->setInterval(100);
   QObject::connect(soundWatch_, &QTimer::timeout, [this] { watchSound(); });
@@ -129,12 +135,9 @@ void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) 
     case ControlKind::CheckBox:
       static_cast<QAbstractButton*>(c->widget)->setText(qtFromProgramText(value));
       break;
-    case ControlKind::Label: {
-      auto* label = static_cast<QLabel*>(c->widget);
-      label->setText(qtFromProgramText(value));
-      fitLabel(label, dialogUnitsToPixelsX(c->source->width, dialog->baseUnits()));
+    case ControlKind::Label:
+      showLabelText(*c, dialog->baseUnits(), value);
       break;
-    }
     case ControlKind::Edit: {
       auto* edit = static_cast<QLineEdit*>(c->widget);
       {
@@ -246,6 +249,8 @@ void DesktopPlatform::sizeWindow(WindowHandle dlg, int width, int height) {
   if (dialog->minimumSize() == dialog->maximumSize()) {
     dialog->setFixedSize(client);
   } else {
+    // The size the program gives is also the smallest the user may drag.
+    dialog->setMinimumSize(client);
     dialog->resize(client);
   }
   dialog->raise();
@@ -258,6 +263,11 @@ int DesktopPlatform::messageBox(const char* title, const char* text) {
   box.setTextFormat(Qt::PlainText);
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
   box.setWindowModality(Qt::ApplicationModal);
+  // No owner, but it opens over the dialog the user is working in.
+  if (DialogWindow* over = DialogWindow::topOpen()) {
+    box.winId();
+    if (box.windowHandle() != nullptr) box.windowHandle()->setTransientParent(over->windowHandle());
+  }
   boxes_.push_back(&box);
   box.exec();
   boxes_.pop_back();

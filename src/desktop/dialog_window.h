@@ -18,9 +18,12 @@ struct DialogControl {
   const ControlTemplate* source;
   ControlKind kind;
   QWidget* widget;
+  // A label shown as part of this one ("Names available." after the count).
+  const ControlTemplate* joined = nullptr;
 };
 
 class DialogWindow final : public QDialog {
+  Q_OBJECT
  public:
   DialogWindow(const DialogTemplate& source, DialogProc proc, QWidget* owner);
   ~DialogWindow() override;
@@ -28,6 +31,8 @@ class DialogWindow final : public QDialog {
   WindowHandle handle() { return reinterpret_cast<WindowHandle>(this); }
   // The open dialog behind `handle`, or null for anything else.
   static DialogWindow* fromHandle(WindowHandle handle);
+  // The open dialog the user is working in (the last shown), or null.
+  static DialogWindow* topOpen();
 
   const DialogTemplate& source() const { return source_; }
   DialogBaseUnits baseUnits() const { return units_; }
