@@ -3,7 +3,9 @@
 // lies wholly inside its dialog, nothing is cut, and the dialogs open where
 // they belong. With PARLOMAT_ARTIFACTS set, screenshots of both dialogs and a
 // message box go to that folder, named after the scale.
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListView>
@@ -79,7 +81,18 @@ TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
     char text[16];
     desktop.getItemText(dlg, 1138, text, sizeof text);
     EXPECT_STREQ(text, "2057");
+    // The filter's entries keep their spaces; only the drawing aligns them.
+    for (const char* entry : {"All Features", "Seas              (Maria)", "Mountain Range    (Montes)"})
+      desktop.listAddString(dlg, 1006, entry);
+    desktop.listSetSelection(dlg, 1006, 1);
+    char entry[64];
+    desktop.getItemText(dlg, 1006, entry, sizeof entry);
+    EXPECT_STREQ(entry, "Seas              (Maria)");
     keepPicture(window, "main-dialog");
+    auto* filter = controlOf<QComboBox>(dlg, 1006);
+    filter->showPopup();
+    keepPicture(filter->view(), "filter-list");
+    filter->hidePopup();
   });
 }
 

@@ -47,6 +47,9 @@ class DropDownList final : public QComboBox {
   void hidePopup() override;
 
  protected:
+  // Entries in two columns ("Seas              (Maria)") show the second at
+  // one place for all of them.
+  void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
