@@ -42,9 +42,7 @@ class DialogAccessible final : public QAccessibleWidget {
 // A drop-down list: named by its label, its entry as its value.
 class DropDownAccessible final : public QAccessibleWidget {
  public:
-  explicit DropDownAccessible(DropDownList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
-    addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
-  }
+  explicit DropDownAccessible(DropDownList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
   QString text(QAccessible::Text t) const override {
     auto* list = static_cast<DropDownList*>(widget());
     if (t == QAccessible::Value) return list->currentText();

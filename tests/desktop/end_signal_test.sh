@@ -3,14 +3,17 @@
 # button ends it: the settings changed in this run are written and the exit
 # status is 1. Tried with the program idle, with the options dialog and a
 # message box open, and while a long recording is being said (the end does
-# not wait for the recording).
+# not wait for the recording); and when its display goes away, as at the end
+# of a session.
 #   end_signal_test.sh BIN_DIR      (needs DISPLAY: run it with with_xvfb.sh)
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 work=$(mktemp -d)
 program=""
+server=""
 cleanup() {
   [ -n "$program" ] && kill -KILL "$program" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -47,20 +50,27 @@ start() {
   sleep 0.3
 }
 
+# Expects the program gone within `limit` seconds, with status 1 and the
+# changed settings written.
+expectEnded() {
+  local what=$1 limit=$2 status=0
+  for _ in $(seq $((limit * 10))); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program" 2>/dev/null && fail "$what: still running after $limit s"
+  wait "$program" || status=$?
+  program=""
+  [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
+  local prefs
+  prefs=$(od -A n -t x1 -v "$prefsFile" | tr -s ' \n' ' ')
+  [ "$prefs" = "$hiddenLogo" ] || fail "$what: preferences file:$prefs, expected:$hiddenLogo"
+}
+
 # Sends the signal and expects the program gone within `limit` seconds, with
 # status 1 and the changed settings written.
 endWith() {
-  local signal=$1 limit=$2 status=0
+  local signal=$1 limit=$2
   local started=$SECONDS
   kill "-$signal" "$program"
-  for _ in $(seq $((limit * 10))); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$program" 2>/dev/null && fail "$signal: still running after $limit s"
-  wait "$program" || status=$?
-  program=""
-  [ "$status" -eq 1 ] || fail "$signal: exit status $status, not 1"
-  local prefs
-  prefs=$(od -A n -t x1 -v "$prefsFile" | tr -s ' \n' ' ')
-  [ "$prefs" = "$hiddenLogo" ] || fail "$signal: preferences file:$prefs, expected:$hiddenLogo"
+  expectEnded "$signal" "$limit"
   echo "-- $signal ended it in $((SECONDS - started)) s, settings kept"
 }
 
@@ -84,4 +94,16 @@ xdotool type --delay 20 "Copernicus"
 xdotool key Return
 sleep 1
 endWith TERM 5
+
+# A display of its own, taken away while the program runs.
+numberFile="$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do [ -s "$numberFile" ] && break; sleep 0.05; done
+[ -s "$numberFile" ] || fail "the second X server did not start"
+DISPLAY=":$(head -n 1 "$numberFile")" start
+kill "$server"
+server=""
+expectEnded "the display going away" 5
+echo "-- the display went away, settings kept"
 echo "PASS: ended from outside like Exit"
