@@ -12,7 +12,8 @@ namespace desktop {
 namespace {
 
 // A dialog whose hidden controls (a hidden default button, controls the
-// template keeps for later) are no part of what the user can reach.
+// template keeps for later) are no part of what the user can reach, nor is
+// a control the dialog has shrunk away from (the logo strip once hidden).
 class DialogAccessible final : public QAccessibleWidget {
  public:
   explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
@@ -33,7 +34,9 @@ class DialogAccessible final : public QAccessibleWidget {
     QList<QWidget*> children;
     for (QObject* object : widget()->children()) {
       auto* child = qobject_cast<QWidget*>(object);
-      if (child != nullptr && !child->isWindow() && !child->isHidden()) children.push_back(child);
+      if (child != nullptr && !child->isWindow() && !child->isHidden() &&
+          child->geometry().intersects(widget()->rect()))
+        children.push_back(child);
     }
     return children;
   }

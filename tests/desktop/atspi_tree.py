@@ -89,6 +89,7 @@ def main():
                     ("push button", "Say Many", None),
                     ("check box", "Hide Logo", None)],
                    [(None, "ok"), (None, "About..."), (None, "Names available."),
+                    ("image", "Zeror Parlomat logo"),  # the logo is hidden
                     (None, "All Features"), ("check box", "Say Many")],
                    [lambda tree: None if any(
                        role == "label" and name.endswith(" Names available.")
