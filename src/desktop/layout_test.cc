@@ -35,6 +35,16 @@ void expectTidy(QWidget* window) {
     if (!w->isWindow() && w->isVisibleTo(window)) shown.push_back(w);
   ASSERT_FALSE(shown.isEmpty());
   for (int i = 0; i < shown.size(); ++i) {
+    // A text label shows its whole text.
+    if (auto* label = qobject_cast<QLabel*>(shown[i]); label != nullptr && label->pixmap().isNull()) {
+      if (label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << describe(label).toStdString() << " cut";
+      } else {
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        EXPECT_GE(label->width(), needed.width()) << describe(label).toStdString() << " cut";
+        EXPECT_GE(label->height(), needed.height()) << describe(label).toStdString() << " cut";
+      }
+    }
     EXPECT_TRUE(window->rect().contains(shown[i]->geometry()))
         << describe(shown[i]).toStdString() << " leaves its dialog";
     for (int j = i + 1; j < shown.size(); ++j) {
