@@ -51,7 +51,7 @@ int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch) {
     Str255 path;
     recordingPath(folder, fileName, path);
     int16_t result = playSoundFile(path, 1, synch);
-    if (result == 0 || folder <= 0) return result;
+    if (result == 0 || result == kNoSoundOutput || folder <= 0) return result;
   }
 }
 
@@ -65,7 +65,9 @@ int16_t playSoundFile(ConstStringPtr path, int, int synch) {
     platform().recordingUnreadable(name.text);
     return 1;
   }
-  int16_t result = platform().playSound(wavePtr, size, synch != 0, name.text) ? 0 : 1;
+  int16_t result = 0;
+  if (!platform().playSound(wavePtr, size, synch != 0, name.text))
+    result = platform().soundOutputError() != nullptr ? kNoSoundOutput : 1;
   if (synch != 0) {
     free(wavePtr);
     wavePtr = nullptr;
