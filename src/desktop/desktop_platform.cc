@@ -9,11 +9,13 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
 
+#include "desktop/accessibility.h"
 #include "desktop/dialog_controls.h"
 #include "desktop/dialog_window.h"
 #include "desktop/dib_image.h"
@@ -52,8 +54,11 @@ std::string controlText(const DialogControl& c) {
       return programTextFromQt(static_cast<QAbstractButton*>(c.widget)->text());
     case ControlKind::Edit:
       return programTextFromQt(static_cast<QLineEdit*>(c.widget)->text());
-    case ControlKind::Label:
+    case ControlKind::Label: {
+      const QVariant text = c.widget->property(kProgramTextProperty);
+      if (text.isValid()) return text.toByteArray().toStdString();
       return programTextFromQt(static_cast<QLabel*>(c.widget)->text());
+    }
     case ControlKind::NameList:
       return static_cast<NameListBox*>(c.widget)->entryText();
     case ControlKind::DropDown:
@@ -80,6 +85,7 @@ DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     const QImage icon = imageFromBmp(kIconBmp, kIconBmp_size);
     if (!icon.isNull()) QApplication::setWindowIcon(QPixmap::fromImage(icon));
+    desktop::installAccessibility();
   }
   soundWatch_->setInterval(100);
   QObject::connect(soundWatch_, &QTimer::timeout, [this] { watchSound(); });
@@ -131,12 +137,9 @@ void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) 
     case ControlKind::CheckBox:
       static_cast<QAbstractButton*>(c->widget)->setText(qtFromProgramText(value));
       break;
-    case ControlKind::Label: {
-      auto* label = static_cast<QLabel*>(c->widget);
-      label->setText(qtFromProgramText(value));
-      fitLabel(label, dialogUnitsToPixelsX(c->source->width, dialog->baseUnits()));
+    case ControlKind::Label:
+      showLabelText(*c, dialog->baseUnits(), value);
       break;
-    }
     case ControlKind::Edit: {
       auto* edit = static_cast<QLineEdit*>(c->widget);
       {
@@ -248,24 +251,33 @@ void DesktopPlatform::sizeWindow(WindowHandle dlg, int width, int height) {
   if (dialog->minimumSize() == dialog->maximumSize()) {
     dialog->setFixedSize(client);
   } else {
+    // The size the program gives is also the smallest the user may drag.
+    dialog->setMinimumSize(client);
     dialog->resize(client);
   }
   dialog->raise();
 }
 
 int DesktopPlatform::messageBox(const char* title, const char* text) {
-  if (QApplication::instance() == nullptr) return 0;
+  if (QApplication::instance() == nullptr || ending_) return 0;
   QMessageBox box(QMessageBox::NoIcon, qtFromProgramText(title != nullptr ? title : ""),
                   qtFromProgramText(text != nullptr ? text : ""), QMessageBox::Ok, nullptr);
   box.setTextFormat(Qt::PlainText);
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
   box.setWindowModality(Qt::ApplicationModal);
+  // No owner, but it opens over the dialog the user is working in.
+  if (DialogWindow* over = DialogWindow::topOpen()) {
+    box.winId();
+    if (box.windowHandle() != nullptr) box.windowHandle()->setTransientParent(over->windowHandle());
+  }
+  boxes_.push_back(&box);
   box.exec();
-  return 1;
+  boxes_.pop_back();
+  return ending_ ? 0 : 1;
 }
 
 uintptr_t DesktopPlatform::setTimer(unsigned periodMs, TimerProc proc) {
-  if (proc == nullptr || QApplication::instance() == nullptr) return 0;
+  if (proc == nullptr || QApplication::instance() == nullptr || ending_) return 0;
   const uintptr_t id = nextTimerId_++;
   auto entry = std::make_unique<Timer>();
   entry->proc = proc;
@@ -310,6 +322,7 @@ void DesktopPlatform::tick(uintptr_t id) {
 
 bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
   soundWatch_->stop();
+  if (ending_) return false;
   const std::string what = cp1252ToUtf8(path != nullptr ? path : "");
   if (!sound_.play(image, size, what.c_str())) return false;
   if (wait) {
@@ -320,6 +333,13 @@ bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, co
   return true;
 }
 
+const char* DesktopPlatform::soundOutputError() {
+  const char* reason = sound_.outputError();
+  if (reason == nullptr) return nullptr;
+  outputError_ = utf8ToCp1252(reason);
+  return outputError_.c_str();
+}
+
 void DesktopPlatform::stopSound() {
   soundWatch_->stop();
   sound_.stop();
@@ -327,6 +347,18 @@ void DesktopPlatform::stopSound() {
 
 void DesktopPlatform::watchSound() {
   if (!sound_.playing()) soundWatch_->stop();
+}
+
+void DesktopPlatform::endProgram() {
+  if (ending_) return;
+  ending_ = true;
+  // A play that waits sees its sound over and returns.
+  stopSound();
+  while (!timers_.empty()) killTimer(timers_.begin()->first);
+  for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box) {
+    if (*box != nullptr) (*box)->done(0);
+  }
+  DialogWindow::cancelAll();
 }
 
 void DesktopPlatform::closeAudio() {

@@ -42,6 +42,8 @@ DialogWindow::DialogWindow(const DialogTemplate& source, DialogProc proc, QWidge
   const QSize client(dialogUnitsToPixelsX(source.width, units_),
                      dialogUnitsToPixelsY(source.height, units_));
   if (has(source.style, kWsThickFrame)) {
+    // Smaller, the controls would be cut off.
+    setMinimumSize(client);
     resize(client);
   } else {
     setFixedSize(client);
@@ -70,9 +72,18 @@ DialogControl* DialogWindow::control(int id) {
 }
 
 void DialogWindow::placeWindow(QWidget* owner) {
-  // Template positions count from the owner's client area, or the screen.
-  const QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-  move(origin);
+  // A dialog without an owner is placed by the window manager; one with an
+  // owner opens centred over it.
+  if (owner == nullptr) return;
+  const QPoint centre = owner->frameGeometry().center();
+  move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+DialogWindow* DialogWindow::topOpen() {
+  const auto& dialogs = openDialogs();
+  for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog)
+    if (!(*dialog)->ended_ && (*dialog)->isVisible()) return *dialog;
+  return nullptr;
 }
 
 void DialogWindow::focusFirstTabStop() {
@@ -106,6 +117,15 @@ void DialogWindow::end(intptr_t result) {
   ended_ = true;
   result_ = result;
   if (loop_ != nullptr) loop_->quit();
+}
+
+void DialogWindow::cancelAll() {
+  std::vector<QPointer<DialogWindow>> dialogs(openDialogs().rbegin(), openDialogs().rend());
+  for (const QPointer<DialogWindow>& dialog : dialogs) {
+    if (dialog == nullptr || dialog->ended_) continue;
+    dialog->proc_(dialog->handle(), kMsgCommand, makeCommandWord(kIdCancel, kButtonClicked), 0);
+    if (dialog != nullptr) dialog->end(0);
+  }
 }
 
 void DialogWindow::command(int id, unsigned code) {

@@ -23,6 +23,7 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || size_t(index.row()) >= order_.size())
     return QVariant();
+  if (role == Qt::SizeHintRole && rowHeight_ > 0) return QSize(1, rowHeight_);
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
     return QVariant();
   return qtFromProgramText(pool_[order_[size_t(index.row())]]);
@@ -64,6 +65,15 @@ NameListBox::NameListBox(bool sorted, QWidget* parent)
 }
 
 QLineEdit* NameListBox::entry() const { return entry_; }
+
+int NameListBox::rowHeight() const { return list_->fontMetrics().height() + 2; }
+
+int NameListBox::wholeRowsHeight(int height) const {
+  const int field = entry_->sizeHint().height();
+  const int frame = 2 * list_->frameWidth();
+  const int rows = std::max(1, (height - field - frame) / rowHeight());
+  return field + frame + rows * rowHeight();
+}
 
 int NameListBox::addString(std::string_view text) {
   const std::string key(text);
@@ -199,6 +209,7 @@ bool NameListBox::entryKey(int key) {
 
 void NameListBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  model_->setRowHeight(rowHeight());
   const int fieldHeight = std::min(entry_->sizeHint().height(), height());
   entry_->setGeometry(0, 0, width(), fieldHeight);
   list_->setGeometry(0, fieldHeight, width(), std::max(0, height() - fieldHeight));

@@ -271,7 +271,13 @@ bool HeadlessPlatform::soundPlaying() const {
 bool HeadlessPlatform::playSound(const uint8_t* image, size_t size, bool wait,
                                  const char* path) {
   stopSound();
+  outputFailed_ = false;
   std::optional<uint64_t> length = waveLengthMs(image, size);
+  if (length && !outputFailure_.empty()) {
+    record("play-failed " + quoted(path) + " no sound output");
+    outputFailed_ = true;
+    return false;
+  }
   if (!length) {
     record("play-failed " + quoted(path));
     return false;
@@ -287,6 +293,10 @@ bool HeadlessPlatform::playSound(const uint8_t* image, size_t size, bool wait,
 void HeadlessPlatform::stopSound() {
   if (soundPlaying()) record("stop-sound @" + secondsText(nowMs_));
   soundEndsMs_.reset();
+}
+
+const char* HeadlessPlatform::soundOutputError() {
+  return outputFailed_ ? outputFailure_.c_str() : nullptr;
 }
 
 void HeadlessPlatform::recordingUnreadable(const char* path) {
@@ -378,6 +388,15 @@ std::string HeadlessPlatform::userType(int item, std::string_view text) {
     if (isComboBox(*c)) followTypedText(*c);
     send(*dialog, item, textChangeCode(*c));
   }
+  return "";
+}
+
+std::string HeadlessPlatform::userLeave(int item) {
+  HeadlessDialog* dialog;
+  HeadlessControl* c;
+  if (std::string error = userControl(item, dialog, c); !error.empty()) return error;
+  if (!takesTyping(*c)) return "control " + std::to_string(item) + " takes no typing";
+  send(*dialog, item, isComboBox(*c) ? kComboKillFocus : kEditKillFocus);
   return "";
 }
 
