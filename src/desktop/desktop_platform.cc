@@ -23,7 +23,7 @@
 #include "desktop/name_list_box.h"
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
-#include "logic/listboxes/name_order.h"
+#include "logic/listboxes/control_rules.h"
 #include "logic/resources/pictures.h"
 #include "logic/toolbox/text_1252.h"
 
@@ -31,20 +31,9 @@ namespace parlomat {
 
 namespace {
 
-// The shortest period a timer gets, as on the platform the program was made for.
-constexpr unsigned kMinimumPeriodMs = 10;
-
 DialogControl* findControl(WindowHandle dlg, int item) {
   DialogWindow* dialog = DialogWindow::fromHandle(dlg);
   return dialog != nullptr ? dialog->control(item) : nullptr;
-}
-
-size_t copyOut(const std::string& text, char* buffer, size_t capacity) {
-  if (buffer == nullptr || capacity == 0) return 0;
-  const size_t n = std::min(text.size(), capacity - 1);
-  memcpy(buffer, text.data(), n);
-  buffer[n] = 0;
-  return n;
 }
 
 std::string controlText(const DialogControl& c) {
@@ -166,7 +155,7 @@ void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) 
 
 size_t DesktopPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
   DialogControl* c = findControl(dlg, item);
-  return copyOut(c != nullptr ? controlText(*c) : std::string(), buffer, capacity);
+  return copyTextOut(c != nullptr ? controlText(*c) : std::string(), buffer, capacity);
 }
 
 int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
@@ -177,9 +166,11 @@ int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text)
   auto* list = static_cast<DropDownList*>(c->widget);
   int row = list->count();
   if ((c->source->style & kCbsSort) != 0) {
-    for (row = 0; row < list->count(); ++row) {
-      if (nameListCompare(text, programTextFromQt(list->itemText(row)).c_str()) < 0) break;
-    }
+    std::string rowText;
+    row = sortedInsertRow(row, text, [&](int i) {
+      rowText = programTextFromQt(list->itemText(i));
+      return rowText.c_str();
+    });
   }
   return list->addQuietly(qtFromProgramText(text), row);
 }
@@ -215,12 +206,12 @@ int DesktopPlatform::listGetText(WindowHandle dlg, int item, int row, char* buff
   if (c == nullptr || buffer == nullptr || capacity == 0) return -1;
   if (c->kind == ControlKind::NameList) {
     const std::string* text = static_cast<NameListBox*>(c->widget)->rowText(row);
-    return text != nullptr ? int(copyOut(*text, buffer, capacity)) : -1;
+    return text != nullptr ? int(copyTextOut(*text, buffer, capacity)) : -1;
   }
   if (c->kind == ControlKind::DropDown) {
     auto* list = static_cast<DropDownList*>(c->widget);
     if (row < 0 || row >= list->count()) return -1;
-    return int(copyOut(programTextFromQt(list->itemText(row)), buffer, capacity));
+    return int(copyTextOut(programTextFromQt(list->itemText(row)), buffer, capacity));
   }
   return -1;
 }
@@ -283,7 +274,7 @@ uintptr_t DesktopPlatform::setTimer(unsigned periodMs, TimerProc proc) {
   entry->proc = proc;
   entry->timer = new QTimer;
   entry->timer->setTimerType(Qt::PreciseTimer);
-  entry->timer->setInterval(int(std::clamp<unsigned>(periodMs, kMinimumPeriodMs, INT_MAX)));
+  entry->timer->setInterval(int(timerPeriodMs(periodMs)));
   QObject::connect(entry->timer, &QTimer::timeout, [this, id] { tick(id); });
   entry->timer->start();
   timers_[id] = std::move(entry);

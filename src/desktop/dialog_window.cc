@@ -9,6 +9,7 @@
 #include "desktop/dialog_controls.h"
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
+#include "logic/listboxes/control_rules.h"
 
 namespace parlomat {
 
@@ -145,11 +146,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Enter:
         // The default button, even a hidden one.
         event->accept();
-        command(kIdOk, kButtonClicked);
+        command(commandForKey(DialogKey::Enter), kButtonClicked);
         return;
       case Qt::Key_Escape:
         event->accept();
-        command(kIdCancel, kButtonClicked);
+        command(commandForKey(DialogKey::Escape), kButtonClicked);
         return;
       default:
         break;
@@ -161,7 +162,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
   // The close box asks; the procedure decides and ends the dialog itself.
   event->ignore();
-  command(kIdCancel, kButtonClicked);
+  command(commandForKey(DialogKey::Close), kButtonClicked);
 }
 
 }  // namespace parlomat
