@@ -24,7 +24,9 @@ int runParlomat() {
     parlomatExit(1);
   }
   readUserPrefs();
-  GetNewDialog(kMainDialogID, nullptr, kInFrontOfAll);
+  // A main dialog that never opened changed nothing: the stored settings
+  // are left as they are.
+  if (!ok(runNewDialog(kMainDialogID, kInFrontOfAll))) return 1;
   writeUserPrefs();
   return 1;
 }

@@ -82,6 +82,21 @@ TEST_F(ProgramRuns, WithoutATimerSayManyEndsAfterTheFirstName) {
       << "the run is over, so its button is up";
 }
 
+// A back-end that can open no dialog.
+class NoDialogs : public HeadlessPlatform {
+ public:
+  intptr_t runModalDialog(int16_t, WindowHandle, DialogProc, intptr_t) override { return -1; }
+};
+
+TEST_F(ProgramRuns, AMainDialogThatCannotOpenLeavesTheSettingsAlone) {
+  writeRecording("Audio/Abbe.QebA", 1);
+  writeFileBytes("config/Zeror Parlomat/User Prefs", "kept");
+  NoDialogs platform;
+  Lines lines = runOn(platform, "start\n");
+  EXPECT_EQ(lines, Lines{"exit 1"});
+  EXPECT_EQ(readFileBytes("config/Zeror Parlomat/User Prefs"), "kept");
+}
+
 }  // namespace
 
 }  // namespace parlomat
