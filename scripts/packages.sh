@@ -11,6 +11,7 @@ PARLOMAT_PACKAGES=(
   libxcb1-dev
   desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
   python3-html5lib
+  at-spi2-core python3-pyatspi dbus-daemon
 )
 
 # The Windows programs: the mingw-w64 cross compiler, wine to test them, NSIS.

@@ -9,11 +9,13 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
 
+#include "desktop/accessibility.h"
 #include "desktop/dialog_controls.h"
 #include "desktop/dialog_window.h"
 #include "desktop/dib_image.h"
@@ -21,7 +23,7 @@
 #include "desktop/name_list_box.h"
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
-#include "logic/listboxes/name_order.h"
+#include "logic/listboxes/control_rules.h"
 #include "logic/resources/pictures.h"
 #include "logic/toolbox/text_1252.h"
 
@@ -29,20 +31,9 @@ namespace parlomat {
 
 namespace {
 
-// The shortest period a timer gets, as on the platform the program was made for.
-constexpr unsigned kMinimumPeriodMs = 10;
-
 DialogControl* findControl(WindowHandle dlg, int item) {
   DialogWindow* dialog = DialogWindow::fromHandle(dlg);
   return dialog != nullptr ? dialog->control(item) : nullptr;
-}
-
-size_t copyOut(const std::string& text, char* buffer, size_t capacity) {
-  if (buffer == nullptr || capacity == 0) return 0;
-  const size_t n = std::min(text.size(), capacity - 1);
-  memcpy(buffer, text.data(), n);
-  buffer[n] = 0;
-  return n;
 }
 
 std::string controlText(const DialogControl& c) {
@@ -52,8 +43,11 @@ std::string controlText(const DialogControl& c) {
       return programTextFromQt(static_cast<QAbstractButton*>(c.widget)->text());
     case ControlKind::Edit:
       return programTextFromQt(static_cast<QLineEdit*>(c.widget)->text());
-    case ControlKind::Label:
+    case ControlKind::Label: {
+      const QVariant text = c.widget->property(kProgramTextProperty);
+      if (text.isValid()) return text.toByteArray().toStdString();
       return programTextFromQt(static_cast<QLabel*>(c.widget)->text());
+    }
     case ControlKind::NameList:
       return static_cast<NameListBox*>(c.widget)->entryText();
     case ControlKind::DropDown:
@@ -80,6 +74,7 @@ DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     const QImage icon = imageFromBmp(kIconBmp, kIconBmp_size);
     if (!icon.isNull()) QApplication::setWindowIcon(QPixmap::fromImage(icon));
+    desktop::installAccessibility();
   }
   soundWatch_->setInterval(100);
   QObject::connect(soundWatch_, &QTimer::timeout, [this] { watchSound(); });
@@ -131,12 +126,9 @@ void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) 
     case ControlKind::CheckBox:
       static_cast<QAbstractButton*>(c->widget)->setText(qtFromProgramText(value));
       break;
-    case ControlKind::Label: {
-      auto* label = static_cast<QLabel*>(c->widget);
-      label->setText(qtFromProgramText(value));
-      fitLabel(label, dialogUnitsToPixelsX(c->source->width, dialog->baseUnits()));
+    case ControlKind::Label:
+      showLabelText(*c, dialog->baseUnits(), value);
       break;
-    }
     case ControlKind::Edit: {
       auto* edit = static_cast<QLineEdit*>(c->widget);
       {
@@ -163,7 +155,7 @@ void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) 
 
 size_t DesktopPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
   DialogControl* c = findControl(dlg, item);
-  return copyOut(c != nullptr ? controlText(*c) : std::string(), buffer, capacity);
+  return copyTextOut(c != nullptr ? controlText(*c) : std::string(), buffer, capacity);
 }
 
 int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
@@ -174,9 +166,11 @@ int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text)
   auto* list = static_cast<DropDownList*>(c->widget);
   int row = list->count();
   if ((c->source->style & kCbsSort) != 0) {
-    for (row = 0; row < list->count(); ++row) {
-      if (nameListCompare(text, programTextFromQt(list->itemText(row)).c_str()) < 0) break;
-    }
+    std::string rowText;
+    row = sortedInsertRow(row, text, [&](int i) {
+      rowText = programTextFromQt(list->itemText(i));
+      return rowText.c_str();
+    });
   }
   return list->addQuietly(qtFromProgramText(text), row);
 }
@@ -212,12 +206,12 @@ int DesktopPlatform::listGetText(WindowHandle dlg, int item, int row, char* buff
   if (c == nullptr || buffer == nullptr || capacity == 0) return -1;
   if (c->kind == ControlKind::NameList) {
     const std::string* text = static_cast<NameListBox*>(c->widget)->rowText(row);
-    return text != nullptr ? int(copyOut(*text, buffer, capacity)) : -1;
+    return text != nullptr ? int(copyTextOut(*text, buffer, capacity)) : -1;
   }
   if (c->kind == ControlKind::DropDown) {
     auto* list = static_cast<DropDownList*>(c->widget);
     if (row < 0 || row >= list->count()) return -1;
-    return int(copyOut(programTextFromQt(list->itemText(row)), buffer, capacity));
+    return int(copyTextOut(programTextFromQt(list->itemText(row)), buffer, capacity));
   }
   return -1;
 }
@@ -248,30 +242,39 @@ void DesktopPlatform::sizeWindow(WindowHandle dlg, int width, int height) {
   if (dialog->minimumSize() == dialog->maximumSize()) {
     dialog->setFixedSize(client);
   } else {
+    // The size the program gives is also the smallest the user may drag.
+    dialog->setMinimumSize(client);
     dialog->resize(client);
   }
   dialog->raise();
 }
 
 int DesktopPlatform::messageBox(const char* title, const char* text) {
-  if (QApplication::instance() == nullptr) return 0;
+  if (QApplication::instance() == nullptr || ending_) return 0;
   QMessageBox box(QMessageBox::NoIcon, qtFromProgramText(title != nullptr ? title : ""),
                   qtFromProgramText(text != nullptr ? text : ""), QMessageBox::Ok, nullptr);
   box.setTextFormat(Qt::PlainText);
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
   box.setWindowModality(Qt::ApplicationModal);
+  // No owner, but it opens over the dialog the user is working in.
+  if (DialogWindow* over = DialogWindow::topOpen()) {
+    box.winId();
+    if (box.windowHandle() != nullptr) box.windowHandle()->setTransientParent(over->windowHandle());
+  }
+  boxes_.push_back(&box);
   box.exec();
-  return 1;
+  boxes_.pop_back();
+  return ending_ ? 0 : 1;
 }
 
 uintptr_t DesktopPlatform::setTimer(unsigned periodMs, TimerProc proc) {
-  if (proc == nullptr || QApplication::instance() == nullptr) return 0;
+  if (proc == nullptr || QApplication::instance() == nullptr || ending_) return 0;
   const uintptr_t id = nextTimerId_++;
   auto entry = std::make_unique<Timer>();
   entry->proc = proc;
   entry->timer = new QTimer;
   entry->timer->setTimerType(Qt::PreciseTimer);
-  entry->timer->setInterval(int(std::clamp<unsigned>(periodMs, kMinimumPeriodMs, INT_MAX)));
+  entry->timer->setInterval(int(timerPeriodMs(periodMs)));
   QObject::connect(entry->timer, &QTimer::timeout, [this, id] { tick(id); });
   entry->timer->start();
   timers_[id] = std::move(entry);
@@ -310,6 +313,7 @@ void DesktopPlatform::tick(uintptr_t id) {
 
 bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
   soundWatch_->stop();
+  if (ending_) return false;
   const std::string what = cp1252ToUtf8(path != nullptr ? path : "");
   if (!sound_.play(image, size, what.c_str())) return false;
   if (wait) {
@@ -320,6 +324,13 @@ bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, co
   return true;
 }
 
+const char* DesktopPlatform::soundOutputError() {
+  const char* reason = sound_.outputError();
+  if (reason == nullptr) return nullptr;
+  outputError_ = utf8ToCp1252(reason);
+  return outputError_.c_str();
+}
+
 void DesktopPlatform::stopSound() {
   soundWatch_->stop();
   sound_.stop();
@@ -327,6 +338,18 @@ void DesktopPlatform::stopSound() {
 
 void DesktopPlatform::watchSound() {
   if (!sound_.playing()) soundWatch_->stop();
+}
+
+void DesktopPlatform::endProgram() {
+  if (ending_) return;
+  ending_ = true;
+  // A play that waits sees its sound over and returns.
+  stopSound();
+  while (!timers_.empty()) killTimer(timers_.begin()->first);
+  for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box) {
+    if (*box != nullptr) (*box)->done(0);
+  }
+  DialogWindow::cancelAll();
 }
 
 void DesktopPlatform::closeAudio() {

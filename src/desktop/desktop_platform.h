@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "desktop/sound_player.h"
 #include "platform/platform.h"
@@ -43,9 +47,16 @@ class DesktopPlatform final : public Platform {
   void killTimer(uintptr_t id) override;
   bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
+  const char* soundOutputError() override;
 
   // Stops the sound and lets the audio device go, before the process ends.
   void closeAudio();
+  // Ends the program as its Exit button does, from wherever it is: the sound
+  // stops, message boxes close, every open dialog is cancelled from the top
+  // down. From then on no timer fires and no sound or box starts, so the
+  // program goes straight to its end (and writes the preferences).
+  void endProgram();
+  bool ending() const { return ending_; }
 
   // For tools and tests: the window of an open dialog and one of its
   // controls, or null.
@@ -62,6 +73,9 @@ class DesktopPlatform final : public Platform {
   std::map<uintptr_t, std::unique_ptr<Timer>> timers_;
   uintptr_t nextTimerId_ = 1;
   QElapsedTimer clock_;
+  std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
+  bool ending_ = false;
+  std::string outputError_;  // the last output failure, as program text
 };
 
 }  // namespace parlomat

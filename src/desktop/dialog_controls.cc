@@ -6,7 +6,9 @@
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "desktop/dib_image.h"
@@ -14,6 +16,7 @@
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
 
+#include "logic/resources/control_ids.h"
 #include "logic/resources/pictures.h"
 
 namespace parlomat {
@@ -37,6 +40,30 @@ int visibleHeight(const ControlTemplate& c) {
   return c.height;
 }
 
+// Keys for the controls that the templates leave without a tab stop, so
+// that the keyboard reaches them; said in their tool tips and to assistive
+// tools, since the template texts carry no mnemonics.
+struct AccessKey {
+  int16_t dialog;
+  int16_t item;
+  const char* keys;
+};
+constexpr AccessKey kAccessKeys[] = {
+    {kMainDialogID, kFilterPopup, "Alt+C"},
+    {kMainDialogID, kOptionsButton, "Alt+O"},
+};
+
+// A label the program fills with a number ("9300" in the template).
+bool isNumberLabel(const ControlTemplate& c) {
+  if (!isLabel(c)) return false;
+  for (const char* p = c.text; *p != 0; ++p)
+    if (!isdigit(static_cast<unsigned char>(*p))) return false;
+  return true;
+}
+
+// How far apart two texts on one line may stand and still read as one.
+constexpr int kJoinGapUnits = 4;
+
 QPixmap logoPixmap() { return QPixmap::fromImage(imageFromBmp(kLogoBmp, kLogoBmp_size)); }
 
 QWidget* makeButton(DialogWindow& dialog, const ControlTemplate& c, ControlKind* kind) {
@@ -51,7 +78,7 @@ QWidget* makeButton(DialogWindow& dialog, const ControlTemplate& c, ControlKind*
     button = box;
     *kind = ControlKind::CheckBox;
   } else {
-    auto* push = new QPushButton(text, &dialog);
+    auto* push = type == kBsAutoCheckBox ? new ToggleButton(text, &dialog) : new QPushButton(text, &dialog);
     if (type == kBsAutoCheckBox) {
       // Stays pressed while checked; Enter on it still means the default.
       push->setCheckable(true);
@@ -131,6 +158,27 @@ QWidget* makeWidget(DialogWindow& dialog, const ControlTemplate& c, ControlKind*
 
 }  // namespace
 
+void showLabelText(const DialogControl& c, DialogBaseUnits units, const char* text) {
+  auto* label = static_cast<QLabel*>(c.widget);
+  label->setProperty(kProgramTextProperty, QByteArray(text));
+  const int templateWidth = dialogUnitsToPixelsX(c.source->width, units);
+  if (c.joined == nullptr) {
+    label->setText(qtFromProgramText(text));
+    fitLabel(label, templateWidth);
+    return;
+  }
+  // One text over both places, ending where the second one ends; a longer
+  // number grows to the left, where the line is free.
+  label->setText(qtFromProgramText(text) + QLatin1Char(' ') + qtFromProgramText(c.joined->text));
+  label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  const QRect area = dialogUnitsToPixels(c.source->x, c.source->y,
+                                         c.joined->x + c.joined->width - c.source->x,
+                                         c.source->height, units);
+  const int width = std::max(area.width(), label->fontMetrics().horizontalAdvance(label->text()) + 1);
+  const int height = std::max(area.height(), label->fontMetrics().height());
+  label->setGeometry(area.x() + area.width() - width, area.y(), width, height);
+}
+
 void fitLabel(QLabel* label, int templateWidth) {
   // The stand-in font runs a little wider than the one the templates were
   // drawn with: a label may grow to the right rather than lose its end.
@@ -139,6 +187,24 @@ void fitLabel(QLabel* label, int templateWidth) {
 }
 
 namespace {
+
+// A check box whose box or text would be cut grows to its natural size: a
+// box on the right grows to the left, and it grows evenly up and down.
+QRect fitCheckBox(QCheckBox* box, QRect area) {
+  const QSize natural = box->sizeHint();
+  QRect fitted = area;
+  if (natural.width() > area.width()) {
+    if (box->layoutDirection() == Qt::RightToLeft)
+      fitted.setLeft(area.right() + 1 - natural.width());
+    else
+      fitted.setWidth(natural.width());
+  }
+  if (natural.height() > area.height()) {
+    fitted.setTop(area.top() - (natural.height() - area.height()) / 2);
+    fitted.setHeight(natural.height());
+  }
+  return fitted;
+}
 
 void place(QWidget* widget, const ControlTemplate& c, ControlKind kind, DialogBaseUnits units) {
   const QRect area = dialogUnitsToPixels(c.x, c.y, c.width, c.height, units);
@@ -152,6 +218,11 @@ void place(QWidget* widget, const ControlTemplate& c, ControlKind kind, DialogBa
     list->setGeometry(area.x(), area.y(), area.width(), closed);
     const int row = std::max(1, list->fontMetrics().height() + 2);
     list->setMaxVisibleItems(std::max(1, (area.height() - closed) / row));
+  } else if (kind == ControlKind::NameList) {
+    auto* box = static_cast<NameListBox*>(widget);
+    box->setGeometry(area.x(), area.y(), area.width(), box->wholeRowsHeight(area.height()));
+  } else if (kind == ControlKind::CheckBox && qobject_cast<QCheckBox*>(widget) != nullptr) {
+    widget->setGeometry(fitCheckBox(static_cast<QCheckBox*>(widget), area));
   } else {
     widget->setGeometry(area);
     if (kind == ControlKind::Label) fitLabel(static_cast<QLabel*>(widget), area.width());
@@ -178,9 +249,13 @@ void nameForAssistiveTools(QWidget* widget, const DialogTemplate& dialog,
                            const ControlTemplate& c, ControlKind kind) {
   const bool ownText = c.text != nullptr && c.text[0] != 0;
   if (ownText && kind != ControlKind::Picture && kind != ControlKind::Edit) return;
-  const QString name = kind == ControlKind::Picture
-                           ? QStringLiteral("Zeror Parlomat logo")
-                           : qtFromProgramText(controlLabel(dialog, c));
+  QString name = kind == ControlKind::Picture ? QStringLiteral("Zeror Parlomat logo")
+                                               : qtFromProgramText(controlLabel(dialog, c));
+  // A number field is named with its unit: "Pronounce Each Name, times".
+  if (const char* units = controlUnits(dialog, c)) {
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    name += QStringLiteral(", ") + qtFromProgramText(units);
+  }
   widget->setAccessibleName(name);
   if (kind == ControlKind::NameList) {
     auto* box = static_cast<NameListBox*>(widget);
@@ -216,6 +291,56 @@ const char* controlLabel(const DialogTemplate& dialog, const ControlTemplate& co
   return control.text != nullptr ? control.text : "";
 }
 
+namespace {
+
+void giveAccessKey(DialogWindow& dialog, const std::vector<DialogControl>& controls,
+                   const AccessKey& key) {
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [&key](const DialogControl& c) { return c.source->id == key.item; });
+  if (found == controls.end()) return;
+  QWidget* widget = found->widget;
+  const ControlKind kind = found->kind;
+  const QString keys = QString::fromLatin1(key.keys);
+  widget->setToolTip(keys);
+  widget->setAccessibleDescription(keys);
+  auto* shortcut = new QShortcut(QKeySequence(keys), &dialog);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, widget, [widget, kind] {
+    if (!widget->isVisible() || !widget->isEnabled()) return;
+    if (kind == ControlKind::DropDown) {
+      widget->setFocus(Qt::ShortcutFocusReason);
+      static_cast<DropDownList*>(widget)->showPopup();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->click();
+    }
+  });
+}
+
+}  // namespace
+
+const ControlTemplate* joinedLabel(const DialogTemplate& dialog, const ControlTemplate& control) {
+  if (!isNumberLabel(control)) return nullptr;
+  const int end = control.x + control.width;
+  for (size_t i = 0; i < dialog.numControls; ++i) {
+    const ControlTemplate& c = dialog.controls[i];
+    if (&c == &control || !isLabel(c)) continue;
+    if (c.y == control.y && c.x >= end && c.x - end <= kJoinGapUnits) return &c;
+  }
+  return nullptr;
+}
+
+const char* controlUnits(const DialogTemplate& dialog, const ControlTemplate& control) {
+  if (control.controlClass != ControlClass::Edit) return nullptr;
+  const ControlTemplate* units = nullptr;
+  const int top = control.y, bottom = control.y + control.height;
+  for (size_t i = 0; i < dialog.numControls; ++i) {
+    const ControlTemplate& c = dialog.controls[i];
+    if (!isLabel(c) || c.x < control.x + control.width) continue;
+    if (c.y < bottom && c.y + c.height > top && (units == nullptr || c.x < units->x)) units = &c;
+  }
+  return units != nullptr ? units->text : nullptr;
+}
+
 std::vector<DialogControl> buildDialogControls(DialogWindow& dialog) {
   const DialogTemplate& source = dialog.source();
   std::vector<DialogControl> controls;
@@ -243,6 +368,17 @@ std::vector<DialogControl> buildDialogControls(DialogWindow& dialog) {
       previousTabStop = focusTarget;
     }
     controls.push_back({&c, kind, widget});
+  }
+  for (DialogControl& c : controls) {
+    if (c.kind != ControlKind::Label) continue;
+    c.joined = joinedLabel(source, *c.source);
+    if (c.joined == nullptr) continue;
+    for (const DialogControl& other : controls)
+      if (other.source == c.joined) other.widget->hide();
+    showLabelText(c, dialog.baseUnits(), c.source->text);
+  }
+  for (const AccessKey& key : kAccessKeys) {
+    if (key.dialog == source.id) giveAccessKey(dialog, controls, key);
   }
   return controls;
 }

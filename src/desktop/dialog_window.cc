@@ -9,6 +9,7 @@
 #include "desktop/dialog_controls.h"
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
+#include "logic/listboxes/control_rules.h"
 
 namespace parlomat {
 
@@ -42,6 +43,8 @@ DialogWindow::DialogWindow(const DialogTemplate& source, DialogProc proc, QWidge
   const QSize client(dialogUnitsToPixelsX(source.width, units_),
                      dialogUnitsToPixelsY(source.height, units_));
   if (has(source.style, kWsThickFrame)) {
+    // Smaller, the controls would be cut off.
+    setMinimumSize(client);
     resize(client);
   } else {
     setFixedSize(client);
@@ -70,9 +73,18 @@ DialogControl* DialogWindow::control(int id) {
 }
 
 void DialogWindow::placeWindow(QWidget* owner) {
-  // Template positions count from the owner's client area, or the screen.
-  const QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-  move(origin);
+  // A dialog without an owner is placed by the window manager; one with an
+  // owner opens centred over it.
+  if (owner == nullptr) return;
+  const QPoint centre = owner->frameGeometry().center();
+  move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+DialogWindow* DialogWindow::topOpen() {
+  const auto& dialogs = openDialogs();
+  for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog)
+    if (!(*dialog)->ended_ && (*dialog)->isVisible()) return *dialog;
+  return nullptr;
 }
 
 void DialogWindow::focusFirstTabStop() {
@@ -108,6 +120,15 @@ void DialogWindow::end(intptr_t result) {
   if (loop_ != nullptr) loop_->quit();
 }
 
+void DialogWindow::cancelAll() {
+  std::vector<QPointer<DialogWindow>> dialogs(openDialogs().rbegin(), openDialogs().rend());
+  for (const QPointer<DialogWindow>& dialog : dialogs) {
+    if (dialog == nullptr || dialog->ended_) continue;
+    dialog->proc_(dialog->handle(), kMsgCommand, makeCommandWord(kIdCancel, kButtonClicked), 0);
+    if (dialog != nullptr) dialog->end(0);
+  }
+}
+
 void DialogWindow::command(int id, unsigned code) {
   if (ended_) return;
   QPointer<DialogWindow> self(this);
@@ -125,11 +146,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Enter:
         // The default button, even a hidden one.
         event->accept();
-        command(kIdOk, kButtonClicked);
+        command(commandForKey(DialogKey::Enter), kButtonClicked);
         return;
       case Qt::Key_Escape:
         event->accept();
-        command(kIdCancel, kButtonClicked);
+        command(commandForKey(DialogKey::Escape), kButtonClicked);
         return;
       default:
         break;
@@ -141,7 +162,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
   // The close box asks; the procedure decides and ends the dialog itself.
   event->ignore();
-  command(kIdCancel, kButtonClicked);
+  command(commandForKey(DialogKey::Close), kButtonClicked);
 }
 
 }  // namespace parlomat

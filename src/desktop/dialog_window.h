@@ -21,9 +21,12 @@ struct DialogControl {
   const ControlTemplate* source;
   ControlKind kind;
   QWidget* widget;
+  // A label shown as part of this one ("Names available." after the count).
+  const ControlTemplate* joined = nullptr;
 };
 
 class DialogWindow final : public QDialog {
+  Q_OBJECT
  public:
   DialogWindow(const DialogTemplate& source, DialogProc proc, QWidget* owner);
   ~DialogWindow() override;
@@ -31,6 +34,8 @@ class DialogWindow final : public QDialog {
   WindowHandle handle() { return reinterpret_cast<WindowHandle>(this); }
   // The open dialog behind `handle`, or null for anything else.
   static DialogWindow* fromHandle(WindowHandle handle);
+  // The open dialog the user is working in (the last shown), or null.
+  static DialogWindow* topOpen();
 
   const DialogTemplate& source() const { return source_; }
   DialogBaseUnits baseUnits() const { return units_; }
@@ -43,6 +48,11 @@ class DialogWindow final : public QDialog {
   intptr_t run(intptr_t initParam);
   void end(intptr_t result);
   bool ended() const { return ended_; }
+
+  // Cancels every open dialog, the top one first, as Escape would, but at
+  // once even while a sound is being waited for; a dialog whose procedure
+  // does not end it is ended all the same.
+  static void cancelAll();
 
   // Tells the procedure about control `id` (kMsgCommand); held back while a
   // sound is being waited for, dropped once the dialog has been ended.

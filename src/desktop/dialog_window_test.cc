@@ -35,14 +35,16 @@ void expectBuiltFromTemplate(WindowHandle dlg, const DialogTemplate& source) {
     ASSERT_NE(widget, nullptr) << c.id;
     SCOPED_TRACE(c.id);
     const QRect area = dialogUnitsToPixels(c.x, c.y, c.width, c.height, units);
-    EXPECT_EQ(widget->pos(), area.topLeft());
-    if ((c.style & kCbsTypeMask) == kCbsDropDownList && c.controlClass == ControlClass::ComboBox) {
+    if (c.controlClass == ControlClass::ComboBox) {
+      EXPECT_EQ(widget->pos(), area.topLeft());
       EXPECT_EQ(widget->width(), area.width());
-      EXPECT_LT(widget->height(), area.height());  // the closed box
-    } else if (c.controlClass == ControlClass::Static) {
-      EXPECT_GE(widget->width(), area.width());
+      // The closed drop-down; the name list cut to whole rows.
+      EXPECT_LT(widget->height(), area.height());
+    } else if (c.controlClass == ControlClass::Static || qobject_cast<QCheckBox*>(widget) != nullptr) {
+      // Labels and check boxes grow where their text would be cut.
+      EXPECT_TRUE(widget->geometry().contains(area));
     } else {
-      EXPECT_EQ(widget->size(), area.size());
+      EXPECT_EQ(widget->geometry(), area);
     }
     EXPECT_EQ(widget->isVisible(), has(c.style, kWsVisible));
     if (c.controlClass != ControlClass::Static) {
@@ -57,7 +59,7 @@ TEST_F(DialogWindowTest, MainDialogHasEveryControlAtItsTemplatePlace) {
     QWidget* window = DesktopPlatform::dialogWidget(dlg);
     // At 6 x 13 base units, rounded to the nearest pixel.
     EXPECT_EQ(window->size(), QSize(384, 463));
-    EXPECT_EQ(DesktopPlatform::controlWidget(dlg, 999)->geometry(), QRect(11, 57, 273, 154));
+    EXPECT_EQ(DesktopPlatform::controlWidget(dlg, 999)->geometry(), QRect(11, 57, 273, 144));
     EXPECT_EQ(DesktopPlatform::controlWidget(dlg, 1139)->geometry(), QRect(311, 55, 60, 23));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zeror Parlomat"));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -68,7 +70,8 @@ TEST_F(DialogWindowTest, MainDialogHasEveryControlAtItsTemplatePlace) {
     EXPECT_TRUE(controlOf<QPushButton>(dlg, 1)->isDefault());
     EXPECT_FALSE(controlOf<QPushButton>(dlg, 1139)->isDefault());
     EXPECT_TRUE(controlOf<QPushButton>(dlg, 1147)->isCheckable());  // "Say Many" stays pressed
-    EXPECT_EQ(controlOf<QLabel>(dlg, 1138)->text(), QStringLiteral("9300"));
+    // The count and its label read as one.
+    EXPECT_EQ(controlOf<QLabel>(dlg, 1138)->text(), QStringLiteral("9300 Names available."));
     EXPECT_EQ(controlOf<QCheckBox>(dlg, 1150)->text(), QStringLiteral("Hide Logo"));
   });
 }
@@ -164,6 +167,55 @@ TEST_F(DialogWindowTest, AFieldWithoutTextIsNamedByTheLabelBesideOrAboveIt) {
     const DialogTemplate& dialog = *findDialogTemplate(c.dialog);
     EXPECT_STREQ(controlLabel(dialog, *findControlTemplate(dialog, c.item)), c.label);
   }
+}
+
+TEST_F(DialogWindowTest, NumberFieldsHaveTheirUnitsAndOnlyTheCountJoinsTheLabelAfterIt) {
+  struct Case {
+    int16_t dialog;
+    int item;
+    const char* units;     // null: none
+    const char* joinedTo;  // null: none
+  } cases[] = {
+      {kOptionsDialogID, 1141, "times", nullptr},
+      {kOptionsDialogID, 1153, "seconds", nullptr},
+      {kOptionsDialogID, 1154, "features", nullptr},
+      {kOptionsDialogID, 1143, nullptr, nullptr},
+      {kMainDialogID, 1138, nullptr, "Names available."},
+      {kMainDialogID, 999, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const DialogTemplate& dialog = *findDialogTemplate(c.dialog);
+    const ControlTemplate& control = *findControlTemplate(dialog, c.item);
+    const char* units = controlUnits(dialog, control);
+    EXPECT_STREQ(units != nullptr ? units : "(none)", c.units != nullptr ? c.units : "(none)") << c.item;
+    const ControlTemplate* joined = joinedLabel(dialog, control);
+    EXPECT_STREQ(joined != nullptr ? joined->text : "(none)", c.joinedTo != nullptr ? c.joinedTo : "(none)")
+        << c.item;
+  }
+  // Two labels side by side that are no count stay apart ("times", "Delay between").
+  const DialogTemplate& options = *findDialogTemplate(kOptionsDialogID);
+  for (size_t i = 0; i < options.numControls; ++i)
+    EXPECT_EQ(joinedLabel(options, options.controls[i]), nullptr) << i;
+}
+
+TEST_F(DialogWindowTest, AltCOpensTheFilterAndAltOPressesOptions) {
+  runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
+    activate(dlg);
+    auto* filter = controlOf<QComboBox>(dlg, 1006);
+    auto* options = controlOf<QPushButton>(dlg, 1144);
+    EXPECT_EQ(filter->toolTip(), QStringLiteral("Alt+C"));
+    EXPECT_EQ(filter->accessibleDescription(), QStringLiteral("Alt+C"));
+    EXPECT_EQ(options->toolTip(), QStringLiteral("Alt+O"));
+    EXPECT_EQ(options->accessibleDescription(), QStringLiteral("Alt+O"));
+    gCommands.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(gCommands, (std::vector<Command>{{1144, kButtonClicked}}));
+    gCommands.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(filter->hasFocus());
+    EXPECT_NE(std::find(gCommands.begin(), gCommands.end(), Command{1006, kComboDropDown}), gCommands.end());
+    filter->hidePopup();
+  });
 }
 
 TEST_F(DialogWindowTest, EndDialogEndsTheLoopWithItsValue) {

@@ -1,19 +1,32 @@
 // The desktop program: the program logic on Qt windows and SDL sound.
 #include <QApplication>
+#include <cstdlib>
 
 #include "desktop/desktop_platform.h"
+#include "desktop/end_requests.h"
 #include "logic/toolbox/parlomat_exit.h"
 #include "logic/resources/string_table.h"
+#include "logic/prefs/parlomat_prefs.h"
+#include "logic/shell/dialog_stack.h"
 #include "logic/speaking/parlomat_main.h"
 
 namespace parlomat {
 namespace {
 DesktopPlatform* gDesktop = nullptr;
+bool gEndedThroughProgram = false;
 
 // Every end of the process comes here first: silence the audio device
 // before the process goes.
 void beforeExit(int) {
+  gEndedThroughProgram = true;
   if (gDesktop != nullptr) gDesktop->closeAudio();
+}
+
+// When the display goes away under the program (the session ending), Qt
+// ends the process at once, past the program's own end: keep the settings
+// all the same, as long as the main dialog was open.
+void keepSettingsAtUnexpectedEnd() {
+  if (!gEndedThroughProgram && gDlgStack > 0) writeUserPrefs();
 }
 }  // namespace
 }  // namespace parlomat
@@ -30,6 +43,9 @@ int main(int, char**) {
   DesktopPlatform desktop;
   gDesktop = &desktop;
   installPlatform(&desktop);
+  // Ended from outside, the program still ends as Exit ends it.
+  desktop::watchEndRequests([&desktop] { desktop.endProgram(); });
   setParlomatExitHook(beforeExit);
+  std::atexit(keepSettingsAtUnexpectedEnd);
   parlomatExit(runParlomat());
 }

@@ -7,7 +7,7 @@
 
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
-#include "logic/listboxes/name_order.h"
+#include "logic/listboxes/control_rules.h"
 #include "platform/platform.h"
 
 namespace parlomat {
@@ -23,6 +23,7 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || size_t(index.row()) >= order_.size())
     return QVariant();
+  if (role == Qt::SizeHintRole && rowHeight_ > 0) return QSize(1, rowHeight_);
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
     return QVariant();
   return qtFromProgramText(pool_[order_[size_t(index.row())]]);
@@ -65,15 +66,21 @@ NameListBox::NameListBox(bool sorted, QWidget* parent)
 
 QLineEdit* NameListBox::entry() const { return entry_; }
 
+int NameListBox::rowHeight() const { return list_->fontMetrics().height() + 2; }
+
+int NameListBox::wholeRowsHeight(int height) const {
+  const int field = entry_->sizeHint().height();
+  const int frame = 2 * list_->frameWidth();
+  const int rows = std::max(1, (height - field - frame) / rowHeight());
+  return field + frame + rows * rowHeight();
+}
+
 int NameListBox::addString(std::string_view text) {
   const std::string key(text);
-  const auto position =
-      sorted_ ? std::upper_bound(order_.begin(), order_.end(), key,
-                                 [this](const std::string& value, uint32_t index) {
-                                   return nameListCompare(value.c_str(), pool_[index].c_str()) < 0;
-                                 })
-              : order_.end();
-  const int row = int(position - order_.begin());
+  const int row = sorted_ ? sortedInsertRow(int(order_.size()), key.c_str(),
+                                            [this](int i) { return pool_[order_[size_t(i)]].c_str(); })
+                          : int(order_.size());
+  const auto position = order_.begin() + row;
   model_->beginBatch();
   pool_.push_back(key);
   order_.insert(position, uint32_t(pool_.size() - 1));
@@ -145,15 +152,13 @@ void NameListBox::typed() {
   syncView();
   const std::string text = entryText();
   selection_ = -1;
-  for (int row = 0; row < count(); ++row) {
-    if (nameHasPrefix(rowText(row)->c_str(), text.c_str())) {
-      caret_ = row;
-      quiet_ = true;
-      list_->selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::Clear);
-      scrollToRow(row, true);
-      quiet_ = false;
-      break;
-    }
+  const int row = typeAheadRow(count(), text.c_str(), [this](int i) { return rowText(i)->c_str(); });
+  if (row >= 0) {
+    caret_ = row;
+    quiet_ = true;
+    list_->selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::Clear);
+    scrollToRow(row, true);
+    quiet_ = false;
   }
   quiet_ = true;
   list_->selectionModel()->clearSelection();
@@ -199,6 +204,7 @@ bool NameListBox::entryKey(int key) {
 
 void NameListBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  model_->setRowHeight(rowHeight());
   const int fieldHeight = std::min(entry_->sizeHint().height(), height());
   entry_->setGeometry(0, 0, width(), fieldHeight);
   list_->setGeometry(0, fieldHeight, width(), std::max(0, height() - fieldHeight));

@@ -31,8 +31,11 @@ class NameListModel final : public QAbstractListModel {
   void beginBatch();
   void endBatch();
   bool inBatch() const { return inBatch_; }
+  // Every row is this high, so that the list can show whole rows only.
+  void setRowHeight(int pixels) { rowHeight_ = pixels; }
 
  private:
+  int rowHeight_ = 0;
   const std::vector<std::string>& pool_;
   const std::vector<uint32_t>& order_;
   bool inBatch_ = false;
@@ -65,6 +68,10 @@ class NameListBox final : public QWidget {
   QListView* list() const { return list_; }
   // Brings the view up to date now.
   void syncView();
+  // The height, at most `height`, at which the list shows whole rows only
+  // (as a list box of integral height does), and the height of a row.
+  int wholeRowsHeight(int height) const;
+  int rowHeight() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,7 +1,14 @@
 #include "desktop/reporting_controls.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include "desktop/column_text.h"
 
 #include "platform/platform.h"
 
@@ -25,7 +32,56 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+namespace {
+
+QStringList entryTexts(const QAbstractItemModel* model) {
+  QStringList texts;
+  for (int row = 0; model != nullptr && row < model->rowCount(); ++row)
+    texts.push_back(model->index(row, 0).data().toString());
+  return texts;
+}
+
+void drawSecondColumn(QPainter* painter, QRect area, const QString& text, const QColor& colour,
+                      const QFontMetrics& metrics) {
+  painter->save();
+  painter->setPen(colour);
+  painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                    metrics.elidedText(text, Qt::ElideRight, area.width()));
+  painter->restore();
+}
+
+// The open list's entries, in two columns where they have them.
+class ColumnsDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    const desktop::ColumnText parts = desktop::splitAtSpaceRun(item.text);
+    if (parts.right.isEmpty()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+    item.text = parts.left;
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+    const int column = desktop::secondColumn(entryTexts(index.model()), item.fontMetrics);
+    // The first part is drawn a text margin in from its rectangle.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    const bool selected = (item.state & QStyle::State_Selected) != 0;
+    drawSecondColumn(painter, text.adjusted(margin + column, 0, 0, 0), parts.right,
+                     item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
+                     item.fontMetrics);
+  }
+};
+
+}  // namespace
+
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+  setItemDelegate(new ColumnsDelegate(this));
   connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
     if (!quiet_) notify(kComboSelChange);
   });
@@ -85,6 +141,27 @@ void DropDownList::focusOutEvent(QFocusEvent* event) {
     focused_ = false;
     notify(kComboKillFocus);
   }
+}
+
+void DropDownList::paintEvent(QPaintEvent* event) {
+  QStyleOptionComboBox box;
+  initStyleOption(&box);
+  const desktop::ColumnText parts = desktop::splitAtSpaceRun(box.currentText);
+  if (parts.right.isEmpty()) {
+    QComboBox::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawComplexControl(QStyle::CC_ComboBox, box);
+  box.currentText = parts.left;
+  painter.drawControl(QStyle::CE_ComboBoxLabel, box);
+  // The label is drawn one pixel in from the field.
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this);
+  const int column = desktop::secondColumn(entryTexts(model()), fontMetrics());
+  drawSecondColumn(&painter, field.adjusted(1 + column, 0, -1, 0), parts.right,
+                   palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text),
+                   fontMetrics());
 }
 
 void DropDownList::notify(unsigned code) {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 
 namespace parlomat {
@@ -22,9 +23,18 @@ class EntryField final : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A push button that stays pressed while checked ("Say Many"); a class of
+// its own so that assistive tools hear a toggle, not a check box.
+class ToggleButton final : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+};
+
 // A drop-down list that reports its selection changes by the user, its list
 // opening and closing, and its focus.
 class DropDownList final : public QComboBox {
+  Q_OBJECT
  public:
   explicit DropDownList(QWidget* parent);
   std::function<void(unsigned code)> onNotify;
@@ -39,6 +49,9 @@ class DropDownList final : public QComboBox {
   void hidePopup() override;
 
  protected:
+  // Entries in two columns ("Seas              (Maria)") show the second at
+  // one place for all of them.
+  void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

@@ -26,6 +26,8 @@ void SoundPlayer::close() {
 }
 
 void SoundPlayer::complainOnce(const char* what) {
+  outputError_ = SDL_GetError();
+  if (outputError_.empty()) outputError_ = "the audio device did not open";
   if (complained_) return;
   complained_ = true;
   fprintf(stderr, "parlomat: cannot play %s: no audio device: %s\n",
@@ -40,7 +42,11 @@ bool SoundPlayer::audioReady(const char* what) {
     // program could no longer be ended from outside.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     initOk_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!initOk_) complainOnce(what);
+    if (!initOk_) {
+      complainOnce(what);
+      // A sound server that comes up later is found at the next play.
+      initTried_ = false;
+    }
   }
   return initOk_;
 }
@@ -78,6 +84,7 @@ SoundPlayer::Clock::duration SoundPlayer::deviceLatency() const {
 
 bool SoundPlayer::play(const uint8_t* image, size_t size, const char* what) {
   stop();
+  outputError_.clear();
   if (image == nullptr || size == 0 || size > size_t(INT_MAX)) return false;
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
@@ -88,6 +95,7 @@ bool SoundPlayer::play(const uint8_t* image, size_t size, const char* what) {
   bool started = false;
   if (audioReady(what) && deviceFor(format, what)) {
     started = SDL_QueueAudio(device_, samples, length) == 0;
+    if (!started) complainOnce(what);
     if (started) {
       const int frameBytes = int(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
       const double seconds = double(length) / std::max(1, frameBytes * format.freq);

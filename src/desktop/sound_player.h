@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace parlomat {
 
@@ -21,6 +22,9 @@ class SoundPlayer {
   // a WAVE image SDL can read (silently) or there is no audio device (said
   // once on standard error, naming `what`).
   bool play(const uint8_t* image, size_t size, const char* what);
+  // After a failed play: SDL's reason when the audio output failed, or null
+  // when the image was at fault.
+  const char* outputError() const { return outputError_.empty() ? nullptr : outputError_.c_str(); }
   void stop();
   // Stops and closes the device and the audio subsystem; a later play opens
   // them again.
@@ -40,6 +44,7 @@ class SoundPlayer {
   bool initTried_ = false;
   bool initOk_ = false;
   bool complained_ = false;
+  std::string outputError_;
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec deviceFormat_{};
   bool active_ = false;

@@ -107,9 +107,11 @@ TEST_F(SoundTest, AnImageSdlCannotReadPlaysNothingAndSaysNothing) {
     EXPECT_FALSE(desktop.playSound(nullptr, 0, wait, "none"));
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // The recording's fault, not the output's.
+  EXPECT_EQ(desktop.soundOutputError(), nullptr);
 }
 
-TEST_F(SoundTest, WithoutAnAudioDeviceEveryPlayFailsAndOneLineSaysWhyOnce) {
+TEST_F(SoundTest, WithoutAnAudioDeviceEveryPlayFailsAndSaysWhy) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   const std::string wave = toneWave(0.1, 500);
   testing::internal::CaptureStderr();
@@ -118,6 +120,14 @@ TEST_F(SoundTest, WithoutAnAudioDeviceEveryPlayFailsAndOneLineSaysWhyOnce) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("Audio\\Réaumur.QebA"), std::string::npos) << said;
+  // The program can tell the user: the output failed, with SDL's reason.
+  const char* reason = desktop.soundOutputError();
+  ASSERT_NE(reason, nullptr);
+  EXPECT_NE(std::string(reason).find("no-such-driver"), std::string::npos) << reason;
+  // An output that comes back is found at the next play.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  EXPECT_TRUE(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio\\Abbe.QebA"));
+  EXPECT_EQ(desktop.soundOutputError(), nullptr);
 }
 
 uintptr_t gTicksDuringWait = 0;

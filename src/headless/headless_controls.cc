@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logic/listboxes/name_order.h"
+#include "logic/listboxes/control_rules.h"
 #include "logic/toolbox/text_1252.h"
 #include "platform/platform.h"
 
@@ -10,7 +10,7 @@ namespace parlomat {
 
 namespace {
 
-constexpr uint32_t kBsCheckBox = 0x0002, BS_3STATE = 0x0005, BS_AUTO3STATE = 0x0006;
+constexpr uint32_t kBsCheckBox = 0x0002, kBs3State = 0x0005, kBsAuto3State = 0x0006;
 // A row of a list is a line of the 8-point font; the entry field above a
 // simple combo box's list takes a little more.
 constexpr int kRowPixels = 13;
@@ -67,12 +67,12 @@ bool isButton(const HeadlessControl& c) { return c.controlClass == ControlClass:
 
 bool isAutoCheckBox(const HeadlessControl& c) {
   uint32_t type = c.style & kBsTypeMask;
-  return isButton(c) && (type == kBsAutoCheckBox || type == BS_AUTO3STATE);
+  return isButton(c) && (type == kBsAutoCheckBox || type == kBsAuto3State);
 }
 
 bool isCheckBox(const HeadlessControl& c) {
   uint32_t type = c.style & kBsTypeMask;
-  return isAutoCheckBox(c) || (isButton(c) && (type == kBsCheckBox || type == BS_3STATE));
+  return isAutoCheckBox(c) || (isButton(c) && (type == kBsCheckBox || type == kBs3State));
 }
 
 bool isComboBox(const HeadlessControl& c) { return c.controlClass == ControlClass::ComboBox; }
@@ -90,22 +90,17 @@ unsigned textChangeCode(const HeadlessControl& c) {
 }
 
 void toggleCheck(HeadlessControl& c) {
-  if ((c.style & kBsTypeMask) == BS_AUTO3STATE)
+  if ((c.style & kBsTypeMask) == kBsAuto3State)
     c.checkState = (c.checkState + 1) % 3;
   else
     c.checkState = c.checkState == 1 ? 0 : 1;
 }
 
 int addRow(HeadlessControl& c, std::string text) {
-  auto at = c.rows.end();
-  if ((c.style & kCbsSort) != 0) {
-    at = std::upper_bound(c.rows.begin(), c.rows.end(), text,
-                          [](const std::string& a, const std::string& b) {
-                            return nameListCompare(a.c_str(), b.c_str()) < 0;
-                          });
-  }
-  int row = int(at - c.rows.begin());
-  c.rows.insert(at, std::move(text));
+  int row = int(c.rows.size());
+  if ((c.style & kCbsSort) != 0)
+    row = sortedInsertRow(row, text.c_str(), [&](int i) { return c.rows[size_t(i)].c_str(); });
+  c.rows.insert(c.rows.begin() + row, std::move(text));
   if (c.selection >= row) ++c.selection;
   return row;
 }
@@ -156,13 +151,9 @@ void replaceSelection(HeadlessControl& c, std::string_view keys) {
 
 void followTypedText(HeadlessControl& c) {
   c.selection = -1;
-  if (c.text.empty()) return;
-  for (size_t row = 0; row < c.rows.size(); ++row) {
-    if (nameHasPrefix(c.rows[row].c_str(), c.text.c_str())) {
-      c.topRow = int(row);
-      return;
-    }
-  }
+  int row = typeAheadRow(int(c.rows.size()), c.text.c_str(),
+                         [&](int i) { return c.rows[size_t(i)].c_str(); });
+  if (row >= 0) c.topRow = row;
 }
 
 std::string describeControl(const HeadlessControl& c) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "headless/wave_length.h"
+#include "logic/listboxes/control_rules.h"
 #include "logic/resources/dialog_templates.h"
 #include "logic/toolbox/text_1252.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 // Deep enough for any program; stops a procedure that opens dialogs forever.
 constexpr size_t kMaxOpenDialogs = 16;
-// The platform's own limits on a timer's period.
-constexpr unsigned kMinTimerMs = 10;
-constexpr unsigned kMaxTimerMs = 0x7FFFFFFF;
 
 std::string quoted(const char* text1252) {
   return "\"" + cp1252ToUtf8(text1252 != nullptr ? text1252 : "") + "\"";
@@ -148,19 +146,12 @@ void HeadlessPlatform::setItemText(WindowHandle dlg, int item, const char* text)
 }
 
 namespace {
-// Copies at most `capacity` - 1 bytes of `text` into `buffer`, terminated.
-size_t copyOut(const std::string& text, char* buffer, size_t capacity) {
-  size_t n = std::min(text.size(), capacity - 1);
-  memcpy(buffer, text.data(), n);
-  buffer[n] = 0;
-  return n;
-}
 }  // namespace
 
 size_t HeadlessPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
   if (buffer == nullptr || capacity == 0) return 0;
   HeadlessControl* c = controlOf(dlg, item);
-  return copyOut(c != nullptr ? visibleText(*c) : std::string(), buffer, capacity);
+  return copyTextOut(c != nullptr ? visibleText(*c) : std::string(), buffer, capacity);
 }
 
 int HeadlessPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
@@ -189,7 +180,7 @@ int HeadlessPlatform::listGetText(WindowHandle dlg, int item, int row, char* buf
   HeadlessControl* c = controlOf(dlg, item);
   if (c == nullptr || !isComboBox(*c) || row < 0 || row >= int(c->rows.size())) return -1;
   if (buffer == nullptr || capacity == 0) return -1;
-  return int(copyOut(c->rows[size_t(row)], buffer, capacity));
+  return int(copyTextOut(c->rows[size_t(row)], buffer, capacity));
 }
 
 int HeadlessPlatform::listCount(WindowHandle dlg, int item) {
@@ -228,7 +219,7 @@ uintptr_t HeadlessPlatform::setTimer(unsigned periodMs, TimerProc proc) {
   if (proc == nullptr) return 0;
   HeadlessTimer timer;
   timer.id = ++lastTimerId_;
-  timer.periodMs = std::clamp(periodMs, kMinTimerMs, kMaxTimerMs);
+  timer.periodMs = timerPeriodMs(periodMs);
   timer.proc = proc;
   timer.dueMs = nowMs_ + timer.periodMs;
   timers_.push_back(timer);
@@ -271,7 +262,13 @@ bool HeadlessPlatform::soundPlaying() const {
 bool HeadlessPlatform::playSound(const uint8_t* image, size_t size, bool wait,
                                  const char* path) {
   stopSound();
+  outputFailed_ = false;
   std::optional<uint64_t> length = waveLengthMs(image, size);
+  if (length && !outputFailure_.empty()) {
+    record("play-failed " + quoted(path) + " no sound output");
+    outputFailed_ = true;
+    return false;
+  }
   if (!length) {
     record("play-failed " + quoted(path));
     return false;
@@ -287,6 +284,10 @@ bool HeadlessPlatform::playSound(const uint8_t* image, size_t size, bool wait,
 void HeadlessPlatform::stopSound() {
   if (soundPlaying()) record("stop-sound @" + secondsText(nowMs_));
   soundEndsMs_.reset();
+}
+
+const char* HeadlessPlatform::soundOutputError() {
+  return outputFailed_ ? outputFailure_.c_str() : nullptr;
 }
 
 void HeadlessPlatform::recordingUnreadable(const char* path) {
@@ -378,6 +379,15 @@ std::string HeadlessPlatform::userType(int item, std::string_view text) {
     if (isComboBox(*c)) followTypedText(*c);
     send(*dialog, item, textChangeCode(*c));
   }
+  return "";
+}
+
+std::string HeadlessPlatform::userLeave(int item) {
+  HeadlessDialog* dialog;
+  HeadlessControl* c;
+  if (std::string error = userControl(item, dialog, c); !error.empty()) return error;
+  if (!takesTyping(*c)) return "control " + std::to_string(item) + " takes no typing";
+  send(*dialog, item, isComboBox(*c) ? kComboKillFocus : kEditKillFocus);
   return "";
 }
 

@@ -66,6 +66,7 @@ class HeadlessPlatform : public Platform {
   void killTimer(uintptr_t id) override;
   bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
+  const char* soundOutputError() override;
   void recordingUnreadable(const char* path) override;
   void preferencesWritten(const uint8_t* bytes, size_t size) override;
 
@@ -80,8 +81,14 @@ class HeadlessPlatform : public Platform {
   std::string userSelect(int item, int row);
   std::string userDoubleClick(int item, int row);
   std::string userType(int item, std::string_view text);
+  // The focus leaves a field (or a list's entry field) for elsewhere.
+  std::string userLeave(int item);
   // The Enter key (kIdOk) or the Escape key and close box (kIdCancel).
   std::string userKey(int commandId);
+
+  // From now on the sound output fails with `reason` (1252), as with no
+  // audio device; an empty reason gives the output back.
+  void setSoundOutputFailure(std::string reason) { outputFailure_ = std::move(reason); }
 
   // Moves the virtual clock on, firing timers at their due times.
   void advance(uint64_t ms);
@@ -112,6 +119,8 @@ class HeadlessPlatform : public Platform {
   std::vector<HeadlessTimer> timers_;
   uintptr_t lastTimerId_ = 0;
   std::optional<uint64_t> soundEndsMs_;
+  std::string outputFailure_;
+  bool outputFailed_ = false;  // the last play failed for the output's sake
   InputSource input_;
   bool inputDone_ = false;
   TranscriptSink sink_;

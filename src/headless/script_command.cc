@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "logic/listboxes/control_rules.h"
 #include "platform/platform.h"
 
 namespace parlomat {
@@ -110,12 +111,21 @@ ParsedLine parseWords(std::string_view verb, std::string_view rest) {
     if (!readControlId(id, c.item)) return fail("bad control id \"" + std::string(id) + "\"");
     c.text = std::string(text);
     c.verb = ScriptVerb::Type;
+  } else if (verb == "nosound") {
+    c.text = std::string(rest);
+    c.verb = ScriptVerb::NoSound;
+  } else if (verb == "leave") {
+    if (args.size() != 1) return fail(argumentCount(verb, 1, "leave ID"));
+    if (!readControlId(args[0], c.item)) return fail("bad control id \"" + std::string(args[0]) + "\"");
+    c.verb = ScriptVerb::Leave;
   } else if (verb == "key") {
     if (args.size() != 1) return fail(argumentCount(verb, 1, "key enter|escape|close"));
     if (args[0] == "enter")
-      c.commandId = kIdOk;
-    else if (args[0] == "escape" || args[0] == "close")
-      c.commandId = kIdCancel;
+      c.commandId = commandForKey(DialogKey::Enter);
+    else if (args[0] == "escape")
+      c.commandId = commandForKey(DialogKey::Escape);
+    else if (args[0] == "close")
+      c.commandId = commandForKey(DialogKey::Close);
     else
       return fail("unknown key \"" + std::string(args[0]) + "\": enter, escape or close");
     c.verb = ScriptVerb::Key;

@@ -1,6 +1,7 @@
 // One line of a driver script, read into a command record. Commands:
-//   start | click ID | select ID ROW | dblclick ROW | type ID TEXT
-//   key enter|escape|close | wait SECONDS | show list|prefs|dialog
+//   start | click ID | select ID ROW | dblclick ROW | type ID TEXT | leave ID
+//   key enter|escape|close | wait SECONDS | show list|prefs|dialog |
+//   nosound [REASON]   (the sound output fails from now on; no reason: it works again)
 // "#" at the start of a line or after a blank starts a comment.
 #pragma once
 
@@ -10,14 +11,14 @@
 
 namespace parlomat {
 
-enum class ScriptVerb { None, Start, Click, Select, DoubleClick, Type, Key, Wait, Show };
+enum class ScriptVerb { None, Start, Click, Select, DoubleClick, Type, Leave, Key, Wait, Show, NoSound };
 enum class ScriptShow { List, Prefs, Dialog };
 
 struct ScriptCommand {
   ScriptVerb verb = ScriptVerb::None;  // None: a blank or comment line
   int item = 0;
   int row = 0;
-  std::string text;       // type: the keys, UTF-8 as written
+  std::string text;       // type: the keys; nosound: the reason; UTF-8 as written
   int commandId = 0;      // key: kIdOk or kIdCancel
   uint64_t ms = 0;        // wait
   ScriptShow show = ScriptShow::List;

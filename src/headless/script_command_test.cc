@@ -29,6 +29,7 @@ TEST(ScriptCommand, GoodLines) {
       {"select 1006 12", ScriptVerb::Select, 1006, 12},
       {"select 999 0\r", ScriptVerb::Select, 999, 0},
       {"dblclick 3", ScriptVerb::DoubleClick, 999, 3},
+      {"leave 1141", ScriptVerb::Leave, 1141, 0},
   };
   for (const Case& c : cases) {
     ParsedLine parsed = parseScriptLine(c.line);
@@ -67,6 +68,8 @@ TEST(ScriptCommand, KeysViewsAndWaits) {
   EXPECT_EQ(parseScriptLine("key enter").command.commandId, kIdOk);
   EXPECT_EQ(parseScriptLine("key escape").command.commandId, kIdCancel);
   EXPECT_EQ(parseScriptLine("key close").command.commandId, kIdCancel);
+  EXPECT_EQ(parseScriptLine("nosound ALSA: no card").command.text, "ALSA: no card");
+  EXPECT_EQ(parseScriptLine("nosound").command.verb, ScriptVerb::NoSound);
   EXPECT_EQ(parseScriptLine("show list").command.show, ScriptShow::List);
   EXPECT_EQ(parseScriptLine("show prefs").command.show, ScriptShow::Prefs);
   EXPECT_EQ(parseScriptLine("show dialog").command.show, ScriptShow::Dialog);
@@ -107,6 +110,8 @@ TEST(ScriptCommand, BadLinesSayWhatIsWrong) {
       {"dblclick 1.5", "bad row \"1.5\""},
       {"type", "type needs a control id: type ID TEXT"},
       {"type name Tycho", "bad control id \"name\""},
+      {"leave", "leave takes 1 argument: leave ID"},
+      {"leave OK", "bad control id \"OK\""},
       {"key", "key takes 1 argument: key enter|escape|close"},
       {"key space", "unknown key \"space\": enter, escape or close"},
       {"key enter escape", "key takes 1 argument: key enter|escape|close"},

@@ -71,6 +71,8 @@ std::string perform(ScriptRun& run, const ScriptCommand& c) {
     case ScriptVerb::Select: return p.userSelect(c.item, c.row);
     case ScriptVerb::DoubleClick: return p.userDoubleClick(c.item, c.row);
     case ScriptVerb::Type: return p.userType(c.item, utf8ToCp1252(c.text));
+    case ScriptVerb::NoSound: p.setSoundOutputFailure(utf8ToCp1252(c.text)); return "";
+    case ScriptVerb::Leave: return p.userLeave(c.item);
     case ScriptVerb::Key: return p.userKey(c.commandId);
     case ScriptVerb::Wait: p.advance(c.ms); return "";
     case ScriptVerb::Show: return show(run, c.show);

@@ -121,6 +121,11 @@ class Platform {
   virtual bool playSound(const uint8_t* image, size_t size, bool wait,
                          const char* path) = 0;
   virtual void stopSound() = 0;
+  // After playSound answered false: why the sound output itself cannot play
+  // (no device, no sound server, a driver that fails), as program text; null
+  // when the image was at fault, so a damaged recording is told apart from a
+  // machine that cannot sound at all.
+  virtual const char* soundOutputError() { return nullptr; }
   // Told when the recording at `path` could not be read or deciphered, so a
   // back-end may note it; nothing is shown to the user.
   virtual void recordingUnreadable(const char* path) { (void)path; }

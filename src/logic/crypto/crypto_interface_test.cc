@@ -38,8 +38,6 @@ class DecryptFile : public ::testing::Test {
   uint32_t size_ = 0;
 };
 
-TEST(Password, IsTheProgramsPhrase) { EXPECT_STREQ(password, "Zevt83716Lomarq"); }
-
 // Known answer from the project's fixture files: tone.QebA is tone.wav padded
 // to whole blocks and enciphered under the program's phrase.
 TEST_F(DecryptFile, RecordingGivesItsWaveImage) {

@@ -59,7 +59,7 @@ int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch) {
     Str255 path;
     recordingPath(folder, fileName, path);
     int16_t result = playSoundFile(path, 1, synch);
-    if (result == 0 || folder <= 0) return result;
+    if (result == 0 || result == kNoSoundOutput || folder <= 0) return result;
   }
 }
 
@@ -73,7 +73,9 @@ int16_t playSoundFile(ConstStringPtr path, int, int synch) {
     gProblemHandler(name.text, status);
     return 1;
   }
-  int16_t result = platform().playSound(wavePtr, size, synch != 0, name.text) ? 0 : 1;
+  int16_t result = 0;
+  if (!platform().playSound(wavePtr, size, synch != 0, name.text))
+    result = platform().soundOutputError() != nullptr ? kNoSoundOutput : 1;
   if (synch != 0) {
     free(wavePtr);
     wavePtr = nullptr;

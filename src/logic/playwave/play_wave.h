@@ -26,11 +26,17 @@ void getAudioAlternatePath(StringPtr path, int16_t index);
 int audioFileExists(int16_t folder, ConstStringPtr fileName);
 // Plays `fileName` from folder `folder`, falling back to n - 1 ... 1 and then
 // the main folder while a play fails. `synch` nonzero waits until it has
-// played. 0 when a folder gave a playable recording.
+// played. 0 when a folder gave a playable recording, kNoSoundOutput when
+// the sound output failed.
 int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch);
+// What pronounceName and playSoundFile answer when the sound output itself
+// cannot play (the recording may be sound); no other folder is tried then.
+inline constexpr int16_t kNoSoundOutput = 2;
+
 // Stops the current sound, deciphers the file `path` (recordings are always
 // enciphered, so `decrypt` changes nothing) and plays it (waiting
-// when `synch` is nonzero). 0 played or started, 1 failed. A recording that
+// when `synch` is nonzero). 0 played or started, 1 failed, kNoSoundOutput
+// when the recording was read but the sound output cannot play. A recording that
 // plays on keeps its buffer in wavePtr until the next play.
 int16_t playSoundFile(ConstStringPtr path, int decrypt, int synch);
 

@@ -49,10 +49,22 @@ Status registerDialog(int16_t id, const DialogHandlers& handlers) {
 
 void clearDialogRegistry() { gRegistered = 0; }
 
-WindowHandle GetNewDialog(int16_t id, void*, WindowHandle parent) {
+namespace {
+
+intptr_t runDialog(int16_t id, WindowHandle parent) {
   WindowHandle owner = parent == kInFrontOfAll ? gHWnd : parent;
-  intptr_t result = platform().runModalDialog(id, owner, mainDlgProc, id);
+  return platform().runModalDialog(id, owner, mainDlgProc, id);
+}
+
+}  // namespace
+
+WindowHandle GetNewDialog(int16_t id, void*, WindowHandle parent) {
+  intptr_t result = runDialog(id, parent);
   return result == -1 ? nullptr : reinterpret_cast<WindowHandle>(result);
+}
+
+Status runNewDialog(int16_t id, WindowHandle parent) {
+  return runDialog(id, parent) == -1 ? Status::NotFound : Status::Ok;
 }
 
 int mainDlgProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t lParam) {

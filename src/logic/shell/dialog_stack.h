@@ -39,6 +39,9 @@ extern WindowHandle gHWnd;                  // the application window: none
 // of all windows, no owner). Returns the dialog's end value, or 0 when it
 // could not be created.
 WindowHandle GetNewDialog(int16_t id, void* storage, WindowHandle parent);
+// The same, for a caller that must know whether the dialog ran at all:
+// Status::NotFound when it could not be created.
+Status runNewDialog(int16_t id, WindowHandle parent);
 inline WindowHandle const kInFrontOfAll = reinterpret_cast<WindowHandle>(intptr_t(-1));
 
 int mainDlgProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t lParam);

@@ -45,6 +45,8 @@ unsigned notificationCode(const uintptr_t* winStuff) { return winStuff != nullpt
 
 }  // namespace
 
+void resetMainDialog() { checked = -1; }
+
 void initMainDlg(WindowHandle theDialog) {
   gSpeakDlgHdl = theDialog;
   setButtonState(theDialog, kHideLogoBox, gUserPrefs.IntroSongOn == 0 ? 1 : 0);

@@ -9,6 +9,9 @@
 
 namespace parlomat {
 
+// Forgets the logo state of an earlier run; the next layout takes it from
+// the preferences again.
+void resetMainDialog();
 // Sets the dialog up when it is created.
 void initMainDlg(WindowHandle theDialog);
 // Handles one command of control `item`; `winStuff` points at the command

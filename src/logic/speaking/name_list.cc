@@ -1,5 +1,6 @@
 #include "logic/speaking/name_list.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "logic/accents/hi_ascii_names.h"
@@ -36,6 +37,16 @@ void addRow(NameList* store, int16_t* count, ConstStringPtr name) {
 }
 
 }  // namespace
+
+void resetNameList() {
+  free(gNameListHdl);
+  gNameListHdl = nullptr;
+  gFindSubType = 0;
+  gLastFeatureType = 1;
+  listRecord = {};
+  gListHdl = &listRecord;
+  gSpeakDlgHdl = nullptr;
+}
 
 int inSubType(ConstStringPtr stringPtr) {
   char text[256];

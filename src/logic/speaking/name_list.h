@@ -24,6 +24,10 @@ extern ListRec listRecord;        // the name list's record
 extern ListRec* gListHdl;
 extern WindowHandle gSpeakDlgHdl;  // the main dialog while it is open
 
+// Back to the state before the first main dialog: no rows stored (the store
+// is sized from the catalogue again), the filter on "All Features".
+void resetNameList();
+
 // 1 when the catalogue name (with its extension) passes the current filter.
 int inSubType(ConstStringPtr stringPtr);
 // The feature type of the filter entry at 0-based position `where`.

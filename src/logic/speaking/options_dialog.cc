@@ -44,6 +44,28 @@ void checkSayAtATime(WindowHandle dlg) {
   tellCorrected();
 }
 
+struct NumberField {
+  int16_t item;
+  void (*check)(WindowHandle dlg);
+};
+
+constexpr NumberField kNumberFields[] = {
+    {kRepeatField, checkRepeats}, {kDelayField, checkDelay}, {kSayManyField, checkSayAtATime}};
+
+bool fieldEmpty(WindowHandle dlg, int16_t item) {
+  Str255 text;
+  getEditText(dlg, item, text);
+  return text[0] == 0;
+}
+
+// A field emptied on the way to a new value is left alone until the user
+// leaves it or confirms the dialog; correcting it at once would put a digit
+// in front of the one being typed.
+void checkField(WindowHandle dlg, const NumberField& field, unsigned code) {
+  if (code != kEditKillFocus && fieldEmpty(dlg, field.item)) return;
+  field.check(dlg);
+}
+
 }  // namespace
 
 void initOptionsDlg(WindowHandle theDialog) {
@@ -57,16 +79,17 @@ void initOptionsDlg(WindowHandle theDialog) {
   setButtonState(theDialog, kUseAltsBox, gUseAlts != 0 ? 1 : 0);
 }
 
-int doOptionDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t*) {
+int doOptionDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuff) {
+  const unsigned code = winStuff != nullptr ? unsigned(*winStuff >> 16) & 0xFFFF : kEditChange;
+  for (const NumberField& field : kNumberFields) {
+    if (field.item == item) checkField(theDialog, field, code);
+  }
   switch (item) {
-    case kRepeatField:
-      checkRepeats(theDialog);
-      break;
-    case kDelayField:
-      checkDelay(theDialog);
-      break;
-    case kSayManyField:
-      checkSayAtATime(theDialog);
+    case kIdOk:
+      // Confirming leaves no field empty.
+      for (const NumberField& field : kNumberFields) {
+        if (fieldEmpty(theDialog, field.item)) field.check(theDialog);
+      }
       break;
     case kUseAltsBox:
       gUseAlts = int(getButtonState(theDialog, kUseAltsBox));

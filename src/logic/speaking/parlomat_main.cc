@@ -7,12 +7,14 @@
 #include "logic/shell/alerts.h"
 #include "logic/shell/dialog_stack.h"
 #include "logic/speaking/program_dialogs.h"
+#include "logic/speaking/program_state.h"
 #include "logic/speaking/startup_reports.h"
 #include "logic/toolbox/parlomat_exit.h"
 
 namespace parlomat {
 
 int runParlomat() {
+  resetProgramState();
   registerProgramDialogs();
   setRecordingProblemHandler(tellRecordingProblem);
   Status scanned = readAudioFolder();
@@ -22,7 +24,9 @@ int runParlomat() {
     parlomatExit(1);
   }
   readUserPrefs();
-  GetNewDialog(kMainDialogID, nullptr, kInFrontOfAll);
+  // A main dialog that never opened changed nothing: the stored settings
+  // are left as they are.
+  if (!ok(runNewDialog(kMainDialogID, kInFrontOfAll))) return 1;
   writeUserPrefs();
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "logic/accents/hi_ascii_names.h"
 #include "logic/playwave/play_wave.h"
@@ -44,7 +45,25 @@ void endWithError(const char* message) {
   errorAlert(1, PString(message));
 }
 
-void restartAfterSaying() { startTimer(delayWholeSeconds(gUserPrefs.DelayTime)); }
+// Without a timer the sequence could never go on: it ends here instead of
+// leaving "Say Many" pressed with nothing to come.
+void restartAfterSaying() {
+  if (!startTimer(delayWholeSeconds(gUserPrefs.DelayTime))) stopSayingAll();
+}
+
+// Says `name` and goes on, or ends the sequence saying why: a machine that
+// cannot sound at all is told so, not that the name is missing.
+void sayAndGoOn(ConstStringPtr name, const char* notFound) {
+  const int16_t result = sayName(name);
+  if (result == 0) {
+    restartAfterSaying();
+  } else if (result == kNoSoundOutput) {
+    const char* reason = platform().soundOutputError();
+    endWithError(("No sound output: " + std::string(reason != nullptr ? reason : "")).c_str());
+  } else {
+    endWithError(notFound);
+  }
+}
 
 void sayRow() {
   LSetSelect(1, winIndexToCell(int16_t(gSayStartIndex)), gListHdl);
@@ -55,10 +74,7 @@ void sayRow() {
   xpCtoPstr(text);
   auto* name = reinterpret_cast<unsigned char*>(text);
   checkHiAsciiNamesList(name);
-  if (sayName(name) == 0)
-    restartAfterSaying();
-  else
-    endWithError("Name not found.");
+  sayAndGoOn(name, "Name not found.");
 }
 
 void sayTypedName() {
@@ -68,10 +84,11 @@ void sayTypedName() {
     stopSayingAll();
     return;
   }
-  if (resolveTypedName(name) && sayName(name) == 0)
-    restartAfterSaying();
+  const char* notFound = "Name not found. You must choose from the list below the text entry box.";
+  if (resolveTypedName(name))
+    sayAndGoOn(name, notFound);
   else
-    endWithError("Name not found. You must choose from the list below the text entry box.");
+    endWithError(notFound);
 }
 
 }  // namespace
@@ -98,7 +115,19 @@ int16_t sayName(ConstStringPtr name) {
   return pronounceName(int16_t(useAlt), fileName, 1);
 }
 
-void startTimer(int secs) { gTimerID = platform().setTimer(unsigned(secs) * 1000u, myTimerProc); }
+void resetSaySequence() {
+  stopTimer();
+  gSayStartIndex = 0;
+  gSayStopIndex = 0;
+  gRepeatsUntilIndex = 0;
+  useAlt = 0;
+  lastNameSaid[0] = 0;
+}
+
+bool startTimer(int secs) {
+  gTimerID = platform().setTimer(unsigned(secs) * 1000u, myTimerProc);
+  return gTimerID != 0;
+}
 
 void stopTimer() {
   if (gTimerID != 0) platform().killTimer(gTimerID);

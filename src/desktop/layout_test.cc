@@ -1,0 +1,147 @@
+// The dialogs' layout at the screen's scale (QT_SCALE_FACTOR; the test
+// command runs this at 1, 1.5 and 2): no two visible controls overlap, each
+// lies wholly inside its dialog, nothing is cut, and the dialogs open where
+// they belong. With PARLOMAT_ARTIFACTS set, screenshots of both dialogs and a
+// message box go to that folder, named after the scale.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "desktop/name_list_box.h"
+#include "desktop_test_support.h"
+
+namespace parlomat {
+
+namespace {
+
+using LayoutTest = DesktopTest;
+
+QString describe(const QWidget* w) {
+  QString name = w->accessibleName();
+  if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+  const QRect r = w->geometry();
+  return QStringLiteral("%1 (%2,%3 %4x%5)").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+void expectTidy(QWidget* window) {
+  QList<QWidget*> shown;
+  for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isWindow() && w->isVisibleTo(window)) shown.push_back(w);
+  ASSERT_FALSE(shown.isEmpty());
+  for (int i = 0; i < shown.size(); ++i) {
+    // A text label shows its whole text.
+    if (auto* label = qobject_cast<QLabel*>(shown[i]); label != nullptr && label->pixmap().isNull()) {
+      if (label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << describe(label).toStdString() << " cut";
+      } else {
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        EXPECT_GE(label->width(), needed.width()) << describe(label).toStdString() << " cut";
+        EXPECT_GE(label->height(), needed.height()) << describe(label).toStdString() << " cut";
+      }
+    }
+    EXPECT_TRUE(window->rect().contains(shown[i]->geometry()))
+        << describe(shown[i]).toStdString() << " leaves its dialog";
+    for (int j = i + 1; j < shown.size(); ++j) {
+      EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+          << describe(shown[i]).toStdString() << " overlaps " << describe(shown[j]).toStdString();
+    }
+  }
+}
+
+void keepPicture(QWidget* window, const char* name) {
+  const char* folder = getenv("PARLOMAT_ARTIFACTS");
+  if (folder == nullptr || folder[0] == 0) return;
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  const QString scale = QString::fromLatin1(qgetenv("QT_SCALE_FACTOR")).replace('.', '_');
+  const QString file = QStringLiteral("%1/%2-scale-%3.png")
+                           .arg(QString::fromLocal8Bit(folder), QString::fromLatin1(name),
+                                scale.isEmpty() ? QStringLiteral("1") : scale);
+  EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+}
+
+TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
+  runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
+    QWidget* window = DesktopPlatform::dialogWidget(dlg);
+    auto* names = controlOf<NameListBox>(dlg, 999);
+    for (const char* name : {"Abbe", "Copernicus", "Mare Imbrium", "R\xE9" "aumur", "Tycho"})
+      desktop.listAddString(dlg, 999, name);
+    desktop.listSetSelection(dlg, 999, 1);
+    desktop.setItemText(dlg, 1138, "2057");
+    expectTidy(window);
+    // Not to be dragged smaller than the program made it.
+    EXPECT_EQ(window->minimumSize(), window->size());
+    // Whole rows only, so the list's border stays clear of the count below.
+    const int viewport = names->list()->viewport()->height();
+    EXPECT_EQ(viewport % names->rowHeight(), 0) << viewport << " / " << names->rowHeight();
+    EXPECT_EQ(names->list()->visualRect(names->list()->model()->index(0, 0)).height(), names->rowHeight());
+    // Nothing cut.
+    auto* hideLogo = controlOf<QCheckBox>(dlg, 1150);
+    EXPECT_GE(hideLogo->width(), hideLogo->sizeHint().width());
+    EXPECT_GE(hideLogo->height(), hideLogo->sizeHint().height());
+    auto* count = controlOf<QLabel>(dlg, 1138);
+    EXPECT_EQ(count->text(), QStringLiteral("2057 Names available."));
+    EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(count->text()));
+    EXPECT_GE(count->height(), count->fontMetrics().height());
+    char text[16];
+    desktop.getItemText(dlg, 1138, text, sizeof text);
+    EXPECT_STREQ(text, "2057");
+    // The filter's entries keep their spaces; only the drawing aligns them.
+    for (const char* entry : {"All Features", "Seas              (Maria)", "Mountain Range    (Montes)"})
+      desktop.listAddString(dlg, 1006, entry);
+    desktop.listSetSelection(dlg, 1006, 1);
+    char entry[64];
+    desktop.getItemText(dlg, 1006, entry, sizeof entry);
+    EXPECT_STREQ(entry, "Seas              (Maria)");
+    keepPicture(window, "main-dialog");
+    auto* filter = controlOf<QComboBox>(dlg, 1006);
+    filter->showPopup();
+    keepPicture(filter->view(), "filter-list");
+    filter->hidePopup();
+  });
+}
+
+TEST_F(LayoutTest, TheOptionsDialogOpensCentredOverTheMainDialogAndABoxOverIt) {
+  static DesktopPlatform* gDesktop = nullptr;
+  gDesktop = &desktop;
+  runDialog(desktop, kMainDialogID, [](WindowHandle main) {
+    static QRect mainFrame;
+    mainFrame = DesktopPlatform::dialogWidget(main)->frameGeometry();
+    auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
+      if (messg != kMsgInitDialog) return 1;
+      QTimer::singleShot(0, [dlg] {
+        QWidget* window = DesktopPlatform::dialogWidget(dlg);
+        for (int item : {1141, 1153, 1154}) gDesktop->setItemText(dlg, item, "7.5");
+        expectTidy(window);
+        const QPoint off = window->frameGeometry().center() - mainFrame.center();
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+        keepPicture(window, "options-dialog");
+        // A message box opens over the dialog the user is in.
+        QTimer::singleShot(0, [window] {
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          ASSERT_NE(box, nullptr);
+          const QPoint boxOff = box->frameGeometry().center() - window->frameGeometry().center();
+          EXPECT_LE(boxOff.manhattanLength(), 2) << boxOff.x() << "," << boxOff.y();
+          expectTidy(box);
+          keepPicture(box, "message-box");
+          box->accept();
+        });
+        gDesktop->messageBox("Invalid number used", "Value was reset to an allowed value.");
+        gDesktop->endDialog(dlg, 0);
+      });
+      return 1;
+    };
+    gDesktop->runModalDialog(kOptionsDialogID, main, proc, 0);
+  });
+}
+
+}  // namespace
+
+}  // namespace parlomat

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The dialogs as a screen reader reads them: the program runs on its own X
+# server and D-Bus session with Qt's AT-SPI bridge on, and atspi_tree.py
+# reads the tree of the main dialog, of the options dialog (opened with
+# Alt+O) and of the main dialog while "Say Many" is pressed.
+#   atspi_test.sh BIN_DIR   (needs DISPLAY and a D-Bus session: run it with
+#                            with_xvfb.sh dbus-run-session --)
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  sed 's/^/  parlomat: /' "$work/stderr" >&2
+  exit 1
+}
+window() { timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+
+"$bin/make_recordings" "$work" --seconds 0.2 Abbe Tycho "Mare Imbrium" >/dev/null
+mkdir -p "$work/config/Zeror Parlomat"
+# Logo hidden, each name once, seven seconds apart: a "Say Many" run stays on.
+printf '\x01\0\0\0\x15\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\0\0\0\0\0\xe0\x40\x0c\0\0\0' \
+  >"$work/config/Zeror Parlomat/User Prefs"
+cd "$work"
+XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  "$bin/parlomat" >/dev/null 2>"$work/stderr" &
+program=$!
+main=$(window "Zeror Parlomat")
+[ -n "$main" ] || fail "the main dialog did not appear"
+tree=/usr/bin/python3
+"$tree" "$here/atspi_tree.py" main "Zeror Parlomat" || fail "the main dialog's tree"
+
+xdotool windowfocus --sync "$main" key alt+o
+[ -n "$(window "Pronouncing Options")" ] || fail "Alt+O did not open the options dialog"
+"$tree" "$here/atspi_tree.py" options "Zeror Parlomat" || fail "the options dialog's tree"
+xdotool key Escape
+
+xdotool windowfocus --sync "$main"
+xdotool key Tab Tab Tab space
+"$tree" "$here/atspi_tree.py" saying "Zeror Parlomat" || fail "Say Many while pressed"
+xdotool key Escape
+wait "$program" || true
+program=""
+echo "PASS: the accessible tree"
