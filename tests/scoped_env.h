@@ -7,6 +7,13 @@
 
 namespace parlomat {
 
+// The variable that names the user's settings folder on this system.
+#ifdef _WIN32
+inline constexpr const char* kConfigHomeVariable = "APPDATA";
+#else
+inline constexpr const char* kConfigHomeVariable = "XDG_CONFIG_HOME";
+#endif
+
 class ScopedEnv {
  public:
   explicit ScopedEnv(const char* name) : name_(name) {

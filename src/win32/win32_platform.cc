@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "logic/listboxes/name_order.h"
+#include "logic/listboxes/control_rules.h"
 #include "logic/resources/dialog_templates.h"
 #include "win32/wide_text.h"
 
@@ -38,14 +38,6 @@ bool isComboBox(HWND dlg, int item) {
   return c != nullptr && c->controlClass == ControlClass::ComboBox;
 }
 
-// Copies at most `capacity` - 1 bytes of `text` into `buffer`, terminated.
-size_t copyOut(const std::string& text, char* buffer, size_t capacity) {
-  size_t length = text.size() < capacity - 1 ? text.size() : capacity - 1;
-  text.copy(buffer, length);
-  buffer[length] = '\0';
-  return length;
-}
-
 std::string rowText(HWND dlg, int item, int row) {
   LRESULT length = SendDlgItemMessageW(dlg, item, CB_GETLBTEXTLEN, WPARAM(row), 0);
   if (length == CB_ERR) return {};
@@ -61,14 +53,13 @@ void followTypedText(HWND dlg, int item) {
   wchar_t typed[256];
   GetDlgItemTextW(dlg, item, typed, 256);
   std::string text = cp1252FromWide(typed);
-  if (text.empty()) return;
   int count = int(SendDlgItemMessageW(dlg, item, CB_GETCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) {
-    if (nameHasPrefix(rowText(dlg, item, row).c_str(), text.c_str())) {
-      SendDlgItemMessageW(dlg, item, CB_SETTOPINDEX, WPARAM(row), 0);
-      return;
-    }
-  }
+  std::string row;
+  int found = typeAheadRow(count, text.c_str(), [&](int at) {
+    row = rowText(dlg, item, at);
+    return row.c_str();
+  });
+  if (found >= 0) SendDlgItemMessageW(dlg, item, CB_SETTOPINDEX, WPARAM(found), 0);
 }
 
 INT_PTR CALLBACK dialogThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -134,10 +125,10 @@ void Win32Platform::setItemText(WindowHandle dlg, int item, const char* text) {
 size_t Win32Platform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
   if (buffer == nullptr || capacity == 0) return 0;
   HWND control = GetDlgItem(hwndOf(dlg), item);
-  if (control == nullptr) return copyOut({}, buffer, capacity);
+  if (control == nullptr) return copyTextOut({}, buffer, capacity);
   std::wstring wide(size_t(GetWindowTextLengthW(control)) + 1, L'\0');
   wide.resize(size_t(GetWindowTextW(control, wide.data(), int(wide.size()))));
-  return copyOut(cp1252FromWide(wide), buffer, capacity);
+  return copyTextOut(cp1252FromWide(wide), buffer, capacity);
 }
 
 int Win32Platform::listAddString(WindowHandle dlg, int item, const char* text) {
@@ -147,17 +138,11 @@ int Win32Platform::listAddString(WindowHandle dlg, int item, const char* text) {
   int count = listCount(dlg, item);
   int row = count;
   if ((c->style & kCbsSort) != 0) {
-    // After the last row that does not sort after it: equal names keep the
-    // order they came in.
-    int low = 0, high = count;
-    while (low < high) {
-      int middle = (low + high) / 2;
-      if (nameListCompare(text, rowText(hwnd, item, middle).c_str()) < 0)
-        high = middle;
-      else
-        low = middle + 1;
-    }
-    row = low;
+    std::string held;
+    row = sortedInsertRow(count, text, [&](int at) {
+      held = rowText(hwnd, item, at);
+      return held.c_str();
+    });
   }
   LRESULT at = SendDlgItemMessageW(hwnd, item, CB_INSERTSTRING, WPARAM(row),
                                    LPARAM(wideFrom1252(text).c_str()));
@@ -180,7 +165,7 @@ void Win32Platform::listSetSelection(WindowHandle dlg, int item, int row) {
 
 int Win32Platform::listGetText(WindowHandle dlg, int item, int row, char* buffer, size_t capacity) {
   if (buffer == nullptr || capacity == 0 || row < 0 || row >= listCount(dlg, item)) return -1;
-  return int(copyOut(rowText(hwndOf(dlg), item, row), buffer, capacity));
+  return int(copyTextOut(rowText(hwndOf(dlg), item, row), buffer, capacity));
 }
 
 int Win32Platform::listCount(WindowHandle dlg, int item) {
@@ -207,7 +192,7 @@ int Win32Platform::messageBox(const char* title, const char* text) {
 
 uintptr_t Win32Platform::setTimer(unsigned periodMs, TimerProc proc) {
   if (proc == nullptr) return 0;
-  UINT_PTR id = SetTimer(nullptr, 0, periodMs, timerThunk);
+  UINT_PTR id = SetTimer(nullptr, 0, timerPeriodMs(periodMs), timerThunk);
   if (id != 0) timerProcs()[id] = proc;
   return id;
 }
@@ -224,5 +209,9 @@ bool Win32Platform::playSound(const uint8_t* image, size_t size, bool wait, cons
 }
 
 void Win32Platform::stopSound() { PlaySoundW(nullptr, nullptr, 0); }
+
+const char* Win32Platform::soundOutputError() {
+  return waveOutGetNumDevs() == 0 ? "no sound output device" : nullptr;
+}
 
 }  // namespace parlomat

@@ -34,6 +34,7 @@ class Win32Platform : public Platform {
   void killTimer(uintptr_t id) override;
   bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
+  const char* soundOutputError() override;
 
  private:
   HINSTANCE instance_;
