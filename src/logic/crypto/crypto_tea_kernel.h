@@ -51,7 +51,7 @@ inline void cipherBatches(uint8_t* to, const uint8_t* from, uint32_t firstBlock,
                           const xtea::RoundKeys& keys) {
   constexpr size_t w = kLanes<V>;
   V y[G], z[G], number[G];
-  for (int g = 0; g < G; ++g) {
+  _Pragma("GCC unroll 16") for (int g = 0; g < G; ++g) {
     V low, high;
     memcpy(&low, from + 8 * w * g, sizeof low);
     memcpy(&high, from + 8 * w * g + sizeof low, sizeof high);
@@ -60,19 +60,19 @@ inline void cipherBatches(uint8_t* to, const uint8_t* from, uint32_t firstBlock,
     number[g] = Masks<V>::kLaneNumbers + (firstBlock + uint32_t(g * w));
   }
   if constexpr (kEncipher) {
-    for (int g = 0; g < G; ++g) y[g] ^= number[g];
+    _Pragma("GCC unroll 16") for (int g = 0; g < G; ++g) y[g] ^= number[g];
     for (int r = 0; r < 32; ++r) {
-      for (int g = 0; g < G; ++g) y[g] += mix(z[g]) ^ keys.first[r];
-      for (int g = 0; g < G; ++g) z[g] += mix(y[g]) ^ keys.second[r];
+      _Pragma("GCC unroll 16") for (int g = 0; g < G; ++g) y[g] += mix(z[g]) ^ keys.first[r];
+      _Pragma("GCC unroll 16") for (int g = 0; g < G; ++g) z[g] += mix(y[g]) ^ keys.second[r];
     }
   } else {
     for (int r = 31; r >= 0; --r) {
-      for (int g = 0; g < G; ++g) z[g] -= mix(y[g]) ^ keys.second[r];
-      for (int g = 0; g < G; ++g) y[g] -= mix(z[g]) ^ keys.first[r];
+      _Pragma("GCC unroll 16") for (int g = 0; g < G; ++g) z[g] -= mix(y[g]) ^ keys.second[r];
+      _Pragma("GCC unroll 16") for (int g = 0; g < G; ++g) y[g] -= mix(z[g]) ^ keys.first[r];
     }
-    for (int g = 0; g < G; ++g) y[g] ^= number[g];
+    _Pragma("GCC unroll 16") for (int g = 0; g < G; ++g) y[g] ^= number[g];
   }
-  for (int g = 0; g < G; ++g) {
+  _Pragma("GCC unroll 16") for (int g = 0; g < G; ++g) {
     const V low = __builtin_shuffle(y[g], z[g], Masks<V>::kLowBlocks);
     const V high = __builtin_shuffle(y[g], z[g], Masks<V>::kHighBlocks);
     memcpy(to + 8 * w * g, &low, sizeof low);
