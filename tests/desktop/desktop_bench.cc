@@ -7,7 +7,9 @@
 //  2. A filter change: the full rebuild of the name list until it is painted.
 //  3. Say to sound: from the Say button's press entering Qt to the first
 //     sample of a 5-second recording leaving SDL's audio callback, on SDL's
-//     disk driver writing into a pipe read at once (1 ms driver cycle).
+//     disk driver writing into a pipe read at once. The driver is given no
+//     pause of its own between buffers, so the figure holds no device
+//     buffering (its thread spins while this part runs).
 //   desktop_bench [RUNS]       (the helpers are looked for beside it)
 #include <QApplication>
 #include <QComboBox>
@@ -196,14 +198,14 @@ void measureSay(int runsLeft) {
   QTimer::singleShot(150, [runsLeft] { measureSay(runsLeft - 1); });
 }
 
-// SDL's disk driver into a pipe, a 1 ms cycle; the long recording chosen,
-// said once per press.
+// SDL's disk driver into a pipe, no pause between buffers; the long
+// recording chosen, said once per press.
 void prepareSay() {
   QWidget* dialog = mainDialog();
   gDesktop->closeAudio();
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", gTap.pipe.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "1", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
   gTap.reader = std::thread([] { gTap.read(); });
   gUserPrefs.RepeatTimes = 1;
   auto* list = dialog->findChild<QListView*>();
