@@ -43,7 +43,12 @@ bool readWholeFile(const fs::path& path, std::string& bytes, std::string& error)
     error = path.string() + ": not a readable file";
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read of the size the file has now; whatever it grew by since, after.
+  const uintmax_t expected = fs::file_size(path, ec);
+  bytes.resize(ec ? 0 : size_t(expected));
+  in.read(bytes.data(), std::streamsize(bytes.size()));
+  bytes.resize(size_t(in.gcount()));
+  if (!in.eof()) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) {
     error = path.string() + ": cannot be read";
     return false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "logic/crypto/crypto_tea.h"
 #include "logic/toolbox/native_files.h"
@@ -27,8 +28,9 @@ uint8_t* readCiphertext(FILE* file, uint32_t* size) {
   if (length < 0 || static_cast<unsigned long>(length) > kMaxEncipheredFileBytes) return nullptr;
   uint32_t n = static_cast<uint32_t>(length);
   *size = n;
-  auto* buffer = static_cast<uint8_t*>(calloc(size_t(n) + 8, 1));
+  auto* buffer = static_cast<uint8_t*>(malloc(size_t(n) + 8));
   if (buffer == nullptr) return nullptr;
+  memset(buffer + n, 0, 8);
   if (fread(buffer, 1, n, file) != n) {
     free(buffer);
     *size = 0;
@@ -50,11 +52,7 @@ OSErr decryptFile(const char* fName, uint8_t** text, uint32_t* size) {
   fclose(file);
   if (ciphertext == nullptr) return 1;
 
-  OSErr result = 1;
-  *text = static_cast<uint8_t*>(calloc(size_t(*size) + 8, 1));
-  if (*text != nullptr) {
-    result = DecryptData(ciphertext, *text, static_cast<int>(*size), password) ? 0 : 1;
-  }
-  free(ciphertext);
-  return result;
+  // Deciphered where it was read: the buffer handed on is the one read into.
+  *text = ciphertext;
+  return DecryptData(ciphertext, ciphertext, static_cast<int>(*size), password) ? 0 : 1;
 }
