@@ -4,6 +4,7 @@
 
 #include "desktop/desktop_platform.h"
 #include "desktop/end_requests.h"
+#include "desktop/sdl_library.h"
 #include "logic/shell/parlomat_exit.h"
 #include "logic/resources/string_table.h"
 #include "logic/prefs/parlomat_prefs.h"
@@ -30,6 +31,8 @@ void keepSettingsAtUnexpectedEnd() {
 }  // namespace
 
 int main(int, char**) {
+  // Loads while Qt starts; the first sound waits for it if it must.
+  desktop::startLoadingSdl();
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};
