@@ -75,12 +75,13 @@ int NameListBox::wholeRowsHeight(int height) const {
 
 int NameListBox::addString(std::string_view text) {
   const std::string key(text);
+  const auto before = [this](const std::string& value, uint32_t index) {
+    return nameListCompare(value.c_str(), pool_[index].c_str()) < 0;
+  };
+  // Lists are mostly filled in order: one comparison with the last row then.
+  const bool atEnd = !sorted_ || order_.empty() || !before(key, order_.back());
   const auto position =
-      sorted_ ? std::upper_bound(order_.begin(), order_.end(), key,
-                                 [this](const std::string& value, uint32_t index) {
-                                   return nameListCompare(value.c_str(), pool_[index].c_str()) < 0;
-                                 })
-              : order_.end();
+      atEnd ? order_.end() : std::upper_bound(order_.begin(), order_.end(), key, before);
   const int row = int(position - order_.begin());
   model_->beginBatch();
   pool_.push_back(key);
