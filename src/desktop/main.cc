@@ -5,6 +5,7 @@
 #include "desktop/desktop_platform.h"
 #include "desktop/end_requests.h"
 #include "desktop/sdl_library.h"
+#include "desktop/sound_player.h"
 #include "logic/shell/parlomat_exit.h"
 #include "logic/resources/string_table.h"
 #include "logic/prefs/parlomat_prefs.h"
@@ -31,8 +32,9 @@ void keepSettingsAtUnexpectedEnd() {
 }  // namespace
 
 int main(int, char**) {
-  // Loads while Qt starts; the first sound waits for it if it must.
-  desktop::startLoadingSdl();
+  // Loads, and starts the audio, while Qt starts; the first sound waits for
+  // it if it must.
+  desktop::startLoadingSdl(SoundPlayer::startAudio);
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};

@@ -25,9 +25,20 @@ bool lookUp(void* handle, const char* name, Function* function, std::string* err
   return true;
 }
 
-void begin(std::launch policy) {
+bool gEarlyTaken = false;
+
+SdlLibrary loadAndStart(SdlStarter start) {
+  SdlLibrary library = loadSdlLibrary(kSdlFile);
+  if (library.loaded && start != nullptr) {
+    library.early.tried = true;
+    library.early.started = start(library.functions, &library.early.error);
+  }
+  return library;
+}
+
+void begin(std::launch policy, SdlStarter start) {
   std::lock_guard lock(gLoadMutex);
-  if (!gLoad.valid()) gLoad = std::async(policy, loadSdlLibrary, kSdlFile).share();
+  if (!gLoad.valid()) gLoad = std::async(policy, loadAndStart, start).share();
 }
 
 }  // namespace
@@ -63,10 +74,10 @@ SdlLibrary loadSdlLibrary(const char* file) {
   return library;
 }
 
-void startLoadingSdl() { begin(std::launch::async); }
+void startLoadingSdl(SdlStarter start) { begin(std::launch::async, start); }
 
 const SdlFunctions* sdl() {
-  begin(std::launch::deferred);
+  begin(std::launch::deferred, nullptr);
   const SdlLibrary& library = gLoad.get();
   return library.loaded ? &library.functions : nullptr;
 }
@@ -74,6 +85,15 @@ const SdlFunctions* sdl() {
 const char* sdlLoadError() {
   sdl();
   return gLoad.get().error.c_str();
+}
+
+EarlyStart takeEarlyStart() {
+  {
+    std::lock_guard lock(gLoadMutex);
+    if (!gLoad.valid() || gEarlyTaken) return {};
+    gEarlyTaken = true;
+  }
+  return gLoad.get().early;
 }
 
 }  // namespace desktop

@@ -25,18 +25,33 @@ struct SdlFunctions {
   decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
 };
 
+// What the start on the loading thread gave, handed over once: not tried
+// when there was none, or when it has been taken already.
+struct EarlyStart {
+  bool tried = false;
+  bool started = false;
+  std::string error;
+};
 // The outcome of loading: every function, or why not.
 struct SdlLibrary {
   SdlFunctions functions{};
   bool loaded = false;
   std::string error;
+  EarlyStart early;
 };
 
 // Loads the shared library `file` and looks up every function in it.
 SdlLibrary loadSdlLibrary(const char* file);
 
-// Starts loading SDL2 on a thread of its own; call it first thing.
-void startLoadingSdl();
+// Starts an SDL subsystem: true, or false with SDL's reason in `*error`.
+using SdlStarter = bool (*)(const SdlFunctions& sdl, std::string* error);
+
+// Starts loading SDL2 on a thread of its own, and then `start` there too
+// when given (its waits, such as a sound server's, kept off the caller's
+// thread); call it first thing.
+void startLoadingSdl(SdlStarter start = nullptr);
+
+EarlyStart takeEarlyStart();
 
 // SDL2's functions, waiting for a load under way or loading now; null when
 // the library cannot be loaded, and sdlLoadError() says why.

@@ -19,8 +19,20 @@ SoundPlayer::~SoundPlayer() { close(); }
 void SoundPlayer::close() {
   closeDevice();
   if (initOk_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+  // Audio started early for a play that never came.
+  if (!initTried_ && desktop::takeEarlyStart().started) desktop::sdl()->QuitSubSystem(SDL_INIT_AUDIO);
   initOk_ = false;
   initTried_ = false;
+}
+
+bool SoundPlayer::startAudio(const desktop::SdlFunctions& sdl, std::string* error) {
+  sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zeror Parlomat");
+  // SDL would turn SIGINT and SIGTERM into events nobody reads, and the
+  // program could no longer be ended from outside.
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+  *error = sdl.GetError();
+  return false;
 }
 
 void SoundPlayer::complainOnce(const char* what) {
@@ -45,13 +57,11 @@ bool SoundPlayer::libraryReady(const char* what) {
 bool SoundPlayer::audioReady(const char* what) {
   if (!initTried_) {
     initTried_ = true;
-    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zeror Parlomat");
-    // SDL would turn SIGINT and SIGTERM into events nobody reads, and the
-    // program could no longer be ended from outside.
-    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    initOk_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
+    desktop::EarlyStart start = desktop::takeEarlyStart();
+    if (!start.tried) start.started = startAudio(*sdl_, &start.error);
+    initOk_ = start.started;
     if (!initOk_) {
-      complainOnce(what);
+      complainOnce(what, start.error.c_str());
       // A sound server that comes up later is found at the next play.
       initTried_ = false;
     }

@@ -33,6 +33,9 @@ class SoundPlayer {
   // True until the last sound has been heard to its end, device latency
   // included.
   bool playing();
+  // Starts SDL's audio subsystem as the player wants it; for
+  // desktop::startLoadingSdl.
+  static bool startAudio(const desktop::SdlFunctions& sdl, std::string* error);
 
  private:
   using Clock = std::chrono::steady_clock;
