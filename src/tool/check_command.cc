@@ -41,6 +41,10 @@ void add(CheckResult& result, const fs::path& path, const std::vector<std::strin
   for (const std::string& problem : problems) result.findings.push_back({path, problem, true});
 }
 
+void add(CheckResult& result, const std::vector<CheckFinding>& findings) {
+  result.findings.insert(result.findings.end(), findings.begin(), findings.end());
+}
+
 // Checks the recordings of one folder; returns the file names that the
 // program lists there.
 std::set<std::string> checkRecordings(const fs::path& folder, CheckResult& result) {
@@ -49,7 +53,7 @@ std::set<std::string> checkRecordings(const fs::path& folder, CheckResult& resul
     std::string fileName = path.filename().string();
     ++result.recordings;
     add(result, path, fileNameProblems(fileName));
-    add(result, path, recordingContentProblems(path));
+    add(result, recordingContentFindings(path));
     if (fileName[0] != '.') listed.insert(fileName);
   }
   return listed;
@@ -79,22 +83,26 @@ void checkWelcome(const fs::path& dir, CheckResult& result) {
     return;
   }
   ++result.recordings;
-  add(result, welcome, recordingContentProblems(welcome));
+  add(result, recordingContentFindings(welcome));
 }
 
 }  // namespace
 
-std::vector<std::string> recordingContentProblems(const fs::path& path) {
+std::vector<CheckFinding> recordingContentFindings(const fs::path& path) {
+  auto bad = [&](const std::string& problem) { return std::vector<CheckFinding>{{path, problem, true}}; };
   std::string cipher;
   std::string error;
-  if (!readWholeFile(path, cipher, error)) return {"cannot be read"};
-  if (cipher.empty()) return {"empty: the program never lists it"};
+  // The error begins with the path, which the finding already shows.
+  if (!readWholeFile(path, cipher, error)) return bad(error.substr(path.string().size() + 2));
+  if (cipher.empty()) return bad("empty: the program never lists it");
   std::string plain;
-  if (!decipherRecording(cipher, password, plain, error)) return {error};
+  if (!decipherRecording(cipher, password, plain, error)) return bad(error);
   std::string reason;
-  if (!isPlayableWave(plain, &reason)) {
-    return {"does not decipher into a WAVE image the program can play (" + reason + ")"};
+  std::string cut;
+  if (!isPlayableRecording(plain, &reason, &cut)) {
+    return bad("does not decipher into a WAVE image the program can play (" + reason + ")");
   }
+  if (!cut.empty()) return {{path, cut + ": the program plays only what is there", false}};
   return {};
 }
 

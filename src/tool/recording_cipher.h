@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// `plain` with zeros added to a whole number of 8-byte blocks: the image
+// the program deciphers and plays.
+std::string paddedToBlocks(std::string_view plain);
+
 // Pads `plain` with zeros to a multiple of 8 bytes and enciphers it with
 // `phrases` (one phrase, or several joined by "/"). False with `error` set
 // when the result would be larger than the program reads, or the phrase

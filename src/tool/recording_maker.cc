@@ -13,16 +13,22 @@
 namespace {
 
 std::string writeEnciphered(std::string_view wave, const std::filesystem::path& target) {
-  std::string reason;
-  if (!isPlayableWave(wave, &reason)) return "not a WAVE image the program could play: " + reason;
   std::string cipher;
-  std::string error;
-  if (!encipherRecording(wave, password, cipher, error)) return error;
-  if (!writeFileAtomically(target, cipher, error)) return error;
-  return {};
+  std::string error = encipherPlayable(wave, password, cipher);
+  if (error.empty()) writeFileAtomically(target, cipher, error);
+  return error;
 }
 
 }  // namespace
+
+std::string encipherPlayable(std::string_view wave, const char* phrases, std::string& cipher) {
+  std::string plain = paddedToBlocks(wave);
+  std::string reason;
+  if (!isPlayableRecording(plain, &reason)) return "not a WAVE image the program could play: " + reason;
+  std::string error;
+  if (!encipherRecording(plain, phrases, cipher, error)) return error;
+  return {};
+}
 
 std::string makeSpokenRecording(const PronunciationTable& table, std::string_view text,
                                 const std::filesystem::path& target) {
