@@ -9,6 +9,7 @@ PARLOMAT_PACKAGES=(
   xvfb xdotool imagemagick sox
   pulseaudio pulseaudio-utils
   libxcb1-dev
+  libicu-dev
 )
 
 # Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).

@@ -6,6 +6,8 @@
 
 #include "logic/crypto/crypto_interface.h"
 #include "logic/imagedb/image_db.h"
+#include "logic/toolbox/folder_spellings.h"
+#include "logic/toolbox/text_1252.h"
 #include "tool/recording_cipher.h"
 #include "tool/recording_names.h"
 #include "tool/tool_files.h"
@@ -45,9 +47,30 @@ void add(CheckResult& result, const std::vector<CheckFinding>& findings) {
   result.findings.insert(result.findings.end(), findings.begin(), findings.end());
 }
 
+// Recordings whose names read like another entry's in Windows-1252: the
+// program keeps them apart under numbered spellings, not their own names.
+void checkMeetings(const fs::path& folder, CheckResult& result) {
+  std::vector<parlomat::SpelledEntry> entries = parlomat::spelledEntries(folder.string());
+  for (const parlomat::SpelledEntry& entry : entries) {
+    std::string reading = utf8ToCp1252(entry.name);
+    if (entry.spelling == reading || !looksLikeRecording(entry.name)) continue;
+    auto keeper = std::find_if(entries.begin(), entries.end(),
+                               [&](const parlomat::SpelledEntry& e) { return e.spelling == reading; });
+    std::string shown = cp1252ToUtf8(entry.spelling);
+    shown.resize(shown.size() - kRecordingExtension.size());
+    result.findings.push_back(
+        {folder / entry.name,
+         "meets " + (keeper == entries.end() ? std::string("another entry") : keeper->name) +
+             " in the spelling \"" + cp1252ToUtf8(reading) + "\": the program lists it as \"" +
+             shown + "\"",
+         true});
+  }
+}
+
 // Checks the recordings of one folder; returns the file names that the
 // program lists there.
 std::set<std::string> checkRecordings(const fs::path& folder, CheckResult& result) {
+  checkMeetings(folder, result);
   std::set<std::string> listed;
   for (const fs::path& path : listFolder(folder).recordings) {
     std::string fileName = path.filename().string();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "logic/crypto/crypto_interface.h"
 #include "temp_folder.h"
 #include "tool/codec_commands.h"
@@ -130,6 +132,33 @@ TEST(Check, AFileLargerThanTheProgramReadsIsRefusedUnread) {
   EXPECT_EQ(runEncode("big.wav", "out.QebA", password), 1);
   EXPECT_FALSE(fs::exists("out.wav"));
   EXPECT_FALSE(fs::exists("out.QebA"));
+}
+
+// Each recording the program has to list under a numbered spelling is
+// named, with the entry it meets.
+TEST(Check, RecordingsThatReadAlikeAreReported) {
+  TempFolder temp;
+  writeGoodFolder();
+  for (const char* name : {"Luna.QebA", "Луна.QebA", "Ćapek.QebA", "Čapek.QebA", "Alt1/Ćapek.QebA",
+                           "Alt1/Čapek.QebA", "Réaumur.QebA", "R\xE9" "aumur.QebA"}) {
+    writeFileBytes(std::string("w/Audio/") + name, goodRecording());
+  }
+  std::vector<std::string> bad = badFindings(checkWorkingFolder("w"));
+  const std::pair<const char*, const char*> meetings[] = {
+      {"Луна.QebA", "meets Luna.QebA in the spelling \"Luna.QebA\": the program lists it as \"Luna (2)\""},
+      {"Čapek.QebA", "meets Ćapek.QebA in the spelling \"Capek.QebA\": the program lists it as \"Capek (2)\""},
+      {"R\xE9" "aumur.QebA", "meets Réaumur.QebA in the spelling \"Réaumur.QebA\": the program lists it as \"Réaumur (2)\""},
+  };
+  std::vector<std::string> want;
+  for (const auto& [file, message] : meetings) want.push_back(std::string(file) + ": " + message);
+  want.push_back(want[1]);  // the alternate folder's pair
+  std::vector<std::string> told;
+  for (const std::string& line : bad) {
+    if (line.find(": meets ") != std::string::npos) told.push_back(line);
+  }
+  std::sort(want.begin(), want.end());
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ(told, want);
 }
 
 TEST(Check, AFolderWithoutRecordingsIsBad) {
