@@ -10,6 +10,7 @@ PARLOMAT_PACKAGES=(
   pulseaudio pulseaudio-utils
   libxcb1-dev
   libicu-dev
+  clang libclang-rt-14-dev
 )
 
 # Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).

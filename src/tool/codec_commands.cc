@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "tool/recording_cipher.h"
-#include "tool/recording_maker.h"
 #include "tool/tool_files.h"
 #include "tool/wave_check.h"
 #include "tool/wave_image.h"

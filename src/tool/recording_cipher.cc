@@ -2,6 +2,7 @@
 
 #include "logic/crypto/crypto_tea.h"
 #include "tool/tool_files.h"
+#include "tool/wave_check.h"
 
 namespace {
 
@@ -40,4 +41,13 @@ bool decipherRecording(std::string_view cipher, const char* phrases, std::string
     return false;
   }
   return true;
+}
+
+std::string encipherPlayable(std::string_view wave, const char* phrases, std::string& cipher) {
+  std::string plain = paddedToBlocks(wave);
+  std::string reason;
+  if (!isPlayableRecording(plain, &reason)) return "not a WAVE image the program could play: " + reason;
+  std::string error;
+  if (!encipherRecording(plain, phrases, cipher, error)) return error;
+  return {};
 }

@@ -7,7 +7,6 @@
 #include "tool/recording_cipher.h"
 #include "tool/speech.h"
 #include "tool/tool_files.h"
-#include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
 namespace {
@@ -20,15 +19,6 @@ std::string writeEnciphered(std::string_view wave, const std::filesystem::path& 
 }
 
 }  // namespace
-
-std::string encipherPlayable(std::string_view wave, const char* phrases, std::string& cipher) {
-  std::string plain = paddedToBlocks(wave);
-  std::string reason;
-  if (!isPlayableRecording(plain, &reason)) return "not a WAVE image the program could play: " + reason;
-  std::string error;
-  if (!encipherRecording(plain, phrases, cipher, error)) return error;
-  return {};
-}
 
 std::string makeSpokenRecording(const PronunciationTable& table, std::string_view text,
                                 const std::filesystem::path& target) {

@@ -8,11 +8,6 @@
 
 #include "tool/pronunciations.h"
 
-// Enciphers the WAVE image `wave` with `phrases` into `cipher`, once the
-// image the program would play (padded to whole blocks) is known playable.
-// Returns an error, or empty.
-std::string encipherPlayable(std::string_view wave, const char* phrases, std::string& cipher);
-
 // Speaks `text` with the running espeak-ng instance (see speech.h), our
 // pronunciations applied, and writes it enciphered to `target`. Returns an
 // error, or empty when written.

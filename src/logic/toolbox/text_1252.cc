@@ -69,13 +69,6 @@ int32_t decodeUtf8(std::string_view text, size_t* at) {
   return c;
 }
 
-bool isValidUtf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    if (decodeUtf8(text, &at) < 0) return false;
-  }
-  return true;
-}
-
 // The 1252 byte of `c`, or -1 when 1252 has no such character.
 int byteOf(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
@@ -195,6 +188,13 @@ bool isAscii(std::string_view text) {
 }
 
 }  // namespace
+
+bool isValidUtf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (decodeUtf8(text, &at) < 0) return false;
+  }
+  return true;
+}
 
 std::string cp1252ToUtf8(std::string_view text) {
   if (isAscii(text)) return std::string(text);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+// True when `text` is well-formed UTF-8 (no overlong forms, no surrogates).
+bool isValidUtf8(std::string_view text);
 // Every 1252 byte as UTF-8 (the five bytes 1252 leaves undefined map to the
 // C1 controls of the same value).
 std::string cp1252ToUtf8(std::string_view text);
