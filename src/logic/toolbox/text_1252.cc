@@ -3,6 +3,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <cstdint>
 #include <memory>
@@ -79,16 +80,13 @@ int byteOf(char32_t c) {
 }
 
 // Transliteration of what 1252 lacks, done by ICU. Its transliterators are
-// costly to make, so each is made once; calls are serialised because a
+// costly to make (tens of milliseconds, more for Chinese), so each is made
+// only when a name first needs it; calls are serialised because a
 // transliterator is not meant to be shared between threads.
 class Transliteration {
  public:
   Transliteration() {
     UErrorCode status = U_ZERO_ERROR;
-    toLatin_.reset(icu::Transliterator::createInstance("Any-Latin", UTRANS_FORWARD, status));
-    status = U_ZERO_ERROR;
-    toAscii_.reset(icu::Transliterator::createInstance("Latin-ASCII", UTRANS_FORWARD, status));
-    status = U_ZERO_ERROR;
     nfc_ = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) nfc_ = nullptr;
     status = U_ZERO_ERROR;
@@ -118,8 +116,10 @@ class Transliteration {
       }
       // A run as a whole, so that a script's letters are read in context.
       icu::UnicodeString run(u, at, runEnd - at);
-      if (toLatin_ != nullptr) toLatin_->transliterate(run);
-      composed(run);
+      if (!isLatin(run)) {
+        if (icu::Transliterator* toLatin = made(toLatin_, "Any-Latin")) toLatin->transliterate(run);
+        composed(run);
+      }
       for (int32_t i = 0; i < run.length(); i = run.moveIndex32(i, 1)) {
         appendLetter(char32_t(run.char32At(i)), out);
       }
@@ -129,6 +129,28 @@ class Transliteration {
   }
 
  private:
+  static icu::Transliterator* made(std::unique_ptr<icu::Transliterator>& transliterator,
+                                   const char* id) {
+    if (transliterator == nullptr) {
+      UErrorCode status = U_ZERO_ERROR;
+      transliterator.reset(icu::Transliterator::createInstance(id, UTRANS_FORWARD, status));
+      if (U_FAILURE(status)) transliterator.reset();
+    }
+    return transliterator.get();
+  }
+
+  // Latin letters, marks and signs shared by all scripts need no Any-Latin.
+  static bool isLatin(const icu::UnicodeString& run) {
+    for (int32_t i = 0; i < run.length(); i = run.moveIndex32(i, 1)) {
+      UErrorCode status = U_ZERO_ERROR;
+      UScriptCode script = uscript_getScript(run.char32At(i), &status);
+      if (script != USCRIPT_LATIN && script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   void composed(icu::UnicodeString& u) const {
     UErrorCode status = U_ZERO_ERROR;
     if (nfc_ != nullptr) {
@@ -139,7 +161,7 @@ class Transliteration {
 
   // One Latin character: as it is when 1252 has it; else its letters less
   // their accents when 1252 has those; else its ASCII spelling.
-  void appendLetter(char32_t c, std::string& out) const {
+  void appendLetter(char32_t c, std::string& out) {
     int byte = byteOf(c);
     if (byte >= 0) {
       out += char(byte);
@@ -166,7 +188,7 @@ class Transliteration {
         return;
       }
     }
-    if (toAscii_ != nullptr) toAscii_->transliterate(one);
+    if (icu::Transliterator* toAscii = made(toAscii_, "Latin-ASCII")) toAscii->transliterate(one);
     for (int32_t i = 0; i < one.length(); i = one.moveIndex32(i, 1)) {
       int asciiByte = byteOf(char32_t(one.char32At(i)));
       out += asciiByte >= 0 ? char(asciiByte) : '?';
