@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -57,14 +58,16 @@ bool readWholeFile(const fs::path& path, std::string& bytes, std::string& error)
     error = path.string() + ": " + error;
     return false;
   }
-  // Read one byte past the cap, so a file that grows meanwhile is still caught.
-  bytes.resize(size_t(info.st_size));
+  // Reads on to one byte past the cap, so a file that grows meanwhile is
+  // still caught.
+  constexpr size_t kUpTo = size_t(kMaxEncipheredFileBytes) + 1;
+  bytes.resize(size_t(info.st_size) + 1);
   size_t got = 0;
   bool failed = false;
   while (!failed) {
     if (got == bytes.size()) {
-      if (bytes.size() > kMaxEncipheredFileBytes) break;
-      bytes.resize(bytes.size() + 1);
+      if (bytes.size() >= kUpTo) break;
+      bytes.resize(std::min(bytes.size() * 2, kUpTo));
     }
     ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
