@@ -26,13 +26,21 @@ std::string chunkName(const uint8_t* id) {
 
 }  // namespace
 
+// Where the first chunk begins, or 0 when the loader would not read the
+// image as a WAVE at all. The loader also takes an image that lacks the
+// RIFF header and begins with "WAVE".
+size_t firstChunk(const uint8_t* image, size_t size) {
+  if (size >= kRiffHeaderBytes && memcmp(image, "RIFF", 4) == 0 && memcmp(image + 8, "WAVE", 4) == 0) {
+    return kRiffHeaderBytes;
+  }
+  if (size >= 4 && memcmp(image, "WAVE", 4) == 0) return 4;
+  return 0;
+}
+
 ChunkClamp clampWaveChunks(uint8_t* image, size_t size) {
   ChunkClamp result;
-  if (image == nullptr || size < kRiffHeaderBytes || memcmp(image, "RIFF", 4) != 0 ||
-      memcmp(image + 8, "WAVE", 4) != 0) {
-    return result;
-  }
-  size_t at = kRiffHeaderBytes;
+  size_t at = image == nullptr ? 0 : firstChunk(image, size);
+  if (at == 0) return result;
   while (size - at >= kChunkHeaderBytes) {
     size_t held = size - at - kChunkHeaderBytes;
     uint32_t declared = getLe32(image + at + 4);

@@ -16,8 +16,9 @@ struct ChunkClamp {
 
 // Cuts, in place, every chunk length of the RIFF/WAVE image `image` that runs
 // past its end down to the bytes that are there, as players do with a cut
-// recording. Anything that is not a RIFF/WAVE image is left alone: the loader
-// refuses it without allocating.
+// recording. The loader also reads an image that begins with "WAVE" with no
+// RIFF header; anything else is left alone: the loader refuses it without
+// allocating.
 ChunkClamp clampWaveChunks(uint8_t* image, size_t size);
 
 }  // namespace parlomat
