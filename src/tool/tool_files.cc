@@ -1,12 +1,14 @@
 #include "tool/tool_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "logic/crypto/crypto_interface.h"
 
 namespace fs = std::filesystem;
 
@@ -35,22 +37,54 @@ bool isPartialName(const std::string& name) {
 
 }  // namespace
 
+bool fitsTheProgram(uint64_t bytes, std::string& error) {
+  if (bytes <= kMaxEncipheredFileBytes) return true;
+  error = std::to_string(bytes) + " bytes, more than the " +
+          std::to_string(kMaxEncipheredFileBytes) + " the program reads";
+  return false;
+}
+
 bool readWholeFile(const fs::path& path, std::string& bytes, std::string& error) {
-  std::error_code ec;
-  std::ifstream in;
-  if (fs::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
+  // Non-blocking open: a FIFO in place of a file must not hang the tool.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info;
+  if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fd >= 0) close(fd);
     error = path.string() + ": not a readable file";
     return false;
   }
-  // In one read of the size the file has now; whatever it grew by since, after.
-  const uintmax_t expected = fs::file_size(path, ec);
-  bytes.resize(ec ? 0 : size_t(expected));
-  in.read(bytes.data(), std::streamsize(bytes.size()));
-  bytes.resize(size_t(in.gcount()));
-  if (!in.eof()) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  if (!fitsTheProgram(uint64_t(info.st_size), error)) {
+    close(fd);
+    error = path.string() + ": " + error;
+    return false;
+  }
+  // Reads on to one byte past the cap, so a file that grows meanwhile is
+  // still caught.
+  constexpr size_t kUpTo = size_t(kMaxEncipheredFileBytes) + 1;
+  bytes.resize(size_t(info.st_size) + 1);
+  size_t got = 0;
+  bool failed = false;
+  while (!failed) {
+    if (got == bytes.size()) {
+      if (bytes.size() >= kUpTo) break;
+      bytes.resize(std::min(bytes.size() * 2, kUpTo));
+    }
+    ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    got += size_t(n);
+  }
+  close(fd);
+  bytes.resize(got);
+  if (failed) {
     error = path.string() + ": cannot be read";
+    return false;
+  }
+  if (!fitsTheProgram(got, error)) {
+    error = path.string() + ": " + error;
     return false;
   }
   return true;

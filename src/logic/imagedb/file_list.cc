@@ -11,10 +11,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "logic/shell/alerts.h"
+#include "logic/toolbox/folder_spellings.h"
 #include "logic/toolbox/native_files.h"
-#include "logic/toolbox/text_1252.h"
 #include "logic/toolbox/toolbox_memory.h"
 
 const char* gAudioExtensions[3] = {".QebA", nullptr, nullptr};
@@ -46,30 +48,35 @@ DIR* openPattern(const char* pattern) {
   return opendir(nativePath(path.c_str()).c_str());
 }
 
+// The program-text spelling of each entry of `listing`, by its name on disk;
+// the listing is read through and rewound.
+using Spellings = std::unordered_map<std::string, std::string>;
+Spellings spellingsOf(DIR* listing) {
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(listing)) names.push_back(entry->d_name);
+  rewinddir(listing);
+  std::vector<std::string> spelled = parlomat::distinctSpellings(names);
+  Spellings spellings;
+  for (size_t i = 0; i < names.size(); ++i) spellings.emplace(names[i], spelled[i]);
+  return spellings;
+}
+
 // Puts the program-text spelling of the name on disk `raw` into `fd`; false
 // when it is too long to catalogue.
-bool takeName(const char* raw, FindData* fd) {
-  size_t length = 0;
-  bool ascii = true;
-  for (; raw[length] != 0; ++length) ascii = ascii && static_cast<unsigned char>(raw[length]) < 0x80;
-  if (ascii) {
-    // Spelled the same in program text: no conversion needed.
-    if (length > kMaxListedNameLen) return false;
-    memcpy(fd->name, raw, length + 1);
-    return true;
-  }
-  std::string name = utf8ToCp1252(std::string_view(raw, length));
-  if (name.size() > kMaxListedNameLen) return false;
-  memcpy(fd->name, name.c_str(), name.size() + 1);
+bool takeName(const char* raw, const Spellings& spellings, FindData* fd) {
+  auto found = spellings.find(raw);
+  // An entry made since the listing was spelled is met next time.
+  if (found == spellings.end() || found->second.size() > kMaxListedNameLen) return false;
+  memcpy(fd->name, found->second.c_str(), found->second.size() + 1);
   return true;
 }
 
 // The next entry of `listing` in program text; `rawName` is its name on disk,
 // valid until the listing is read again. Names too long to catalogue are
 // passed over. The entry is looked at, never opened.
-bool readNextEntry(DIR* listing, FindData* fd, const char** rawName) {
+bool readNextEntry(DIR* listing, const Spellings& spellings, FindData* fd, const char** rawName) {
   while (const dirent* entry = readdir(listing)) {
-    if (!takeName(entry->d_name, fd)) continue;
+    if (!takeName(entry->d_name, spellings, fd)) continue;
     struct stat info;
     bool known = fstatat(dirfd(listing), entry->d_name, &info, 0) == 0;
     fd->isDirectory = known && S_ISDIR(info.st_mode);
@@ -178,13 +185,15 @@ long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels
   auto* stack = static_cast<DirStack*>(NewPtrClear(int32_t(sizeof(DirStack) * (maxLevels + 1))));
   memcpy(stack[0].prevPath, path, strlen(path) + 1);
   stack[0].prevSitem = top;
+  std::vector<Spellings> spellings(size_t(maxLevels) + 1);
+  spellings[0] = spellingsOf(top);
 
   int level = 0;
   while (level >= 0) {
     DirStack& current = stack[level];
     FindData fd;
     const char* rawName = nullptr;
-    if (!readNextEntry(current.prevSitem, &fd, &rawName)) {
+    if (!readNextEntry(current.prevSitem, spellings[size_t(level)], &fd, &rawName)) {
       closedir(current.prevSitem);
       current.prevSitem = nullptr;
       --level;
@@ -202,6 +211,7 @@ long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels
       }
       if (level < maxLevels && enterSubFolder(current, rawName, fd.name, &stack[level + 1])) {
         ++level;
+        spellings[size_t(level)] = spellingsOf(stack[level].prevSitem);
       }
     }
   }

@@ -1,8 +1,11 @@
 #include "logic/prefs/parlomat_prefs.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -96,6 +99,34 @@ bool writeSynced(const std::string& path, const PrefsBytes bytes) {
   return ok;
 }
 
+// The temporary file of the process `pid`: "User Prefs.tmp-PID".
+std::string temporaryName(long pid) { return text(gPrefFileName) + ".tmp-" + std::to_string(pid); }
+
+// The writer of the temporary file `name`, or 0 when it is no such file.
+long temporaryWriter(const char* name) {
+  std::string prefix = temporaryName(0);
+  prefix.pop_back();
+  if (strncmp(name, prefix.c_str(), prefix.size()) != 0) return 0;
+  const char* digits = name + prefix.size();
+  size_t count = strspn(digits, "0123456789");
+  if (count == 0 || count > 9 || digits[count] != 0) return 0;
+  return strtol(digits, nullptr, 10);
+}
+
+// Removes the temporary files of writers that no longer run: a process
+// killed between writing and renaming leaves its file behind.
+void removeStaleTemporaries(const std::string& folder) {
+  DIR* listing = opendir(nativePath(folder.c_str()).c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = readdir(listing)) {
+    long pid = temporaryWriter(entry->d_name);
+    if (pid > 0 && pid != getpid() && kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
+      unlinkat(dirfd(listing), entry->d_name, 0);
+    }
+  }
+  closedir(listing);
+}
+
 // Makes a finished rename survive a crash; a failure here changes nothing.
 void syncFolder(const std::string& folder) {
   int fd = open(nativePath(folder.c_str()).c_str(), O_RDONLY | O_DIRECTORY);
@@ -129,11 +160,11 @@ int readUserPrefs() {
 OSErr writeUserPrefs() {
   gUserPrefs.SayingAll = 0;
   Str255 tempName;
-  pStrFromC((text(gPrefFileName) + ".tmp-" + std::to_string(getpid())).c_str(),
-            tempName);
+  pStrFromC(temporaryName(getpid()).c_str(), tempName);
   // The longer temporary name also stands for the length check of the file's.
   Str255 folder;
   if (getFileInPrefsFolder(folder, nullptr, tempName, 1) != 0) return 0;
+  removeStaleTemporaries(text(folder));
 
   PrefsBytes bytes;
   encode(gUserPrefs, bytes);

@@ -1,6 +1,5 @@
 #include "logic/toolbox/native_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "logic/toolbox/folder_spellings.h"
 #include "logic/toolbox/text_1252.h"
 
 namespace {
@@ -19,20 +19,14 @@ bool entryExists(const std::string& path) {
 }
 
 // The name of the entry in `folder` that the program spells `component`, or
-// empty when there is none. Such a name is one that 1252 cannot hold exactly
-// (held in its best-fit spelling) or one that is not UTF-8 at all.
+// empty when there is none. Such a name is one that 1252 cannot hold exactly,
+// one that is not UTF-8 at all, or one told apart from another that reads
+// the same.
 std::string findListedName(const std::string& folder, std::string_view component) {
-  DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
-  if (listing == nullptr) return {};
-  std::string found;
-  while (const dirent* entry = readdir(listing)) {
-    if (utf8ToCp1252(entry->d_name) == component) {
-      found = entry->d_name;
-      break;
-    }
+  for (const parlomat::SpelledEntry& entry : parlomat::spelledEntries(folder)) {
+    if (entry.spelling == component) return entry.name;
   }
-  closedir(listing);
-  return found;
+  return {};
 }
 
 bool isSpecialComponent(std::string_view component) {
