@@ -1,6 +1,7 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -40,6 +41,13 @@ std::string readFileBytes(const fs::path& path) {
 
 std::string fixtureBytes(const std::string& name) {
   return readFileBytes(fs::path(PARLOMAT_FIXTURES) / name);
+}
+
+int endedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return int(child);
 }
 
 }  // namespace parlomat

@@ -25,6 +25,9 @@ class TempFolder {
 // Writes `bytes` to `path` (native, UTF-8 on Linux), making its folders.
 void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
 std::string readFileBytes(const std::filesystem::path& path);
+// A process id that no process has: a child's, once it has ended and been
+// reaped.
+int endedProcess();
 // A file of the project's test fixtures (tests/fixtures), read whole.
 std::string fixtureBytes(const std::string& name);
 

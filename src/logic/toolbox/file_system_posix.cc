@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -101,12 +102,16 @@ bool isFolder(const fs::path& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool isPartialName(const std::string& name) {
+// The writer of the partial file `name`, or 0 when it is no such file.
+long partialWriter(const std::string& name) {
   size_t marker = name.rfind(kPartialMarker);
-  if (name.empty() || name[0] != '.' || marker == std::string::npos) return false;
+  if (name.empty() || name[0] != '.' || marker == std::string::npos) return 0;
   std::string pid = name.substr(marker + kPartialMarker.size());
-  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos;
+  if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return strtol(pid.c_str(), nullptr, 10);
 }
+
+bool runs(long pid) { return pid == long(getpid()) || kill(pid_t(pid), 0) == 0 || errno != ESRCH; }
 
 bool isAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
@@ -140,6 +145,44 @@ bool pathExists(const fs::path& path) {
 
 Status readFile(const fs::path& path, uint64_t maxBytes, std::string& bytes) {
   return readRegularFile(path, maxBytes, true, bytes);
+}
+
+Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, uint8_t** block,
+                         uint64_t* size) {
+  *block = nullptr;
+  *size = 0;
+  int fd;
+  uint64_t length;
+  if (Status status = openRegularFile(path, &fd, &length); !ok(status)) return status;
+  if (length > maxBytes) {
+    close(fd);
+    return Status::TooLarge;
+  }
+  auto* bytes = static_cast<uint8_t*>(malloc(size_t(length) + slack));
+  if (bytes == nullptr) {
+    close(fd);
+    return Status::ReadFailed;
+  }
+  memset(bytes + length, 0, slack);
+  uint64_t have = 0;
+  while (have < length) {
+    ssize_t got = read(fd, bytes + have, size_t(length - have));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    have += uint64_t(got);
+  }
+  // A file that reads short of its length (or grew meanwhile) is not taken
+  // as whole.
+  char more;
+  bool whole = have == length && read(fd, &more, 1) == 0;
+  close(fd);
+  if (!whole) {
+    free(bytes);
+    return Status::ReadFailed;
+  }
+  *block = bytes;
+  *size = length;
+  return Status::Ok;
 }
 
 Status readFileStart(const fs::path& path, uint64_t count, std::string& bytes) {
@@ -177,7 +220,8 @@ void removeStalePartials(const fs::path& folder) {
   std::vector<FolderEntry> entries;
   if (!ok(listFolder(folder, ListDetail::NamesOnly, entries))) return;
   for (const FolderEntry& entry : entries)
-    if (isPartialName(entry.name.string())) unlink((folder / entry.name).c_str());
+    if (long pid = partialWriter(entry.name.string()); pid > 0 && !runs(pid))
+      unlink((folder / entry.name).c_str());
 }
 
 Status makeFolders(const fs::path& folder, FolderAccess access) {

@@ -115,11 +115,15 @@ TEST_F(FileSystem, AFailedWriteKeepsTheOldFileAndRemovesWhatItMade) {
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
-TEST_F(FileSystem, StalePartialsAreRemovedAndNothingElse) {
-  for (const char* name : {".a.part-12", ".b.QebA.part-345", ".c.part-x1", "d.part-12", ".part-", "e"})
+TEST_F(FileSystem, PartialsOfEndedWritersAreRemovedAndNothingElse) {
+  const std::string ended = std::to_string(endedProcess());
+  const std::string running = ".c.part-" + std::to_string(getppid());
+  const std::string own = ".d.part-" + std::to_string(getpid());
+  for (const std::string& name : {".a.part-" + ended, ".b.QebA.part-" + ended, running, own,
+                                  std::string(".e.part-x1"), "f.part-" + ended, std::string(".part-")})
     writeFileBytes(name, "x");
   removeStalePartials(".");
-  EXPECT_EQ(namesIn("."), (std::set<std::string>{".c.part-x1", "d.part-12", ".part-", "e"}));
+  EXPECT_EQ(namesIn("."), (std::set<std::string>{running, own, ".e.part-x1", "f.part-" + ended, ".part-"}));
 }
 
 TEST_F(FileSystem, ListingsNameKindAndSizeOfEachEntry) {
