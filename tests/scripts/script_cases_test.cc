@@ -196,7 +196,7 @@ TEST(ScriptRuns, AScriptThatCannotBeReadIsAUsageError) {
   } cases[] = {
       {"cases", "parlomat-script: cases is a folder, not a script\n"},
       {"missing.script", "parlomat-script: cannot read missing.script\n"},
-      {"--dir", "usage: parlomat-script [--dir FOLDER] [SCRIPT]\n"},
+      {"--dir", "usage: parlomat-script [--dir FOLDER] [SCRIPT] | --version\n"},
   };
   for (const Case& c : cases) {
     auto [output, status] = runDriverWith(c.args);
