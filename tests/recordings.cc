@@ -5,6 +5,8 @@
 #include "logic/crypto/crypto_tea.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 std::string encipheredImage(std::string image) {
   image.resize((image.size() + 7) / 8 * 8, '\0');
   EncryptData(image.data(), image.data(), int(image.size()), password);
@@ -18,3 +20,5 @@ std::string encipheredRecording(double seconds) {
 void writeRecording(const std::filesystem::path& path, double seconds) {
   writeFileBytes(path, encipheredRecording(seconds));
 }
+
+}  // namespace parlomat

@@ -16,8 +16,9 @@
 #include "headless/script_runner.h"
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/resources/string_table.h"
-#include "logic/shell/parlomat_main.h"
+#include "logic/speaking/parlomat_main.h"
 
+namespace parlomat {
 namespace {
 
 constexpr int kUsageStatus = 2;
@@ -82,8 +83,10 @@ void printLine(const std::string& line) {
 }
 
 }  // namespace
+}  // namespace parlomat
 
 int main(int argc, char** argv) {
+  using namespace parlomat;
   Options options;
   if (!readOptions(argc, argv, options)) {
     fprintf(stderr, "usage: parlomat-script [--dir FOLDER] [SCRIPT] | --version\n");

@@ -4,12 +4,13 @@
 
 #include "desktop/desktop_platform.h"
 #include "desktop/end_requests.h"
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 #include "logic/resources/string_table.h"
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/shell/dialog_stack.h"
-#include "logic/shell/parlomat_main.h"
+#include "logic/speaking/parlomat_main.h"
 
+namespace parlomat {
 namespace {
 DesktopPlatform* gDesktop = nullptr;
 bool gEndedThroughProgram = false;
@@ -28,8 +29,10 @@ void keepSettingsAtUnexpectedEnd() {
   if (!gEndedThroughProgram && gDlgStack > 0) writeUserPrefs();
 }
 }  // namespace
+}  // namespace parlomat
 
 int main(int, char**) {
+  using namespace parlomat;
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace parlomat {
+
 class SoundPlayer {
  public:
   SoundPlayer() = default;
@@ -50,3 +52,5 @@ class SoundPlayer {
   Clock::time_point drainedAt_{};
   Clock::time_point endsNoEarlierThan_{};
 };
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 
 #include "headless/script_command.h"
 
+namespace parlomat {
+
 namespace {
 
 void require(bool holds) {
@@ -54,3 +56,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+
+}  // namespace parlomat

@@ -14,6 +14,8 @@
 #include "tool/wave_check.h"
 #include "tool/working_folder.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -162,3 +164,5 @@ int runCheck(const fs::path& dir) {
   fprintf(stderr, "%zu recordings checked, %zu problems\n", result.recordings, bad);
   return bad == 0 ? 0 : 1;
 }
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace parlomat {
+
 struct CheckFinding {
   std::filesystem::path path;
   std::string problem;
@@ -29,3 +31,5 @@ CheckResult checkWorkingFolder(const std::filesystem::path& dir);
 
 // Prints the findings on standard error; 0 when none is bad.
 int runCheck(const std::filesystem::path& dir);
+
+}  // namespace parlomat

@@ -11,6 +11,8 @@
 #include "tool/recording_cipher.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -186,3 +188,5 @@ TEST(Check, WhatTheProgramCopesWithIsOnlyNoted) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace {
 
 int fail(const std::string& message) {
@@ -43,3 +45,5 @@ int runDecode(const std::filesystem::path& in, const std::filesystem::path& out,
   if (!writeFileAtomically(out, withoutBlockPadding(plain), error)) return fail(error);
   return 0;
 }
+
+}  // namespace parlomat

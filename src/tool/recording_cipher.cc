@@ -4,6 +4,8 @@
 #include "tool/tool_files.h"
 #include "tool/wave_check.h"
 
+namespace parlomat {
+
 namespace {
 
 constexpr size_t kBlockBytes = 8;
@@ -51,3 +53,5 @@ std::string encipherPlayable(std::string_view wave, const char* phrases, std::st
   if (!encipherRecording(plain, phrases, cipher, error)) return error;
   return {};
 }
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 // `plain` with zeros added to a whole number of 8-byte blocks: the image
 // the program deciphers and plays.
 std::string paddedToBlocks(std::string_view plain);
@@ -26,3 +28,5 @@ std::string encipherPlayable(std::string_view wave, const char* phrases, std::st
 // larger than the program reads, or the phrase list gives no key.
 bool decipherRecording(std::string_view cipher, const char* phrases, std::string& plain,
                        std::string& error);
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace {
 
 // 13 samples: 44 + 26 = 70 bytes, so encoding pads 2 zero bytes.
@@ -29,7 +31,7 @@ TEST(RecordingCipher, TheProgramDeciphersAnEncodedFileIntoTheWaveAndItsPadding) 
 
   uint8_t* text = nullptr;
   uint32_t size = 0;
-  ASSERT_EQ(decryptFile("out.QebA", &text, &size), 0);
+  ASSERT_EQ(decryptFile("out.QebA", &text, &size), Status::Ok);
   std::string plain(reinterpret_cast<char*>(text), size);
   free(text);
   EXPECT_EQ(plain, wave + std::string(2, '\0'));
@@ -106,3 +108,5 @@ TEST(RecordingCipher, DecodeRefusesAWrongPhraseAndAPartialBlock) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 #include "tool/tool_files.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace {
 
 std::string writeEnciphered(std::string_view wave, const std::filesystem::path& target) {
@@ -35,3 +37,5 @@ std::string makeRecordingFromWave(const std::filesystem::path& wave,
   if (!readWholeFile(wave, bytes, error)) return error;
   return writeEnciphered(bytes, target);
 }
+
+}  // namespace parlomat

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace parlomat {
+
 namespace {
 
 TEST(RecordingNames, FileNamesAreTheWindows1252SpellingInUtf8) {
@@ -69,3 +71,5 @@ TEST(RecordingNames, TheListingTakesAnyLetterCaseOfTheExtension) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -8,6 +8,8 @@
 
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 // A file of `size` bytes that takes no room: nothing is written.
@@ -63,3 +65,5 @@ TEST(ReadWholeFile, OnlyARegularFileIsRead) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

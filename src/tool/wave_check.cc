@@ -8,6 +8,8 @@
 
 #include "logic/playwave/wave_chunks.h"
 
+namespace parlomat {
+
 bool isPlayableWave(std::string_view image, std::string* reason) {
   auto refuse = [&](const char* why) {
     if (reason != nullptr) *reason = why;
@@ -35,3 +37,5 @@ bool isPlayableRecording(std::string plain, std::string* reason, std::string* cu
   if (cut != nullptr) *cut = clamp.what;
   return isPlayableWave(plain, reason);
 }
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 // True when SDL's loader accepts `image` and it holds at least one sample
 // frame. Otherwise false, with the loader's reason in `reason` when given.
 // Needs no audio device and no SDL_Init.
@@ -16,3 +18,5 @@ bool isPlayableWave(std::string_view image, std::string* reason = nullptr);
 // when nothing was.
 bool isPlayableRecording(std::string plain, std::string* reason = nullptr,
                          std::string* cut = nullptr);
+
+}  // namespace parlomat

@@ -11,6 +11,8 @@
 #include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace {
 
 void require(bool holds) {
@@ -37,3 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require(encipherPlayable(decoded, password, again).empty());
   return 0;
 }
+
+}  // namespace parlomat

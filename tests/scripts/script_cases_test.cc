@@ -24,6 +24,8 @@
 #include "recordings.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -206,3 +208,5 @@ TEST(ScriptRuns, AScriptThatCannotBeReadIsAUsageError) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

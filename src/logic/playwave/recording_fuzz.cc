@@ -17,6 +17,8 @@
 #include "logic/crypto/crypto_tea.h"
 #include "logic/playwave/wave_chunks.h"
 
+namespace parlomat {
+
 namespace {
 
 std::string gPath;
@@ -60,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   uint8_t* plain = nullptr;
   uint32_t length = 0;
-  OSErr result = decryptFile(gPath.c_str(), &plain, &length);
+  Status result = decryptFile(gPath.c_str(), &plain, &length);
   unlink(gPath.c_str());
-  if (result != 0) {
+  if (!ok(result)) {
     free(plain);
     return 0;
   }
@@ -86,3 +88,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   free(plain);
   return 0;
 }
+
+}  // namespace parlomat

@@ -12,6 +12,8 @@
 #include "recordings.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 using parlomat::clampWaveChunks;
@@ -112,3 +114,5 @@ TEST(ClampWaveChunks, ARecordingDeclaringHugeDataPlaysWhatItHolds) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // The settings record; its file is these 32 bytes, little-endian, in order.
 struct UserPrefs {
   int32_t majorVersion;  // 1
@@ -38,3 +40,5 @@ int readUserPrefs();
 // temporaries of writers killed before their rename are removed. Nothing is
 // reported; answers 0.
 OSErr writeUserPrefs();
+
+}  // namespace parlomat

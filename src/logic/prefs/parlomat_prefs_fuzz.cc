@@ -15,6 +15,8 @@
 
 #include "logic/prefs/parlomat_prefs.h"
 
+namespace parlomat {
+
 namespace {
 
 std::filesystem::path gFolder;
@@ -71,3 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (entries != 1) abort();
   return 0;
 }
+
+}  // namespace parlomat

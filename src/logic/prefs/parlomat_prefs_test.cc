@@ -12,8 +12,11 @@
 #include <set>
 #include <string>
 
+#include "logic/toolbox/file_system.h"
 #include "scoped_env.h"
 #include "temp_folder.h"
+
+namespace parlomat {
 
 namespace fs = std::filesystem;
 
@@ -85,7 +88,7 @@ class UserPrefsTest : public ::testing::Test {
   fs::path folder() const { return config() / "Zeror Parlomat"; }
   fs::path file() const { return folder() / "User Prefs"; }
   fs::path tempFile() const {
-    return folder() / ("User Prefs.tmp-" + std::to_string(getpid()));
+    return partialFilePath(file());
   }
 
   TempFolder temp;
@@ -195,26 +198,18 @@ TEST_F(UserPrefsTest, AnUnopenableTemporaryFileLeavesEverythingAsItWas) {
   EXPECT_TRUE(fs::is_directory(tempFile()));
 }
 
-// A pid that no process has: a child's, once it has ended and been reaped.
-pid_t endedProcess() {
-  pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
 TEST_F(UserPrefsTest, TemporariesOfEndedWritersAreRemovedOnTheNextWrite) {
-  auto temporary = [](long pid) { return "User Prefs.tmp-" + std::to_string(pid); };
+  auto temporary = [](long pid) { return ".User Prefs.part-" + std::to_string(pid); };
   const std::string stale = temporary(endedProcess());
   const std::string running = temporary(getppid());  // its writer may still rename it
-  for (const std::string& name : {stale, running, std::string("User Prefs.tmp-x1"),
-                                  std::string("Other.tmp-1")}) {
+  for (const std::string& name : {stale, running, std::string(".User Prefs.part-x1"),
+                                  std::string("Other.part-1")}) {
     writeFileBytes(folder() / name, "left");
   }
   gUserPrefs = kDefaults;
   writeUserPrefs();
   EXPECT_EQ(namesIn(folder()), (std::set<std::string>{"User Prefs", running,
-                                                      "User Prefs.tmp-x1", "Other.tmp-1"}));
+                                                      ".User Prefs.part-x1", "Other.part-1"}));
 }
 
 // Killed at any moment of a write, a writer leaves at worst its temporary
@@ -274,3 +269,5 @@ TEST_F(UserPrefsTest, WorksUnderFoldersWithNonAsciiNames) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

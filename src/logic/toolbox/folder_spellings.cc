@@ -1,11 +1,10 @@
 #include "logic/toolbox/folder_spellings.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include "logic/toolbox/file_system.h"
 #include "logic/toolbox/text_1252.h"
 
 namespace parlomat {
@@ -50,13 +49,13 @@ std::vector<std::string> distinctSpellings(const std::vector<std::string>& names
   return spellings;
 }
 
-std::vector<SpelledEntry> spelledEntries(const std::string& folder) {
+std::vector<SpelledEntry> spelledEntries(const std::filesystem::path& folder) {
   std::vector<SpelledEntry> entries;
-  DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
-  if (listing == nullptr) return entries;
+  std::vector<FolderEntry> listed;
+  if (!ok(listFolder(folder, ListDetail::NamesOnly, listed))) return entries;
   std::vector<std::string> names;
-  while (const dirent* entry = readdir(listing)) names.push_back(entry->d_name);
-  closedir(listing);
+  names.reserve(listed.size());
+  for (const FolderEntry& entry : listed) names.push_back(utf8Of(entry.name));
   std::vector<std::string> spellings = distinctSpellings(names);
   for (size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], spellings[i]});
   return entries;

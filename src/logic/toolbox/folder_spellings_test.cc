@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+namespace parlomat {
+
 namespace {
 
 using parlomat::distinctSpellings;
@@ -54,3 +56,5 @@ TEST(DistinctSpellings, NumbersGoBeforeTheExtension) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+namespace parlomat {
+
 namespace {
 
 // Code points of the bytes 0x80..0x9F; the five bytes 1252 leaves undefined
@@ -235,3 +237,5 @@ std::string utf8ToCp1252(std::string_view text) {
   static Transliteration transliteration;
   return transliteration.toCp1252(text);
 }
+
+}  // namespace parlomat

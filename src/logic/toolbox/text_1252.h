@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 // True when `text` is well-formed UTF-8 (no overlong forms, no surrogates).
 bool isValidUtf8(std::string_view text);
 // Every 1252 byte as UTF-8 (the five bytes 1252 leaves undefined map to the
@@ -14,3 +16,5 @@ std::string cp1252ToUtf8(std::string_view text);
 // UTF-8 is taken byte for byte. Different names can meet in one spelling:
 // folder_spellings.h keeps the entries of a folder apart.
 std::string utf8ToCp1252(std::string_view text);
+
+}  // namespace parlomat

@@ -20,6 +20,8 @@
 #include "logic/toolbox/text_1252.h"
 #include "tool/recording_names.h"
 
+namespace parlomat {
+
 namespace {
 
 void require(bool holds) {
@@ -92,3 +94,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& name : names) checkRecordingName(name);
   return 0;
 }
+
+}  // namespace parlomat

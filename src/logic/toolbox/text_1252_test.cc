@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace parlomat {
+
 namespace {
 
 TEST(Text1252, EveryByteSurvivesARoundTrip) {
@@ -99,3 +101,5 @@ TEST(Text1252, EmptyAndNulArePassedThrough) {
 }
 
 }  // namespace
+
+}  // namespace parlomat
