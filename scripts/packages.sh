@@ -13,6 +13,8 @@ PARLOMAT_PACKAGES=(
   python3-html5lib
   at-spi2-core python3-pyatspi dbus-daemon
   libbotan-2-dev
+  libicu-dev
+  clang libclang-rt-14-dev
 )
 
 # Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).

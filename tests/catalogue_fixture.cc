@@ -2,6 +2,8 @@
 
 #include "logic/imagedb/image_db.h"
 
+namespace parlomat {
+
 void setAudioCatalogue(const std::vector<std::string>& names) {
   gCurImageSearchPtr = &gAudioFiles;
   initFolders();
@@ -12,3 +14,5 @@ void setAudioCatalogue(const std::vector<std::string>& names) {
     addImageFile(fileName, 0, "Audio/*");
   }
 }
+
+}  // namespace parlomat

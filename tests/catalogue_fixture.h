@@ -5,5 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace parlomat {
+
 // `names` are file names in the program's text, extensions included.
 void setAudioCatalogue(const std::vector<std::string>& names);
+
+}  // namespace parlomat

@@ -1,12 +1,14 @@
 #include "dialog_fixture.h"
 
+namespace parlomat {
+
 namespace {
 int* gCommandCount = nullptr;
 HeadlessPlatform* gPlatform = nullptr;
 
 int testDialogProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t) {
-  if (messg != WM_COMMAND) return 0;
-  if (wParam == IDCANCEL) {
+  if (messg != kMsgCommand) return 0;
+  if (wParam == kIdCancel) {
     gPlatform->endDialog(hDlg, 0);
     return 1;
   }
@@ -32,3 +34,5 @@ void withDialog(HeadlessPlatform& platform, int16_t templateId,
   gCommandCount = nullptr;
   installPlatform(nullptr);
 }
+
+}  // namespace parlomat

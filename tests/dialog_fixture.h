@@ -7,8 +7,12 @@
 
 #include "headless/headless_platform.h"
 
+namespace parlomat {
+
 // Opens dialog `templateId` on `platform` (installed for the call), runs
 // `body` once with its handle, then closes it. Commands the controls report
 // meanwhile are counted in `commands` when given.
 void withDialog(HeadlessPlatform& platform, int16_t templateId,
                 const std::function<void(WindowHandle)>& body, int* commands = nullptr);
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace parlomat {
+
 class ScopedEnv {
  public:
   explicit ScopedEnv(const char* name) : name_(name) {
@@ -25,3 +27,5 @@ class ScopedEnv {
   const char* name_;
   std::optional<std::string> saved_;
 };
+
+}  // namespace parlomat

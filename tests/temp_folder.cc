@@ -1,11 +1,14 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+namespace parlomat {
 
 namespace fs = std::filesystem;
 
@@ -39,3 +42,12 @@ std::string readFileBytes(const fs::path& path) {
 std::string fixtureBytes(const std::string& name) {
   return readFileBytes(fs::path(PARLOMAT_FIXTURES) / name);
 }
+
+int endedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return int(child);
+}
+
+}  // namespace parlomat

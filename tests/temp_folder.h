@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace parlomat {
+
 class TempFolder {
  public:
   TempFolder();
@@ -23,5 +25,10 @@ class TempFolder {
 // Writes `bytes` to `path` (native, UTF-8 on Linux), making its folders.
 void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
 std::string readFileBytes(const std::filesystem::path& path);
+// A process id that no process has: a child's, once it has ended and been
+// reaped.
+int endedProcess();
 // A file of the project's test fixtures (tests/fixtures), read whole.
 std::string fixtureBytes(const std::string& name);
+
+}  // namespace parlomat

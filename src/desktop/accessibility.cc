@@ -7,6 +7,8 @@
 #include "desktop/dialog_window.h"
 #include "desktop/reporting_controls.h"
 
+namespace parlomat {
+
 namespace desktop {
 
 namespace {
@@ -106,3 +108,5 @@ QAccessibleInterface* dialogInterfaces(const QString&, QObject* object) {
 void installAccessibility() { QAccessible::installFactory(dialogInterfaces); }
 
 }  // namespace desktop
+
+}  // namespace parlomat

@@ -4,9 +4,13 @@
 // toggle with its pressed state.
 #pragma once
 
+namespace parlomat {
+
 namespace desktop {
 
 // Installs the accessible interfaces of the dialog classes; once is enough.
 void installAccessibility();
 
 }  // namespace desktop
+
+}  // namespace parlomat

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+namespace parlomat {
+
 namespace desktop {
 
 ColumnText splitAtSpaceRun(const QString& text) {
@@ -24,3 +26,5 @@ int secondColumn(const QStringList& texts, const QFontMetrics& metrics) {
 }
 
 }  // namespace desktop
+
+}  // namespace parlomat

@@ -9,6 +9,9 @@
 
 class QFontMetrics;
 
+namespace parlomat {
+
+
 namespace desktop {
 
 struct ColumnText {
@@ -23,3 +26,5 @@ ColumnText splitAtSpaceRun(const QString& text);
 int secondColumn(const QStringList& texts, const QFontMetrics& metrics);
 
 }  // namespace desktop
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include "desktop/dialog_units.h"
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(ColumnText, SplitsAtTheFirstRunOfSpaces) {
@@ -42,3 +44,5 @@ TEST(ColumnText, TheSecondColumnClearsEveryFirstPart) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -23,26 +23,17 @@
 #include "desktop/name_list_box.h"
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
-#include "logic/listboxes/name_order.h"
+#include "logic/listboxes/control_rules.h"
 #include "logic/resources/pictures.h"
 #include "logic/toolbox/text_1252.h"
 
-namespace {
+namespace parlomat {
 
-// The shortest period a timer gets, as on the platform the program was made for.
-constexpr unsigned kMinimumPeriodMs = 10;
+namespace {
 
 DialogControl* findControl(WindowHandle dlg, int item) {
   DialogWindow* dialog = DialogWindow::fromHandle(dlg);
   return dialog != nullptr ? dialog->control(item) : nullptr;
-}
-
-size_t copyOut(const std::string& text, char* buffer, size_t capacity) {
-  if (buffer == nullptr || capacity == 0) return 0;
-  const size_t n = std::min(text.size(), capacity - 1);
-  memcpy(buffer, text.data(), n);
-  buffer[n] = 0;
-  return n;
 }
 
 std::string controlText(const DialogControl& c) {
@@ -144,12 +135,12 @@ void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) 
         const QSignalBlocker quiet(edit);
         edit->setText(qtFromProgramText(value));
       }
-      dialog->command(item, EN_CHANGE);
+      dialog->command(item, kEditChange);
       break;
     }
     case ControlKind::NameList:
       static_cast<NameListBox*>(c->widget)->setEntryText(value);
-      dialog->command(item, CBN_EDITCHANGE);
+      dialog->command(item, kComboEditChange);
       break;
     case ControlKind::DropDown: {
       auto* list = static_cast<DropDownList*>(c->widget);
@@ -164,7 +155,7 @@ void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) 
 
 size_t DesktopPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
   DialogControl* c = findControl(dlg, item);
-  return copyOut(c != nullptr ? controlText(*c) : std::string(), buffer, capacity);
+  return copyTextOut(c != nullptr ? controlText(*c) : std::string(), buffer, capacity);
 }
 
 int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
@@ -174,10 +165,12 @@ int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text)
   if (c->kind != ControlKind::DropDown) return -1;
   auto* list = static_cast<DropDownList*>(c->widget);
   int row = list->count();
-  if ((c->source->style & CBS_SORT) != 0) {
-    for (row = 0; row < list->count(); ++row) {
-      if (nameListCompare(text, programTextFromQt(list->itemText(row)).c_str()) < 0) break;
-    }
+  if ((c->source->style & kCbsSort) != 0) {
+    std::string rowText;
+    row = sortedInsertRow(row, text, [&](int i) {
+      rowText = programTextFromQt(list->itemText(i));
+      return rowText.c_str();
+    });
   }
   return list->addQuietly(qtFromProgramText(text), row);
 }
@@ -213,12 +206,12 @@ int DesktopPlatform::listGetText(WindowHandle dlg, int item, int row, char* buff
   if (c == nullptr || buffer == nullptr || capacity == 0) return -1;
   if (c->kind == ControlKind::NameList) {
     const std::string* text = static_cast<NameListBox*>(c->widget)->rowText(row);
-    return text != nullptr ? int(copyOut(*text, buffer, capacity)) : -1;
+    return text != nullptr ? int(copyTextOut(*text, buffer, capacity)) : -1;
   }
   if (c->kind == ControlKind::DropDown) {
     auto* list = static_cast<DropDownList*>(c->widget);
     if (row < 0 || row >= list->count()) return -1;
-    return int(copyOut(programTextFromQt(list->itemText(row)), buffer, capacity));
+    return int(copyTextOut(programTextFromQt(list->itemText(row)), buffer, capacity));
   }
   return -1;
 }
@@ -281,7 +274,7 @@ uintptr_t DesktopPlatform::setTimer(unsigned periodMs, TimerProc proc) {
   entry->proc = proc;
   entry->timer = new QTimer;
   entry->timer->setTimerType(Qt::PreciseTimer);
-  entry->timer->setInterval(int(std::clamp<unsigned>(periodMs, kMinimumPeriodMs, INT_MAX)));
+  entry->timer->setInterval(int(timerPeriodMs(periodMs)));
   QObject::connect(entry->timer, &QTimer::timeout, [this, id] { tick(id); });
   entry->timer->start();
   timers_[id] = std::move(entry);
@@ -315,7 +308,7 @@ void DesktopPlatform::tick(uintptr_t id) {
     }
     return;
   }
-  timer.proc(nullptr, WM_TIMER, id, static_cast<unsigned long>(clock_.elapsed()));
+  timer.proc(nullptr, kMsgTimer, id, static_cast<unsigned long>(clock_.elapsed()));
 }
 
 bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
@@ -363,3 +356,5 @@ void DesktopPlatform::closeAudio() {
   soundWatch_->stop();
   sound_.close();
 }
+
+}  // namespace parlomat

@@ -17,6 +17,9 @@
 
 class QTimer;
 class QWidget;
+
+namespace parlomat {
+
 class DialogWindow;
 
 class DesktopPlatform final : public Platform {
@@ -74,3 +77,5 @@ class DesktopPlatform final : public Platform {
   bool ending_ = false;
   std::string outputError_;  // the last output failure, as program text
 };
+
+}  // namespace parlomat

@@ -19,6 +19,8 @@
 #include "logic/resources/control_ids.h"
 #include "logic/resources/pictures.h"
 
+namespace parlomat {
+
 namespace {
 
 // The closed height of a drop-down list, in dialog units, for finding the
@@ -28,12 +30,12 @@ constexpr int kClosedComboHeight = 14;
 bool has(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
 
 bool isLabel(const ControlTemplate& c) {
-  return c.controlClass == ControlClass::Static && has(c.style, WS_VISIBLE) &&
-         (c.style & 0x1F) != SS_BITMAP && c.text != nullptr && c.text[0] != 0;
+  return c.controlClass == ControlClass::Static && has(c.style, kWsVisible) &&
+         (c.style & 0x1F) != kSsBitmap && c.text != nullptr && c.text[0] != 0;
 }
 
 int visibleHeight(const ControlTemplate& c) {
-  if (c.controlClass == ControlClass::ComboBox && (c.style & CBS_TYPEMASK) != CBS_SIMPLE)
+  if (c.controlClass == ControlClass::ComboBox && (c.style & kCbsTypeMask) != kCbsSimple)
     return std::min<int>(c.height, kClosedComboHeight);
   return c.height;
 }
@@ -65,52 +67,52 @@ constexpr int kJoinGapUnits = 4;
 QPixmap logoPixmap() { return QPixmap::fromImage(imageFromBmp(kLogoBmp, kLogoBmp_size)); }
 
 QWidget* makeButton(DialogWindow& dialog, const ControlTemplate& c, ControlKind* kind) {
-  const uint32_t type = c.style & BS_TYPEMASK;
+  const uint32_t type = c.style & kBsTypeMask;
   const QString text = qtFromProgramText(c.text);
   QAbstractButton* button;
-  if (type == BS_AUTOCHECKBOX && !has(c.style, BS_PUSHLIKE)) {
+  if (type == kBsAutoCheckBox && !has(c.style, kBsPushLike)) {
     auto* box = new QCheckBox(text, &dialog);
     // Box on the right, text against it, as a right-aligned check box.
-    if (has(c.exStyle, WS_EX_RIGHT) || has(c.style, BS_RIGHT))
+    if (has(c.exStyle, kWsExRight) || has(c.style, kBsRight))
       box->setLayoutDirection(Qt::RightToLeft);
     button = box;
     *kind = ControlKind::CheckBox;
   } else {
-    auto* push = type == BS_AUTOCHECKBOX ? new ToggleButton(text, &dialog) : new QPushButton(text, &dialog);
-    if (type == BS_AUTOCHECKBOX) {
+    auto* push = type == kBsAutoCheckBox ? new ToggleButton(text, &dialog) : new QPushButton(text, &dialog);
+    if (type == kBsAutoCheckBox) {
       // Stays pressed while checked; Enter on it still means the default.
       push->setCheckable(true);
       push->setAutoDefault(false);
       *kind = ControlKind::CheckBox;
     } else {
       push->setAutoDefault(true);
-      push->setDefault(type == BS_DEFPUSHBUTTON);
+      push->setDefault(type == kBsDefPushButton);
       *kind = ControlKind::PushButton;
     }
     button = push;
   }
   const int id = c.id;
   QObject::connect(button, &QAbstractButton::clicked, &dialog,
-                   [&dialog, id] { dialog.command(id, BN_CLICKED); });
+                   [&dialog, id] { dialog.command(id, kButtonClicked); });
   return button;
 }
 
 QWidget* makeEdit(DialogWindow& dialog, const ControlTemplate& c) {
   auto* edit = new EntryField(&dialog);
-  edit->setFrame(has(c.style, WS_BORDER));
+  edit->setFrame(has(c.style, kWsBorder));
   edit->setText(qtFromProgramText(c.text));
   const int id = c.id;
   QObject::connect(edit, &QLineEdit::textEdited, &dialog,
-                   [&dialog, id] { dialog.command(id, EN_CHANGE); });
+                   [&dialog, id] { dialog.command(id, kEditChange); });
   edit->onFocus = [&dialog, id](bool gained) {
-    dialog.command(id, gained ? EN_SETFOCUS : EN_KILLFOCUS);
+    dialog.command(id, gained ? kEditSetFocus : kEditKillFocus);
   };
   return edit;
 }
 
 QWidget* makeStatic(DialogWindow& dialog, const ControlTemplate& c, ControlKind* kind) {
   auto* label = new QLabel(&dialog);
-  if ((c.style & 0x1F) == SS_BITMAP) {
+  if ((c.style & 0x1F) == kSsBitmap) {
     // A picture shows at its own size, whatever the template says.
     const QPixmap logo = logoPixmap();
     if (!logo.isNull()) label->setPixmap(logo);
@@ -127,8 +129,8 @@ QWidget* makeStatic(DialogWindow& dialog, const ControlTemplate& c, ControlKind*
 
 QWidget* makeComboBox(DialogWindow& dialog, const ControlTemplate& c, ControlKind* kind) {
   const int id = c.id;
-  if ((c.style & CBS_TYPEMASK) == CBS_SIMPLE) {
-    auto* box = new NameListBox(has(c.style, CBS_SORT), &dialog);
+  if ((c.style & kCbsTypeMask) == kCbsSimple) {
+    auto* box = new NameListBox(has(c.style, kCbsSort), &dialog);
     box->setNotify([&dialog, id](unsigned code) { dialog.command(id, code); });
     *kind = ControlKind::NameList;
     return box;
@@ -233,7 +235,7 @@ void setFocusRules(QWidget* widget, const ControlTemplate& c, ControlKind kind) 
     return;
   }
   // Only tab stops are reached with Tab; a click still gives focus.
-  const Qt::FocusPolicy policy = has(c.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+  const Qt::FocusPolicy policy = has(c.style, kWsTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
   widget->setFocusPolicy(policy);
   if (kind == ControlKind::NameList) {
     auto* box = static_cast<NameListBox*>(widget);
@@ -351,15 +353,15 @@ std::vector<DialogControl> buildDialogControls(DialogWindow& dialog) {
     place(widget, c, kind, dialog.baseUnits());
     setFocusRules(widget, c, kind);
     nameForAssistiveTools(widget, source, c, kind);
-    if (kind == ControlKind::Picture && has(c.style, WS_DISABLED)) {
+    if (kind == ControlKind::Picture && has(c.style, kWsDisabled)) {
       // A disabled picture still shows as drawn (and would otherwise be
       // greyed anew at every paint); it just takes no input.
       widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     } else {
-      widget->setEnabled(!has(c.style, WS_DISABLED));
+      widget->setEnabled(!has(c.style, kWsDisabled));
     }
-    widget->setVisible(has(c.style, WS_VISIBLE));
-    if (has(c.style, WS_TABSTOP) && kind != ControlKind::Label && kind != ControlKind::Picture) {
+    widget->setVisible(has(c.style, kWsVisible));
+    if (has(c.style, kWsTabStop) && kind != ControlKind::Label && kind != ControlKind::Picture) {
       QWidget* focusTarget =
           kind == ControlKind::NameList ? static_cast<NameListBox*>(widget)->entry() : widget;
       if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, focusTarget);
@@ -380,3 +382,5 @@ std::vector<DialogControl> buildDialogControls(DialogWindow& dialog) {
   }
   return controls;
 }
+
+}  // namespace parlomat

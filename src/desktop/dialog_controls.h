@@ -9,6 +9,8 @@ class QLabel;
 
 #include "desktop/dialog_window.h"
 
+namespace parlomat {
+
 // Builds every control of `dialog.source()` inside `dialog`, in template
 // order, and wires their notifications to `dialog.command`.
 std::vector<DialogControl> buildDialogControls(DialogWindow& dialog);
@@ -28,3 +30,5 @@ inline constexpr char kProgramTextProperty[] = "programText";
 void showLabelText(const DialogControl& c, DialogBaseUnits units, const char* text);
 // Widens a label whose text is wider than its template width allows.
 void fitLabel(QLabel* label, int templateWidth);
+
+}  // namespace parlomat

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+namespace parlomat {
+
 namespace {
 // a * b / c rounded to the nearest, halves away from zero.
 int mulDiv(int a, int b, int c) {
@@ -35,3 +37,5 @@ QRect dialogUnitsToPixels(int x, int y, int width, int height, DialogBaseUnits b
   return QRect(dialogUnitsToPixelsX(x, base), dialogUnitsToPixelsY(y, base),
                dialogUnitsToPixelsX(width, base), dialogUnitsToPixelsY(height, base));
 }
+
+}  // namespace parlomat

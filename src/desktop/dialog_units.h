@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QRect>
 
+namespace parlomat {
+
 struct DialogBaseUnits {
   int x = 0;  // average width of A-Z and a-z, rounded
   int y = 0;  // font height
@@ -20,3 +22,5 @@ DialogBaseUnits dialogBaseUnits(const QFont& font);
 int dialogUnitsToPixelsX(int units, DialogBaseUnits base);
 int dialogUnitsToPixelsY(int units, DialogBaseUnits base);
 QRect dialogUnitsToPixels(int x, int y, int width, int height, DialogBaseUnits base);
+
+}  // namespace parlomat

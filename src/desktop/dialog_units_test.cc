@@ -6,6 +6,8 @@
 
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(DialogUnits, ConvertWithTheBaseUnitsRoundingToNearest) {
@@ -27,19 +29,23 @@ TEST(DialogUnits, ConvertWithTheBaseUnitsRoundingToNearest) {
   EXPECT_EQ(dialogUnitsToPixels(7, 35, 182, 95, {6, 13}), QRect(11, 57, 273, 154));
 }
 
-TEST(DialogUnits, BaseUnitsComeFromTheFontsLettersAndHeight) {
+// What dialog units mean, whatever the font: four across make an average
+// letter, eight down the font's height; bigger fonts give bigger units.
+TEST(DialogUnits, FourAcrossAreALetterAndEightDownTheFontsHeight) {
   testApplication();
-  const QFont font = dialogFont(8);
-  const DialogBaseUnits units = dialogBaseUnits(font);
-  const QFontMetrics metrics(font);
-  const int letters = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  EXPECT_EQ(units.x, (letters / 26 + 1) / 2);
-  EXPECT_EQ(units.y, metrics.height());
-  // A bigger font gives bigger units.
-  const DialogBaseUnits big = dialogBaseUnits(dialogFont(16));
-  EXPECT_GT(big.x, units.x);
-  EXPECT_GT(big.y, units.y);
+  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  DialogBaseUnits previous{0, 0};
+  for (int points : {8, 12, 16}) {
+    const QFont font = dialogFont(points);
+    const DialogBaseUnits units = dialogBaseUnits(font);
+    const QFontMetrics metrics(font);
+    // 52 letters are 208 units across, give or take a pixel a letter.
+    EXPECT_NEAR(dialogUnitsToPixelsX(4 * 52, units), metrics.horizontalAdvance(letters), 52) << points;
+    EXPECT_NEAR(dialogUnitsToPixelsY(8, units), metrics.height(), 1) << points;
+    EXPECT_GT(units.x, previous.x) << points;
+    EXPECT_GT(units.y, previous.y) << points;
+    previous = units;
+  }
 }
 
 TEST(DialogUnits, TheStandInFontHasTheBaseUnitsTheTemplatesWereDrawnFor) {
@@ -53,3 +59,5 @@ TEST(DialogUnits, TheStandInFontHasTheBaseUnitsTheTemplatesWereDrawnFor) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -9,6 +9,9 @@
 #include "desktop/dialog_controls.h"
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
+#include "logic/listboxes/control_rules.h"
+
+namespace parlomat {
 
 namespace {
 
@@ -22,9 +25,9 @@ bool has(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
 Qt::WindowFlags frameFlags(const DialogTemplate& source, bool owned) {
   Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
   flags |= Qt::CustomizeWindowHint;
-  if (has(source.style, WS_CAPTION)) flags |= Qt::WindowTitleHint;
-  if (has(source.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (has(source.style, WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+  if (has(source.style, kWsCaption)) flags |= Qt::WindowTitleHint;
+  if (has(source.style, kWsSysMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (has(source.style, kWsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
   return flags;
 }
 
@@ -39,7 +42,7 @@ DialogWindow::DialogWindow(const DialogTemplate& source, DialogProc proc, QWidge
   units_ = dialogBaseUnits(font());
   const QSize client(dialogUnitsToPixelsX(source.width, units_),
                      dialogUnitsToPixelsY(source.height, units_));
-  if (has(source.style, WS_THICKFRAME)) {
+  if (has(source.style, kWsThickFrame)) {
     // Smaller, the controls would be cut off.
     setMinimumSize(client);
     resize(client);
@@ -86,7 +89,7 @@ DialogWindow* DialogWindow::topOpen() {
 
 void DialogWindow::focusFirstTabStop() {
   for (const DialogControl& c : controls_) {
-    if (has(c.source->style, WS_TABSTOP | WS_VISIBLE) && !has(c.source->style, WS_DISABLED) &&
+    if (has(c.source->style, kWsTabStop | kWsVisible) && !has(c.source->style, kWsDisabled) &&
         c.widget->focusPolicy() != Qt::NoFocus) {
       c.widget->setFocus(Qt::TabFocusReason);
       return;
@@ -95,7 +98,7 @@ void DialogWindow::focusFirstTabStop() {
 }
 
 intptr_t DialogWindow::run(intptr_t initParam) {
-  const int wantsFocus = proc_(handle(), WM_INITDIALOG, 0, initParam);
+  const int wantsFocus = proc_(handle(), kMsgInitDialog, 0, initParam);
   if (!ended_) {
     if (wantsFocus != 0) focusFirstTabStop();
     show();
@@ -121,7 +124,7 @@ void DialogWindow::cancelAll() {
   std::vector<QPointer<DialogWindow>> dialogs(openDialogs().rbegin(), openDialogs().rend());
   for (const QPointer<DialogWindow>& dialog : dialogs) {
     if (dialog == nullptr || dialog->ended_) continue;
-    dialog->proc_(dialog->handle(), WM_COMMAND, makeCommandWord(IDCANCEL, BN_CLICKED), 0);
+    dialog->proc_(dialog->handle(), kMsgCommand, makeCommandWord(kIdCancel, kButtonClicked), 0);
     if (dialog != nullptr) dialog->end(0);
   }
 }
@@ -131,7 +134,7 @@ void DialogWindow::command(int id, unsigned code) {
   QPointer<DialogWindow> self(this);
   runWhenNotHeld([self, id, code] {
     if (self == nullptr || self->ended_) return;
-    self->proc_(self->handle(), WM_COMMAND, makeCommandWord(unsigned(id), code), 0);
+    self->proc_(self->handle(), kMsgCommand, makeCommandWord(unsigned(id), code), 0);
   });
 }
 
@@ -143,11 +146,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Enter:
         // The default button, even a hidden one.
         event->accept();
-        command(IDOK, BN_CLICKED);
+        command(commandForKey(DialogKey::Enter), kButtonClicked);
         return;
       case Qt::Key_Escape:
         event->accept();
-        command(IDCANCEL, BN_CLICKED);
+        command(commandForKey(DialogKey::Escape), kButtonClicked);
         return;
       default:
         break;
@@ -159,5 +162,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
   // The close box asks; the procedure decides and ends the dialog itself.
   event->ignore();
-  command(IDCANCEL, BN_CLICKED);
+  command(commandForKey(DialogKey::Close), kButtonClicked);
 }
+
+}  // namespace parlomat

@@ -12,6 +12,9 @@
 
 class QEventLoop;
 
+namespace parlomat {
+
+
 enum class ControlKind { PushButton, CheckBox, Edit, Label, Picture, NameList, DropDown };
 
 struct DialogControl {
@@ -51,7 +54,7 @@ class DialogWindow final : public QDialog {
   // does not end it is ended all the same.
   static void cancelAll();
 
-  // Tells the procedure about control `id` (WM_COMMAND); held back while a
+  // Tells the procedure about control `id` (kMsgCommand); held back while a
   // sound is being waited for, dropped once the dialog has been ended.
   void command(int id, unsigned code);
 
@@ -71,3 +74,5 @@ class DialogWindow final : public QDialog {
   bool ended_ = false;
   intptr_t result_ = 0;
 };
+
+}  // namespace parlomat

@@ -14,6 +14,8 @@
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 using DialogWindowTest = DesktopTest;
@@ -44,9 +46,9 @@ void expectBuiltFromTemplate(WindowHandle dlg, const DialogTemplate& source) {
     } else {
       EXPECT_EQ(widget->geometry(), area);
     }
-    EXPECT_EQ(widget->isVisible(), has(c.style, WS_VISIBLE));
+    EXPECT_EQ(widget->isVisible(), has(c.style, kWsVisible));
     if (c.controlClass != ControlClass::Static) {
-      EXPECT_EQ(widget->isEnabled(), !has(c.style, WS_DISABLED));
+      EXPECT_EQ(widget->isEnabled(), !has(c.style, kWsDisabled));
     }
   }
 }
@@ -207,11 +209,11 @@ TEST_F(DialogWindowTest, AltCOpensTheFilterAndAltOPressesOptions) {
     EXPECT_EQ(options->accessibleDescription(), QStringLiteral("Alt+O"));
     gCommands.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-    EXPECT_EQ(gCommands, (std::vector<Command>{{1144, BN_CLICKED}}));
+    EXPECT_EQ(gCommands, (std::vector<Command>{{1144, kButtonClicked}}));
     gCommands.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(filter->hasFocus());
-    EXPECT_NE(std::find(gCommands.begin(), gCommands.end(), Command{1006, CBN_DROPDOWN}), gCommands.end());
+    EXPECT_NE(std::find(gCommands.begin(), gCommands.end(), Command{1006, kComboDropDown}), gCommands.end());
     filter->hidePopup();
   });
 }
@@ -228,7 +230,7 @@ TEST_F(DialogWindowTest, EndDialogEndsTheLoopWithItsValue) {
 int gInitCalls = 0;
 DesktopPlatform* gEndingDesktop = nullptr;
 int endAtOnce(WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) {
-  if (messg == WM_INITDIALOG) {
+  if (messg == kMsgInitDialog) {
     ++gInitCalls;
     gEndingDesktop->endDialog(dlg, 5);
   }
@@ -255,7 +257,7 @@ TEST_F(DialogWindowTest, TheInitialisationMessageCarriesTheGivenValue) {
   seen = 0;
   gEndingDesktop = &desktop;
   auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t lParam) -> int {
-    if (messg == WM_INITDIALOG) {
+    if (messg == kMsgInitDialog) {
       seen = lParam;
       gEndingDesktop->endDialog(dlg, 0);
     }
@@ -271,7 +273,7 @@ TEST_F(DialogWindowTest, AnOwnedDialogOpensOverItsOwner) {
     owner = main;
     gEndingDesktop = &desktop;
     auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
-      if (messg == WM_INITDIALOG) {
+      if (messg == kMsgInitDialog) {
         QWidget* window = DesktopPlatform::dialogWidget(dlg);
         EXPECT_EQ(window->parentWidget(), DesktopPlatform::dialogWidget(owner));
         EXPECT_TRUE(window->isModal());
@@ -322,3 +324,5 @@ TEST_F(DialogWindowTest, CallsWithAHandleThatIsNoOpenDialogDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace parlomat {
+
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
@@ -41,3 +43,5 @@ QImage imageFromBmp(const unsigned char* bytes, size_t size) {
   }
   return image;
 }
+
+}  // namespace parlomat

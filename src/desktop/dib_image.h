@@ -6,5 +6,9 @@
 #include <QImage>
 #include <cstddef>
 
+namespace parlomat {
+
 // The picture in `bytes`, or a null image when they are not such a file.
 QImage imageFromBmp(const unsigned char* bytes, size_t size);
+
+}  // namespace parlomat

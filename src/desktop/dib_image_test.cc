@@ -7,6 +7,8 @@
 
 #include "logic/resources/pictures.h"
 
+namespace parlomat {
+
 namespace {
 
 void putLe(std::vector<unsigned char>& b, size_t at, uint32_t v, int bytes) {
@@ -76,3 +78,5 @@ TEST(DibImage, TheCompiledInPicturesRead) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

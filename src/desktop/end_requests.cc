@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 
+namespace parlomat {
+
 namespace desktop {
 
 namespace {
@@ -81,3 +83,5 @@ bool watchEndRequests(std::function<void()> onEnd) {
 }
 
 }  // namespace desktop
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace parlomat {
+
 namespace desktop {
 
 // Calls `onEnd` on the event loop for each request. Installs the signal
@@ -14,3 +16,5 @@ namespace desktop {
 bool watchEndRequests(std::function<void()> onEnd);
 
 }  // namespace desktop
+
+}  // namespace parlomat

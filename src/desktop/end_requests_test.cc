@@ -12,6 +12,8 @@
 
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 using EndTest = DesktopTest;
@@ -46,15 +48,15 @@ TEST_F(EndTest, EndingCancelsEveryDialogTopFirstAndClosesTheBoxes) {
   // Main dialog, options dialog over it, a message box over that; the end
   // comes while the box is up.
   gOnCommand = [](WindowHandle dlg, Command command) {
-    if (command.id == IDCANCEL) gDesktop->endDialog(dlg, 7);
+    if (command.id == kIdCancel) gDesktop->endDialog(dlg, 7);
   };
   const intptr_t result = runDialog(desktop, kMainDialogID, [](WindowHandle main) {
     auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) -> int {
-      if (messg == WM_COMMAND && (wParam & 0xFFFF) == IDCANCEL) {
-        gCommands.push_back({IDCANCEL, 128});
+      if (messg == kMsgCommand && (wParam & 0xFFFF) == kIdCancel) {
+        gCommands.push_back({kIdCancel, 128});
         gDesktop->endDialog(dlg, 5);
       }
-      if (messg != WM_INITDIALOG) return 1;
+      if (messg != kMsgInitDialog) return 1;
       QTimer::singleShot(0, [] {
         QTimer::singleShot(50, [] { gDesktop->endProgram(); });
         gBoxResult = gDesktop->messageBox("Error", "Name not found.");
@@ -66,7 +68,7 @@ TEST_F(EndTest, EndingCancelsEveryDialogTopFirstAndClosesTheBoxes) {
   EXPECT_EQ(result, 7);
   EXPECT_EQ(gBoxResult, 0);  // closed by the end, not by the user
   // The options dialog heard its cancel before the main dialog did.
-  EXPECT_EQ(gCommands, (std::vector<Command>{{IDCANCEL, 128}, {IDCANCEL, BN_CLICKED}}));
+  EXPECT_EQ(gCommands, (std::vector<Command>{{kIdCancel, 128}, {kIdCancel, kButtonClicked}}));
   // Nothing starts any more.
   EXPECT_TRUE(desktop.ending());
   EXPECT_EQ(desktop.setTimer(10, noTick), 0u);
@@ -74,3 +76,5 @@ TEST_F(EndTest, EndingCancelsEveryDialogTopFirstAndClosesTheBoxes) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

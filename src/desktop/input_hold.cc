@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace parlomat {
+
 namespace {
 
 bool isUserInput(QEvent::Type type) {
@@ -110,3 +112,5 @@ void runWhenNotHeld(std::function<void()> action) {
     action();
   }
 }
+
+}  // namespace parlomat

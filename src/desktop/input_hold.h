@@ -5,9 +5,13 @@
 
 #include <functional>
 
+namespace parlomat {
+
 // True while a wait is running.
 bool inputHeld();
 // Runs the event loop, user input excluded, until `done()` returns true.
 void waitHoldingInput(const std::function<bool()>& done);
 // Runs `action` now, or after the wait when one is running.
 void runWhenNotHeld(std::function<void()> action);
+
+}  // namespace parlomat

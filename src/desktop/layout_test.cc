@@ -18,6 +18,8 @@
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 using LayoutTest = DesktopTest;
@@ -113,7 +115,7 @@ TEST_F(LayoutTest, TheOptionsDialogOpensCentredOverTheMainDialogAndABoxOverIt) {
     static QRect mainFrame;
     mainFrame = DesktopPlatform::dialogWidget(main)->frameGeometry();
     auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
-      if (messg != WM_INITDIALOG) return 1;
+      if (messg != kMsgInitDialog) return 1;
       QTimer::singleShot(0, [dlg] {
         QWidget* window = DesktopPlatform::dialogWidget(dlg);
         for (int item : {1141, 1153, 1154}) gDesktop->setItemText(dlg, item, "7.5");
@@ -141,3 +143,5 @@ TEST_F(LayoutTest, TheOptionsDialogOpensCentredOverTheMainDialogAndABoxOverIt) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -6,12 +6,13 @@
 #include "desktop/end_requests.h"
 #include "desktop/sdl_library.h"
 #include "desktop/sound_player.h"
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 #include "logic/resources/string_table.h"
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/shell/dialog_stack.h"
-#include "logic/shell/parlomat_main.h"
+#include "logic/speaking/parlomat_main.h"
 
+namespace parlomat {
 namespace {
 DesktopPlatform* gDesktop = nullptr;
 bool gEndedThroughProgram = false;
@@ -30,8 +31,10 @@ void keepSettingsAtUnexpectedEnd() {
   if (!gEndedThroughProgram && gDlgStack > 0) writeUserPrefs();
 }
 }  // namespace
+}  // namespace parlomat
 
 int main(int, char**) {
+  using namespace parlomat;
   // Loads, and starts the audio, while Qt starts; the first sound waits for
   // it if it must.
   desktop::startLoadingSdl(SoundPlayer::startAudio);

@@ -7,8 +7,10 @@
 
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
-#include "logic/listboxes/name_order.h"
+#include "logic/listboxes/control_rules.h"
 #include "platform/platform.h"
+
+namespace parlomat {
 
 NameListModel::NameListModel(const std::vector<std::string>& pool,
                              const std::vector<uint32_t>& order, QObject* parent)
@@ -58,7 +60,7 @@ NameListBox::NameListBox(bool sorted, QWidget* parent)
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { viewSelectionChanged(); });
   connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (index.isValid() && notify_) notify_(CBN_DBLCLK);
+    if (index.isValid() && notify_) notify_(kComboDoubleClick);
   });
 }
 
@@ -75,14 +77,10 @@ int NameListBox::wholeRowsHeight(int height) const {
 
 int NameListBox::addString(std::string_view text) {
   const std::string key(text);
-  const auto before = [this](const std::string& value, uint32_t index) {
-    return nameListCompare(value.c_str(), pool_[index].c_str()) < 0;
-  };
-  // Lists are mostly filled in order: one comparison with the last row then.
-  const bool atEnd = !sorted_ || order_.empty() || !before(key, order_.back());
-  const auto position =
-      atEnd ? order_.end() : std::upper_bound(order_.begin(), order_.end(), key, before);
-  const int row = int(position - order_.begin());
+  const int row = sorted_ ? sortedInsertRow(int(order_.size()), key.c_str(),
+                                            [this](int i) { return pool_[order_[size_t(i)]].c_str(); })
+                          : int(order_.size());
+  const auto position = order_.begin() + row;
   model_->beginBatch();
   pool_.push_back(key);
   order_.insert(position, uint32_t(pool_.size() - 1));
@@ -154,20 +152,18 @@ void NameListBox::typed() {
   syncView();
   const std::string text = entryText();
   selection_ = -1;
-  for (int row = 0; row < count(); ++row) {
-    if (nameHasPrefix(rowText(row)->c_str(), text.c_str())) {
-      caret_ = row;
-      quiet_ = true;
-      list_->selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::Clear);
-      scrollToRow(row, true);
-      quiet_ = false;
-      break;
-    }
+  const int row = typeAheadRow(count(), text.c_str(), [this](int i) { return rowText(i)->c_str(); });
+  if (row >= 0) {
+    caret_ = row;
+    quiet_ = true;
+    list_->selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::Clear);
+    scrollToRow(row, true);
+    quiet_ = false;
   }
   quiet_ = true;
   list_->selectionModel()->clearSelection();
   quiet_ = false;
-  if (notify_) notify_(CBN_EDITCHANGE);
+  if (notify_) notify_(kComboEditChange);
 }
 
 void NameListBox::viewSelectionChanged() {
@@ -190,7 +186,7 @@ void NameListBox::userSelects(int row) {
   caret_ = row;
   setEntryText(*rowText(row));
   syncView();
-  if (changed && notify_) notify_(CBN_SELCHANGE);
+  if (changed && notify_) notify_(kComboSelChange);
 }
 
 bool NameListBox::entryKey(int key) {
@@ -213,3 +209,5 @@ void NameListBox::resizeEvent(QResizeEvent* event) {
   entry_->setGeometry(0, 0, width(), fieldHeight);
   list_->setGeometry(0, fieldHeight, width(), std::max(0, height() - fieldHeight));
 }
+
+}  // namespace parlomat

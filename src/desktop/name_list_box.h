@@ -14,6 +14,9 @@
 
 class QLineEdit;
 class QListView;
+
+namespace parlomat {
+
 class EntryField;  // reporting_controls.h
 
 class NameListModel final : public QAbstractListModel {
@@ -92,3 +95,5 @@ class NameListBox final : public QWidget {
   QListView* list_;
   NameListModel* model_;
 };
+
+}  // namespace parlomat

@@ -11,6 +11,8 @@
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 class NotificationTest : public DesktopTest {
@@ -26,17 +28,17 @@ TEST_F(NotificationTest, EditFieldsReportEveryChangeOfTheirText) {
     auto* field = controlOf<QLineEdit>(dlg, 1141);
     // Set by the program: reported before the call returns.
     desktop.setItemText(dlg, 1141, "2");
-    EXPECT_EQ(take(), (Commands{{1141, EN_CHANGE}}));
+    EXPECT_EQ(take(), (Commands{{1141, kEditChange}}));
     // Typed: one report a keystroke, and the focus comes and goes.
     field->setFocus();
     QTest::keyClicks(field, "34");
     desktop.getItemText(dlg, 1141, nullptr, 0);
     controlOf<QLineEdit>(dlg, 1153)->setFocus();
-    EXPECT_EQ(take(), (Commands{{1141, EN_SETFOCUS},
-                                {1141, EN_CHANGE},
-                                {1141, EN_CHANGE},
-                                {1141, EN_KILLFOCUS},
-                                {1153, EN_SETFOCUS}}));
+    EXPECT_EQ(take(), (Commands{{1141, kEditSetFocus},
+                                {1141, kEditChange},
+                                {1141, kEditChange},
+                                {1141, kEditKillFocus},
+                                {1153, kEditSetFocus}}));
     char text[8];
     EXPECT_EQ(desktop.getItemText(dlg, 1141, text, sizeof text), 3u);
     EXPECT_STREQ(text, "234");
@@ -46,13 +48,13 @@ TEST_F(NotificationTest, EditFieldsReportEveryChangeOfTheirText) {
 TEST_F(NotificationTest, ButtonsReportClicksAndCheckBoxesToggleThemselves) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
     QTest::mouseClick(DesktopPlatform::controlWidget(dlg, 1140), Qt::LeftButton);
-    EXPECT_EQ(take(), (Commands{{1140, BN_CLICKED}}));
+    EXPECT_EQ(take(), (Commands{{1140, kButtonClicked}}));
     for (int box : {1150, 1147}) {
       QTest::mouseClick(DesktopPlatform::controlWidget(dlg, box), Qt::LeftButton);
       EXPECT_EQ(desktop.isButtonChecked(dlg, box), 1u);
       QTest::mouseClick(DesktopPlatform::controlWidget(dlg, box), Qt::LeftButton);
       EXPECT_EQ(desktop.isButtonChecked(dlg, box), 0u);
-      EXPECT_EQ(take(), (Commands{{box, BN_CLICKED}, {box, BN_CLICKED}}));
+      EXPECT_EQ(take(), (Commands{{box, kButtonClicked}, {box, kButtonClicked}}));
       // Set by the program: no report.
       desktop.checkButton(dlg, box, 1);
       EXPECT_EQ(desktop.isButtonChecked(dlg, box), 1u);
@@ -69,7 +71,7 @@ TEST_F(NotificationTest, EnterPressesTheDefaultButtonEvenWhenItIsHidden) {
       take();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-      EXPECT_EQ(take(), (Commands{{IDOK, BN_CLICKED}, {IDOK, BN_CLICKED}}));
+      EXPECT_EQ(take(), (Commands{{kIdOk, kButtonClicked}, {kIdOk, kButtonClicked}}));
     });
   }
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
@@ -79,7 +81,7 @@ TEST_F(NotificationTest, EnterPressesTheDefaultButtonEvenWhenItIsHidden) {
     DesktopPlatform::controlWidget(dlg, 1147)->setFocus();
     take();
     QTest::keyClick(DesktopPlatform::controlWidget(dlg, 1147), Qt::Key_Return);
-    EXPECT_EQ(take(), (Commands{{IDOK, BN_CLICKED}}));
+    EXPECT_EQ(take(), (Commands{{kIdOk, kButtonClicked}}));
     EXPECT_EQ(desktop.isButtonChecked(dlg, 1147), 0u);
   });
 }
@@ -91,7 +93,7 @@ TEST_F(NotificationTest, EscapeAndTheCloseBoxAskToCancelAndLeaveTheWindowOpen) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QWidget* window = DesktopPlatform::dialogWidget(dlg);
     window->close();
-    EXPECT_EQ(take(), (Commands{{IDCANCEL, BN_CLICKED}, {IDCANCEL, BN_CLICKED}}));
+    EXPECT_EQ(take(), (Commands{{kIdCancel, kButtonClicked}, {kIdCancel, kButtonClicked}}));
     EXPECT_TRUE(window->isVisible());
   });
 }
@@ -125,11 +127,11 @@ TEST_F(NotificationTest, TheFilterReportsSelectionOpeningClosingAndFocus) {
     filter->showPopup();
     filter->hidePopup();
     controlOf<NameListBox>(dlg, 999)->entry()->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(take(), (Commands{{1006, CBN_SETFOCUS},
-                                {1006, CBN_SELCHANGE},
-                                {1006, CBN_DROPDOWN},
-                                {1006, CBN_CLOSEUP},
-                                {1006, CBN_KILLFOCUS}}));
+    EXPECT_EQ(take(), (Commands{{1006, kComboSetFocus},
+                                {1006, kComboSelChange},
+                                {1006, kComboDropDown},
+                                {1006, kComboCloseUp},
+                                {1006, kComboKillFocus}}));
     EXPECT_EQ(desktop.listGetSelection(dlg, 1006), 1);
     desktop.listSetSelection(dlg, 1006, 0);
     desktop.listSetSelection(dlg, 1006, 7);
@@ -228,8 +230,8 @@ TEST_F(NameListTest, TypingClearsTheSelectionAndScrollsToTheFirstMatchingRow) {
     box->entry()->selectAll();
     take();
     QTest::keyClicks(box->entry(), "rea");
-    EXPECT_EQ(take(), (Commands{{kList, CBN_EDITCHANGE}, {kList, CBN_EDITCHANGE},
-                                {kList, CBN_EDITCHANGE}}));
+    EXPECT_EQ(take(), (Commands{{kList, kComboEditChange}, {kList, kComboEditChange},
+                                {kList, kComboEditChange}}));
     EXPECT_EQ(desktop.listGetSelection(dlg, kList), -1);
     EXPECT_TRUE(box->list()->selectionModel()->selectedIndexes().isEmpty());
     // "Réaumur" begins with "rea" as the list orders letters.
@@ -239,7 +241,7 @@ TEST_F(NameListTest, TypingClearsTheSelectionAndScrollsToTheFirstMatchingRow) {
     EXPECT_STREQ(text, "rea");
     // Set by the program: reported as typing is.
     desktop.setItemText(dlg, kList, "Tycho");
-    EXPECT_EQ(take(), (Commands{{kList, CBN_EDITCHANGE}}));
+    EXPECT_EQ(take(), (Commands{{kList, kComboEditChange}}));
   });
 }
 
@@ -248,7 +250,7 @@ TEST_F(NameListTest, AClickSelectsAndADoubleClickIsReported) {
     fill(dlg, {"Abbe", "Copernicus", "Tycho"});
     auto* box = controlOf<NameListBox>(dlg, kList);
     QTest::mouseClick(box->list()->viewport(), Qt::LeftButton, {}, rowCentre(box, 1));
-    EXPECT_EQ(take(), (Commands{{kList, CBN_SELCHANGE}}));
+    EXPECT_EQ(take(), (Commands{{kList, kComboSelChange}}));
     EXPECT_EQ(desktop.listGetSelection(dlg, kList), 1);
     char text[64];
     desktop.getItemText(dlg, kList, text, sizeof text);
@@ -259,7 +261,7 @@ TEST_F(NameListTest, AClickSelectsAndADoubleClickIsReported) {
     QTest::mouseRelease(box->list()->viewport(), Qt::LeftButton, {}, third);
     QTest::mouseDClick(box->list()->viewport(), Qt::LeftButton, {}, third);
     QTest::mouseRelease(box->list()->viewport(), Qt::LeftButton, {}, third);
-    EXPECT_EQ(take(), (Commands{{kList, CBN_SELCHANGE}, {kList, CBN_DBLCLK}}));
+    EXPECT_EQ(take(), (Commands{{kList, kComboSelChange}, {kList, kComboDoubleClick}}));
     EXPECT_EQ(desktop.listGetSelection(dlg, kList), 2);
   });
 }
@@ -278,8 +280,8 @@ TEST_F(NameListTest, ArrowKeysInTheFieldMoveTheSelection) {
     QTest::keyClick(box->entry(), Qt::Key_Down);  // stays on the last row
     QTest::keyClick(box->entry(), Qt::Key_Up);
     EXPECT_EQ(desktop.listGetSelection(dlg, kList), 1);
-    EXPECT_EQ(take(), (Commands{{kList, CBN_SELCHANGE}, {kList, CBN_SELCHANGE},
-                                {kList, CBN_SELCHANGE}}));
+    EXPECT_EQ(take(), (Commands{{kList, kComboSelChange}, {kList, kComboSelChange},
+                                {kList, kComboSelChange}}));
     char text[64];
     desktop.getItemText(dlg, kList, text, sizeof text);
     EXPECT_STREQ(text, "Copernicus");
@@ -308,3 +310,5 @@ TEST_F(NameListTest, AFullRebuildReachesTheViewInOneStep) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -6,5 +6,9 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 QString qtFromProgramText(std::string_view text);
 std::string programTextFromQt(const QString& text);
+
+}  // namespace parlomat

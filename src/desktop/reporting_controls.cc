@@ -12,6 +12,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 void EntryField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (event->reason() != Qt::PopupFocusReason && onFocus) onFocus(true);
@@ -81,7 +83,7 @@ class ColumnsDelegate final : public QStyledItemDelegate {
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
   setItemDelegate(new ColumnsDelegate(this));
   connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-    if (!quiet_) notify(CBN_SELCHANGE);
+    if (!quiet_) notify(kComboSelChange);
   });
 }
 
@@ -109,7 +111,7 @@ void DropDownList::resetQuietly() {
 
 void DropDownList::showPopup() {
   if (!open_) {
-    notify(CBN_DROPDOWN);
+    notify(kComboDropDown);
     open_ = true;
   }
   QComboBox::showPopup();
@@ -119,7 +121,7 @@ void DropDownList::hidePopup() {
   QComboBox::hidePopup();
   if (open_) {
     open_ = false;
-    notify(CBN_CLOSEUP);
+    notify(kComboCloseUp);
   }
 }
 
@@ -129,7 +131,7 @@ void DropDownList::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
   if (!focused_ && !open_ && event->reason() != Qt::PopupFocusReason) {
     focused_ = true;
-    notify(CBN_SETFOCUS);
+    notify(kComboSetFocus);
   }
 }
 
@@ -137,7 +139,7 @@ void DropDownList::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
   if (focused_ && !open_ && event->reason() != Qt::PopupFocusReason) {
     focused_ = false;
-    notify(CBN_KILLFOCUS);
+    notify(kComboKillFocus);
   }
 }
 
@@ -165,3 +167,5 @@ void DropDownList::paintEvent(QPaintEvent* event) {
 void DropDownList::notify(unsigned code) {
   if (onNotify) onNotify(code);
 }
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <functional>
 
+namespace parlomat {
+
 // A one-line edit field. `onFocus(true/false)` on focus in and out (not for
 // pop-ups such as its context menu); `onKey` may claim a key press.
 class EntryField final : public QLineEdit {
@@ -59,3 +61,5 @@ class DropDownList final : public QComboBox {
   bool open_ = false;
   bool focused_ = false;
 };
+
+}  // namespace parlomat

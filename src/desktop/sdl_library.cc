@@ -5,7 +5,7 @@
 #include <future>
 #include <mutex>
 
-namespace desktop {
+namespace parlomat::desktop {
 
 namespace {
 
@@ -96,4 +96,4 @@ EarlyStart takeEarlyStart() {
   return gLoad.get().early;
 }
 
-}  // namespace desktop
+}  // namespace parlomat::desktop

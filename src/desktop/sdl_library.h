@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace desktop {
+namespace parlomat::desktop {
 
 struct SdlFunctions {
   decltype(&SDL_GetError) GetError;
@@ -58,4 +58,4 @@ EarlyStart takeEarlyStart();
 const SdlFunctions* sdl();
 const char* sdlLoadError();
 
-}  // namespace desktop
+}  // namespace parlomat::desktop

@@ -7,6 +7,8 @@
 #include "desktop/sdl_library.h"
 #include "headless/test_wave.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(SdlLibraryTest, TheSystemLibraryGivesFunctionsThatWork) {
@@ -51,3 +53,5 @@ TEST(SdlLibraryTest, ALibraryThatCannotServeSaysWhy) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

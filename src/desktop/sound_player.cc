@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdio>
 
+namespace parlomat {
+
 namespace {
 // A small device buffer, so that a stop is heard at once; not smaller, so
 // that a busy machine does not starve the sound server.
@@ -150,3 +152,5 @@ bool SoundPlayer::playing() {
   sdl_->PauseAudioDevice(device_, 1);
   return false;
 }
+
+}  // namespace parlomat

@@ -12,6 +12,8 @@
 
 #include "desktop/sdl_library.h"
 
+namespace parlomat {
+
 class SoundPlayer {
  public:
   SoundPlayer() = default;
@@ -59,3 +61,5 @@ class SoundPlayer {
   Clock::time_point drainedAt_{};
   Clock::time_point endsNoEarlierThan_{};
 };
+
+}  // namespace parlomat

@@ -16,6 +16,8 @@
 #include "headless/test_wave.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 // A 16-bit mono tone at 8 kHz whose every sample differs from its
@@ -153,7 +155,7 @@ TEST_F(SoundTest, InputDuringAWaitIsHeldAndActedOnAfterwardsInOrder) {
     EXPECT_TRUE(gCommands.empty());
     QTest::qWait(10);
     EXPECT_EQ(entry->text(), QStringLiteral("ab"));
-    EXPECT_EQ(gCommands, (std::vector<Command>{{999, CBN_EDITCHANGE}, {999, CBN_EDITCHANGE}}));
+    EXPECT_EQ(gCommands, (std::vector<Command>{{999, kComboEditChange}, {999, kComboEditChange}}));
     // The ticks that fell due became one.
     EXPECT_EQ(gTicksDuringWait, 1u);
     desktop.killTimer(timer);
@@ -161,3 +163,5 @@ TEST_F(SoundTest, InputDuringAWaitIsHeldAndActedOnAfterwardsInOrder) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

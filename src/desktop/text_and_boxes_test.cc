@@ -11,6 +11,8 @@
 #include "desktop/qt_text.h"
 #include "desktop_test_support.h"
 
+namespace parlomat {
+
 namespace {
 
 using TextTest = DesktopTest;
@@ -118,7 +120,7 @@ int gTicks = 0;
 uintptr_t gTickId = 0;
 DesktopPlatform* gTimerDesktop = nullptr;
 void countTick(WindowHandle, unsigned messg, uintptr_t id, unsigned long) {
-  EXPECT_EQ(messg, WM_TIMER);
+  EXPECT_EQ(messg, kMsgTimer);
   EXPECT_EQ(id, gTickId);
   ++gTicks;
 }
@@ -154,3 +156,5 @@ TEST_F(TextTest, ATimerMayStopItselfFromItsOwnTick) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "logic/listboxes/name_order.h"
+#include "logic/listboxes/control_rules.h"
 #include "logic/toolbox/text_1252.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 namespace {
 
-constexpr uint32_t BS_CHECKBOX = 0x0002, BS_3STATE = 0x0005, BS_AUTO3STATE = 0x0006;
+constexpr uint32_t kBsCheckBox = 0x0002, kBs3State = 0x0005, kBsAuto3State = 0x0006;
 // A row of a list is a line of the 8-point font; the entry field above a
 // simple combo box's list takes a little more.
 constexpr int kRowPixels = 13;
@@ -46,8 +48,8 @@ std::vector<HeadlessControl> buildControls(const DialogTemplate& dialog) {
     c.controlClass = t.controlClass;
     c.style = t.style;
     c.text = t.text != nullptr ? t.text : "";
-    c.visible = (t.style & WS_VISIBLE) != 0;
-    c.enabled = (t.style & WS_DISABLED) == 0;
+    c.visible = (t.style & kWsVisible) != 0;
+    c.enabled = (t.style & kWsDisabled) == 0;
     c.pageRows = pageRowsOf(t);
     controls.push_back(std::move(c));
   }
@@ -64,19 +66,19 @@ HeadlessControl* findControl(std::vector<HeadlessControl>& controls, int id) {
 bool isButton(const HeadlessControl& c) { return c.controlClass == ControlClass::Button; }
 
 bool isAutoCheckBox(const HeadlessControl& c) {
-  uint32_t type = c.style & BS_TYPEMASK;
-  return isButton(c) && (type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE);
+  uint32_t type = c.style & kBsTypeMask;
+  return isButton(c) && (type == kBsAutoCheckBox || type == kBsAuto3State);
 }
 
 bool isCheckBox(const HeadlessControl& c) {
-  uint32_t type = c.style & BS_TYPEMASK;
-  return isAutoCheckBox(c) || (isButton(c) && (type == BS_CHECKBOX || type == BS_3STATE));
+  uint32_t type = c.style & kBsTypeMask;
+  return isAutoCheckBox(c) || (isButton(c) && (type == kBsCheckBox || type == kBs3State));
 }
 
 bool isComboBox(const HeadlessControl& c) { return c.controlClass == ControlClass::ComboBox; }
 
 bool isDropDownList(const HeadlessControl& c) {
-  return isComboBox(c) && (c.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
+  return isComboBox(c) && (c.style & kCbsTypeMask) == kCbsDropDownList;
 }
 
 bool takesTyping(const HeadlessControl& c) {
@@ -84,26 +86,21 @@ bool takesTyping(const HeadlessControl& c) {
 }
 
 unsigned textChangeCode(const HeadlessControl& c) {
-  return isComboBox(c) ? CBN_EDITCHANGE : EN_CHANGE;
+  return isComboBox(c) ? kComboEditChange : kEditChange;
 }
 
 void toggleCheck(HeadlessControl& c) {
-  if ((c.style & BS_TYPEMASK) == BS_AUTO3STATE)
+  if ((c.style & kBsTypeMask) == kBsAuto3State)
     c.checkState = (c.checkState + 1) % 3;
   else
     c.checkState = c.checkState == 1 ? 0 : 1;
 }
 
 int addRow(HeadlessControl& c, std::string text) {
-  auto at = c.rows.end();
-  if ((c.style & CBS_SORT) != 0) {
-    at = std::upper_bound(c.rows.begin(), c.rows.end(), text,
-                          [](const std::string& a, const std::string& b) {
-                            return nameListCompare(a.c_str(), b.c_str()) < 0;
-                          });
-  }
-  int row = int(at - c.rows.begin());
-  c.rows.insert(at, std::move(text));
+  int row = int(c.rows.size());
+  if ((c.style & kCbsSort) != 0)
+    row = sortedInsertRow(row, text.c_str(), [&](int i) { return c.rows[size_t(i)].c_str(); });
+  c.rows.insert(c.rows.begin() + row, std::move(text));
   if (c.selection >= row) ++c.selection;
   return row;
 }
@@ -154,13 +151,9 @@ void replaceSelection(HeadlessControl& c, std::string_view keys) {
 
 void followTypedText(HeadlessControl& c) {
   c.selection = -1;
-  if (c.text.empty()) return;
-  for (size_t row = 0; row < c.rows.size(); ++row) {
-    if (nameHasPrefix(c.rows[row].c_str(), c.text.c_str())) {
-      c.topRow = int(row);
-      return;
-    }
-  }
+  int row = typeAheadRow(int(c.rows.size()), c.text.c_str(),
+                         [&](int i) { return c.rows[size_t(i)].c_str(); });
+  if (row >= 0) c.topRow = row;
 }
 
 std::string describeControl(const HeadlessControl& c) {
@@ -191,3 +184,5 @@ std::vector<std::string> describeRows(const HeadlessControl& c) {
   }
   return lines;
 }
+
+}  // namespace parlomat

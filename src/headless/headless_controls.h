@@ -11,6 +11,8 @@
 
 #include "logic/resources/dialog_templates.h"
 
+namespace parlomat {
+
 struct HeadlessControl {
   int id = -1;
   ControlClass controlClass = ControlClass::Static;
@@ -72,3 +74,5 @@ void followTypedText(HeadlessControl& c);
 std::string describeControl(const HeadlessControl& c);
 // A summary line, then one line per row, the selected row marked "> ".
 std::vector<std::string> describeRows(const HeadlessControl& c);
+
+}  // namespace parlomat

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "logic/listboxes/name_order.h"
+
+namespace parlomat {
 
 namespace {
 
@@ -76,19 +77,21 @@ TEST(HeadlessControls, UnsortedListAppends) {
   EXPECT_EQ(visibleText(filter), "Bays");
 }
 
-TEST(HeadlessControls, FillingAFullListIsFast) {
+// A full catalogue in scrambled order, with names that differ only in case
+// or accent, comes out in the name order with every row kept.
+TEST(HeadlessControls, AFullListIsFiledInTheNameOrder) {
   std::vector<std::string> names;
-  for (int i = 0; i < 3325; ++i) {
+  for (int i = 0; i < 3322; ++i) {
     char name[32];
-    snprintf(name, sizeof name, "Name %05d", (i * 7919) % 3325);  // scrambled order
+    snprintf(name, sizeof name, "Name %05d", (i * 7919) % 3322);  // scrambled order
     names.push_back(name);
   }
+  for (const char* twin : {"name 01000", "N\xE1me 01000", "NAME 01000"}) names.push_back(twin);
   HeadlessControl list = nameList();
-  auto begin = std::chrono::steady_clock::now();
   for (const std::string& name : names) addRow(list, name);
-  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin);
-  printf("3325 rows filed in %.1f ms\n", ms.count());
   ASSERT_EQ(list.rows.size(), 3325u);
+  EXPECT_EQ(std::vector<std::string>(list.rows.begin() + 1000, list.rows.begin() + 1004),
+            (std::vector<std::string>{"NAME 01000", "Name 01000", "N\xE1me 01000", "name 01000"}));
   EXPECT_TRUE(std::is_sorted(list.rows.begin(), list.rows.end(), [](auto& a, auto& b) {
     return nameListCompare(a.c_str(), b.c_str()) < 0;
   }));
@@ -179,3 +182,5 @@ TEST(HeadlessControls, Descriptions) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -7,16 +7,16 @@
 #include <limits>
 
 #include "headless/wave_length.h"
+#include "logic/listboxes/control_rules.h"
 #include "logic/resources/dialog_templates.h"
 #include "logic/toolbox/text_1252.h"
+
+namespace parlomat {
 
 namespace {
 
 // Deep enough for any program; stops a procedure that opens dialogs forever.
 constexpr size_t kMaxOpenDialogs = 16;
-// The platform's own limits on a timer's period.
-constexpr unsigned kMinTimerMs = 10;
-constexpr unsigned kMaxTimerMs = 0x7FFFFFFF;
 
 std::string quoted(const char* text1252) {
   return "\"" + cp1252ToUtf8(text1252 != nullptr ? text1252 : "") + "\"";
@@ -35,7 +35,7 @@ WindowRect outerRect(const DialogTemplate& t) {
 }
 
 bool isSimpleCombo(const HeadlessControl& c) {
-  return isComboBox(c) && (c.style & CBS_TYPEMASK) == CBS_SIMPLE;
+  return isComboBox(c) && (c.style & kCbsTypeMask) == kCbsSimple;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ intptr_t HeadlessPlatform::runModalDialog(int16_t templateId, WindowHandle, Dial
   dialog.controls = buildControls(*t);
   dialog.rect = outerRect(*t);
 
-  proc(handleOf(dialog), WM_INITDIALOG, 0, initParam);
+  proc(handleOf(dialog), kMsgInitDialog, 0, initParam);
   record("dialog " + std::to_string(templateId) + " open");
   runLoop(dialog);
   record("dialog " + std::to_string(templateId) + " closed");
@@ -78,7 +78,7 @@ void HeadlessPlatform::runLoop(HeadlessDialog& dialog) {
       break;
     }
     closeSent = true;
-    send(dialog, IDCANCEL, BN_CLICKED);
+    send(dialog, kIdCancel, kButtonClicked);
   }
 }
 
@@ -90,7 +90,7 @@ void HeadlessPlatform::endDialog(WindowHandle dlg, intptr_t result) {
 }
 
 void HeadlessPlatform::send(HeadlessDialog& dialog, int item, unsigned code) {
-  dialog.proc(handleOf(dialog), WM_COMMAND, makeCommandWord(unsigned(item), code), 0);
+  dialog.proc(handleOf(dialog), kMsgCommand, makeCommandWord(unsigned(item), code), 0);
 }
 
 void HeadlessPlatform::setInputSource(InputSource source) {
@@ -146,19 +146,12 @@ void HeadlessPlatform::setItemText(WindowHandle dlg, int item, const char* text)
 }
 
 namespace {
-// Copies at most `capacity` - 1 bytes of `text` into `buffer`, terminated.
-size_t copyOut(const std::string& text, char* buffer, size_t capacity) {
-  size_t n = std::min(text.size(), capacity - 1);
-  memcpy(buffer, text.data(), n);
-  buffer[n] = 0;
-  return n;
-}
 }  // namespace
 
 size_t HeadlessPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
   if (buffer == nullptr || capacity == 0) return 0;
   HeadlessControl* c = controlOf(dlg, item);
-  return copyOut(c != nullptr ? visibleText(*c) : std::string(), buffer, capacity);
+  return copyTextOut(c != nullptr ? visibleText(*c) : std::string(), buffer, capacity);
 }
 
 int HeadlessPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
@@ -187,7 +180,7 @@ int HeadlessPlatform::listGetText(WindowHandle dlg, int item, int row, char* buf
   HeadlessControl* c = controlOf(dlg, item);
   if (c == nullptr || !isComboBox(*c) || row < 0 || row >= int(c->rows.size())) return -1;
   if (buffer == nullptr || capacity == 0) return -1;
-  return int(copyOut(c->rows[size_t(row)], buffer, capacity));
+  return int(copyTextOut(c->rows[size_t(row)], buffer, capacity));
 }
 
 int HeadlessPlatform::listCount(WindowHandle dlg, int item) {
@@ -226,7 +219,7 @@ uintptr_t HeadlessPlatform::setTimer(unsigned periodMs, TimerProc proc) {
   if (proc == nullptr) return 0;
   HeadlessTimer timer;
   timer.id = ++lastTimerId_;
-  timer.periodMs = std::clamp(periodMs, kMinTimerMs, kMaxTimerMs);
+  timer.periodMs = timerPeriodMs(periodMs);
   timer.proc = proc;
   timer.dueMs = nowMs_ + timer.periodMs;
   timers_.push_back(timer);
@@ -255,7 +248,7 @@ void HeadlessPlatform::advance(uint64_t ms) {
     t->dueMs = nowMs_ + t->periodMs;
     uintptr_t id = t->id;
     TimerProc proc = t->proc;
-    proc(nullptr, WM_TIMER, id, static_cast<unsigned long>(nowMs_));
+    proc(nullptr, kMsgTimer, id, static_cast<unsigned long>(nowMs_));
   }
   nowMs_ = std::max(nowMs_, target);
 }
@@ -332,7 +325,7 @@ std::string HeadlessPlatform::userClick(int item) {
   if (std::string error = userControl(item, dialog, c); !error.empty()) return error;
   if (!isButton(*c)) return "control " + std::to_string(item) + " is not a button";
   if (isAutoCheckBox(*c)) toggleCheck(*c);
-  send(*dialog, item, BN_CLICKED);
+  send(*dialog, item, kButtonClicked);
   return "";
 }
 
@@ -348,18 +341,18 @@ std::string HeadlessPlatform::userSelect(int item, int row) {
   if (row < 0 || row >= int(c->rows.size())) return outOfRange();
   if (isSimpleCombo(*c)) {
     selectRow(*c, row);
-    send(*dialog, item, CBN_SELCHANGE);
+    send(*dialog, item, kComboSelChange);
     return "";
   }
   // A drop-down opens, takes the pick and closes again.
-  send(*dialog, item, CBN_DROPDOWN);
+  send(*dialog, item, kComboDropDown);
   if (row >= int(c->rows.size())) {
-    send(*dialog, item, CBN_CLOSEUP);
+    send(*dialog, item, kComboCloseUp);
     return outOfRange();
   }
   selectRow(*c, row);
-  send(*dialog, item, CBN_SELCHANGE);
-  send(*dialog, item, CBN_CLOSEUP);
+  send(*dialog, item, kComboSelChange);
+  send(*dialog, item, kComboCloseUp);
   return "";
 }
 
@@ -369,7 +362,7 @@ std::string HeadlessPlatform::userDoubleClick(int item, int row) {
   if (std::string error = userControl(item, dialog, c); !error.empty()) return error;
   if (!isSimpleCombo(*c)) return "control " + std::to_string(item) + " shows no open list";
   if (std::string error = userSelect(item, row); !error.empty()) return error;
-  send(*dialog, item, CBN_DBLCLK);
+  send(*dialog, item, kComboDoubleClick);
   return "";
 }
 
@@ -394,14 +387,14 @@ std::string HeadlessPlatform::userLeave(int item) {
   HeadlessControl* c;
   if (std::string error = userControl(item, dialog, c); !error.empty()) return error;
   if (!takesTyping(*c)) return "control " + std::to_string(item) + " takes no typing";
-  send(*dialog, item, isComboBox(*c) ? CBN_KILLFOCUS : EN_KILLFOCUS);
+  send(*dialog, item, isComboBox(*c) ? kComboKillFocus : kEditKillFocus);
   return "";
 }
 
 std::string HeadlessPlatform::userKey(int commandId) {
   HeadlessDialog* dialog = topDialog();
   if (dialog == nullptr) return "no dialog is open";
-  send(*dialog, commandId, BN_CLICKED);
+  send(*dialog, commandId, kButtonClicked);
   return "";
 }
 
@@ -411,3 +404,5 @@ void HeadlessPlatform::record(std::string line) {
   transcript_.push_back(std::move(line));
   if (sink_) sink_(transcript_.back());
 }
+
+}  // namespace parlomat

@@ -17,6 +17,8 @@
 #include "headless/headless_controls.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 struct HeadlessDialog {
   int16_t id = 0;
   DialogProc proc = nullptr;
@@ -81,7 +83,7 @@ class HeadlessPlatform : public Platform {
   std::string userType(int item, std::string_view text);
   // The focus leaves a field (or a list's entry field) for elsewhere.
   std::string userLeave(int item);
-  // The Enter key (IDOK) or the Escape key and close box (IDCANCEL).
+  // The Enter key (kIdOk) or the Escape key and close box (kIdCancel).
   std::string userKey(int commandId);
 
   // From now on the sound output fails with `reason` (1252), as with no
@@ -125,3 +127,5 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> transcript_;
   uint64_t nowMs_ = 0;
 };
+
+}  // namespace parlomat

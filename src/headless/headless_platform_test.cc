@@ -7,6 +7,8 @@
 
 #include "headless/test_wave.h"
 
+namespace parlomat {
+
 namespace {
 
 using Steps = std::vector<std::function<void()>>;
@@ -30,7 +32,7 @@ WindowHandle gLastDialog = nullptr;
 std::string heard(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t lParam) {
   HeadlessPlatform& p = static_cast<HeadlessPlatform&>(platform());
   (void)dlg;
-  if (messg == WM_INITDIALOG) return "init " + std::to_string(lParam);
+  if (messg == kMsgInitDialog) return "init " + std::to_string(lParam);
   std::string top = p.topDialog() != nullptr ? std::to_string(p.topDialog()->id) : "-";
   return top + " command " + std::to_string(wParam & 0xFFFF) + " " + std::to_string(wParam >> 16);
 }
@@ -38,15 +40,15 @@ std::string heard(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t l
 // Ends on OK and Cancel, as a plain dialog does.
 int plainProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t lParam) {
   gHeard.push_back(heard(dlg, messg, wParam, lParam));
-  if (messg == WM_INITDIALOG) gLastDialog = dlg;
-  if (messg == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL))
+  if (messg == kMsgInitDialog) gLastDialog = dlg;
+  if (messg == kMsgCommand && (wParam == kIdOk || wParam == kIdCancel))
     platform().endDialog(dlg, intptr_t(wParam) + 40);
   return 1;
 }
 
 // Opens the options dialog over itself when "Options..." is pressed.
 int ownerProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t lParam) {
-  if (messg == WM_COMMAND && wParam == makeCommandWord(1144, BN_CLICKED)) {
+  if (messg == kMsgCommand && wParam == makeCommandWord(1144, kButtonClicked)) {
     intptr_t result = platform().runModalDialog(kOptionsDialogID, dlg, plainProc, 128);
     gHeard.push_back("options returned " + std::to_string(result));
     return 1;
@@ -62,20 +64,20 @@ int stubbornProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t lP
 
 // Ends itself while it is being set up.
 int quitAtOnceProc(WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) {
-  if (messg == WM_INITDIALOG) platform().endDialog(dlg, 7);
+  if (messg == kMsgInitDialog) platform().endDialog(dlg, 7);
   return 1;
 }
 
 // Corrects field 1141 to "7" whenever it reads above 7, as a validating
 // dialog does from inside the change report.
 int correctingProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) {
-  if (messg == WM_COMMAND && wParam == makeCommandWord(1141, EN_CHANGE)) {
+  if (messg == kMsgCommand && wParam == makeCommandWord(1141, kEditChange)) {
     char text[16];
     platform().getItemText(dlg, 1141, text, sizeof text);
     gHeard.push_back(std::string("change ") + text);
     if (atoi(text) > 7) platform().setItemText(dlg, 1141, "7");
   }
-  if (messg == WM_COMMAND && wParam == IDCANCEL) platform().endDialog(dlg, 0);
+  if (messg == kMsgCommand && wParam == kIdCancel) platform().endDialog(dlg, 0);
   return 1;
 }
 
@@ -115,7 +117,7 @@ TEST_F(HeadlessPlatformTest, UnknownDialogIsNotCreated) {
 
 TEST_F(HeadlessPlatformTest, DialogRunsUntilEndDialogAndReturnsItsValue) {
   intptr_t result = run(kOptionsDialogID, plainProc,
-                        {[&] { p.userClick(1143); }, [&] { EXPECT_EQ(p.userKey(IDOK), ""); }});
+                        {[&] { p.userClick(1143); }, [&] { EXPECT_EQ(p.userKey(kIdOk), ""); }});
   EXPECT_EQ(result, 41);
   EXPECT_EQ(gHeard, (Lines{"init 128", "128 command 1143 0", "128 command 1 0"}));
   EXPECT_EQ(p.transcript(), (Lines{"dialog 128 open", "dialog 128 closed"}));
@@ -132,7 +134,7 @@ TEST_F(HeadlessPlatformTest, NestedDialogTakesInputUntilItEnds) {
                         {[&] { p.userClick(1144); },
                          [&] {
                            EXPECT_EQ(p.topDialog()->id, kOptionsDialogID);
-                           p.userKey(IDCANCEL);
+                           p.userKey(kIdCancel);
                          },
                          [&] {
                            EXPECT_EQ(p.topDialog()->id, kMainDialogID);
@@ -258,9 +260,9 @@ TEST_F(HeadlessPlatformTest, CheckStateIsSetWithoutACommand) {
 TEST_F(HeadlessPlatformTest, ClickTogglesAnAutoCheckBoxBeforeReportingIt) {
   static unsigned seen = 9;
   auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) -> int {
-    if (messg == WM_COMMAND && wParam == makeCommandWord(1150, BN_CLICKED))
+    if (messg == kMsgCommand && wParam == makeCommandWord(1150, kButtonClicked))
       seen = platform().isButtonChecked(dlg, 1150);
-    if (messg == WM_COMMAND && wParam == IDCANCEL) platform().endDialog(dlg, 0);
+    if (messg == kMsgCommand && wParam == kIdCancel) platform().endDialog(dlg, 0);
     return 1;
   };
   run(kMainDialogID, proc, {[&] { EXPECT_EQ(p.userClick(1150), ""); }});
@@ -290,7 +292,7 @@ TEST_F(HeadlessPlatformTest, UserActionsRefuseWhatTheUserCannotDo) {
   EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 2 0"}));
 
   EXPECT_EQ(p.userClick(1139), "no dialog is open");
-  EXPECT_EQ(p.userKey(IDOK), "no dialog is open");
+  EXPECT_EQ(p.userKey(kIdOk), "no dialog is open");
   run(kOptionsDialogID, plainProc, {[&] { EXPECT_EQ(p.userClick(1146), "control 1146 is hidden"); }});
 }
 
@@ -305,7 +307,7 @@ TEST_F(HeadlessPlatformTest, DisabledControlCannotBeClicked) {
 TEST_F(HeadlessPlatformTest, PickingFromTheDropDownSendsItsThreeReports) {
   static int selectionAtChange = -2;
   auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t lParam) -> int {
-    if (messg == WM_COMMAND && wParam == makeCommandWord(1006, CBN_SELCHANGE))
+    if (messg == kMsgCommand && wParam == makeCommandWord(1006, kComboSelChange))
       selectionAtChange = platform().listGetSelection(dlg, 1006);
     return plainProc(dlg, messg, wParam, lParam);
   };
@@ -506,3 +508,5 @@ TEST_F(HeadlessPlatformTest, UnreadableRecordingIsNoted) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <vector>
 
+#include "logic/listboxes/control_rules.h"
 #include "platform/platform.h"
+
+namespace parlomat {
 
 namespace {
 
@@ -118,9 +121,11 @@ ParsedLine parseWords(std::string_view verb, std::string_view rest) {
   } else if (verb == "key") {
     if (args.size() != 1) return fail(argumentCount(verb, 1, "key enter|escape|close"));
     if (args[0] == "enter")
-      c.commandId = IDOK;
-    else if (args[0] == "escape" || args[0] == "close")
-      c.commandId = IDCANCEL;
+      c.commandId = commandForKey(DialogKey::Enter);
+    else if (args[0] == "escape")
+      c.commandId = commandForKey(DialogKey::Escape);
+    else if (args[0] == "close")
+      c.commandId = commandForKey(DialogKey::Close);
     else
       return fail("unknown key \"" + std::string(args[0]) + "\": enter, escape or close");
     c.verb = ScriptVerb::Key;
@@ -155,3 +160,5 @@ ParsedLine parseScriptLine(std::string_view line) {
   if (verb.empty()) return ParsedLine{};
   return parseWords(verb, rest);
 }
+
+}  // namespace parlomat

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 enum class ScriptVerb { None, Start, Click, Select, DoubleClick, Type, Leave, Key, Wait, Show, NoSound };
 enum class ScriptShow { List, Prefs, Dialog };
 
@@ -17,7 +19,7 @@ struct ScriptCommand {
   int item = 0;
   int row = 0;
   std::string text;       // type: the keys; nosound: the reason; UTF-8 as written
-  int commandId = 0;      // key: IDOK or IDCANCEL
+  int commandId = 0;      // key: kIdOk or kIdCancel
   uint64_t ms = 0;        // wait
   ScriptShow show = ScriptShow::List;
 };
@@ -31,3 +33,5 @@ struct ParsedLine {
 inline constexpr uint64_t kMaxScriptWaitMs = 86400 * 1000ULL;
 
 ParsedLine parseScriptLine(std::string_view line);
+
+}  // namespace parlomat

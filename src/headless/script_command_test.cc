@@ -4,6 +4,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(ScriptCommand, BlankAndCommentLinesDoNothing) {
@@ -63,9 +65,9 @@ TEST(ScriptCommand, TypeTakesTheRestOfTheLine) {
 }
 
 TEST(ScriptCommand, KeysViewsAndWaits) {
-  EXPECT_EQ(parseScriptLine("key enter").command.commandId, IDOK);
-  EXPECT_EQ(parseScriptLine("key escape").command.commandId, IDCANCEL);
-  EXPECT_EQ(parseScriptLine("key close").command.commandId, IDCANCEL);
+  EXPECT_EQ(parseScriptLine("key enter").command.commandId, kIdOk);
+  EXPECT_EQ(parseScriptLine("key escape").command.commandId, kIdCancel);
+  EXPECT_EQ(parseScriptLine("key close").command.commandId, kIdCancel);
   EXPECT_EQ(parseScriptLine("nosound ALSA: no card").command.text, "ALSA: no card");
   EXPECT_EQ(parseScriptLine("nosound").command.verb, ScriptVerb::NoSound);
   EXPECT_EQ(parseScriptLine("show list").command.show, ScriptShow::List);
@@ -132,3 +134,5 @@ TEST(ScriptCommand, BadLinesSayWhatIsWrong) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

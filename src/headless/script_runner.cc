@@ -1,8 +1,10 @@
 #include "headless/script_runner.h"
 
 #include "headless/script_command.h"
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 #include "logic/toolbox/text_1252.h"
+
+namespace parlomat {
 
 namespace {
 
@@ -121,3 +123,5 @@ void installScriptExitHook(HeadlessPlatform& platform) {
   gExitPlatform = &platform;
   setParlomatExitHook(noteExit);
 }
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 
 #include "headless/headless_platform.h"
 
+namespace parlomat {
+
 struct ScriptProgram {
   int (*run)() = nullptr;                          // the program; its exit status
   std::vector<std::string> (*describePrefs)() = nullptr;  // lines for "show prefs"
@@ -26,3 +28,5 @@ int runScript(HeadlessPlatform& platform, const std::vector<std::string>& lines,
 // Makes an exit from inside the program record "exit STATUS" on `platform`
 // before the process ends.
 void installScriptExitHook(HeadlessPlatform& platform);
+
+}  // namespace parlomat

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
+
+namespace parlomat {
 
 namespace {
 
@@ -15,7 +17,7 @@ void tick(WindowHandle, unsigned, uintptr_t, unsigned long) {
 }
 
 int optionsProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) {
-  if (messg == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL))
+  if (messg == kMsgCommand && (wParam == kIdOk || wParam == kIdCancel))
     platform().endDialog(dlg, 0);
   return 1;
 }
@@ -25,15 +27,15 @@ int optionsProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) {
 // timer on "Say Many" and ends on Exit.
 int mainProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) {
   Platform& p = platform();
-  if (messg == WM_INITDIALOG) {
+  if (messg == kMsgInitDialog) {
     for (const char* name : {"Tycho", "R\xE9" "aumur", "Abel"}) p.listAddString(dlg, 999, name);
     p.listSetSelection(dlg, 999, 0);
     return 1;
   }
-  if (messg != WM_COMMAND) return 0;
+  if (messg != kMsgCommand) return 0;
   static uintptr_t timer = 0;
   switch (wParam) {
-    case IDOK:
+    case kIdOk:
     case 1139: {
       char name[64];
       p.getItemText(dlg, 999, name, sizeof name);
@@ -47,7 +49,7 @@ int mainProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) {
       else
         p.killTimer(timer);
       return 1;
-    case IDCANCEL: p.endDialog(dlg, 0); return 1;
+    case kIdCancel: p.endDialog(dlg, 0); return 1;
   }
   return 0;
 }
@@ -168,3 +170,5 @@ TEST_F(ScriptRunnerTest, ExitFromInsideTheProgramIsRecordedFirst) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

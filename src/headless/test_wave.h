@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace parlomat {
+
 inline std::string littleEndian(uint32_t value, int bytes) {
   std::string out;
   for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
@@ -29,3 +31,5 @@ inline void appendSample16(std::string& pcm, int16_t sample) { pcm += littleEndi
 inline const uint8_t* bytesOf(const std::string& image) {
   return reinterpret_cast<const uint8_t*>(image.data());
 }
+
+}  // namespace parlomat

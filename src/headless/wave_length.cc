@@ -5,6 +5,8 @@
 
 #include <climits>
 
+namespace parlomat {
+
 std::optional<uint64_t> waveLengthMs(const uint8_t* image, size_t size) {
   if (image == nullptr || size == 0 || size > size_t(INT_MAX)) return std::nullopt;
   SDL_RWops* source = SDL_RWFromConstMem(image, int(size));
@@ -20,3 +22,5 @@ std::optional<uint64_t> waveLengthMs(const uint8_t* image, size_t size) {
   if (spec.freq <= 0 || bytesPerSecond == 0) return std::nullopt;
   return (uint64_t(length) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
 }
+
+}  // namespace parlomat

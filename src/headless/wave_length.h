@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace parlomat {
+
 // The playing time in milliseconds, rounded up, or nothing when the image is
 // not a WAVE image the loader accepts.
 std::optional<uint64_t> waveLengthMs(const uint8_t* image, size_t size);
+
+}  // namespace parlomat

@@ -7,32 +7,34 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace parlomat {
+
 // An open dialog as the back-end knows it. The logic never looks inside.
 struct PlatformWindow;
 using WindowHandle = PlatformWindow*;
 
 // Message numbers and notification codes, numbered as the dialog procedure
 // expects them.
-inline constexpr unsigned WM_INITDIALOG = 0x0110;
-inline constexpr unsigned WM_COMMAND = 0x0111;
-inline constexpr unsigned WM_TIMER = 0x0113;
+inline constexpr unsigned kMsgInitDialog = 0x0110;
+inline constexpr unsigned kMsgCommand = 0x0111;
+inline constexpr unsigned kMsgTimer = 0x0113;
 
-inline constexpr unsigned BN_CLICKED = 0;
-inline constexpr unsigned CBN_SELCHANGE = 1;
-inline constexpr unsigned CBN_DBLCLK = 2;
-inline constexpr unsigned CBN_SETFOCUS = 3;
-inline constexpr unsigned CBN_KILLFOCUS = 4;
-inline constexpr unsigned CBN_EDITCHANGE = 5;
-inline constexpr unsigned CBN_DROPDOWN = 7;
-inline constexpr unsigned CBN_CLOSEUP = 8;
-inline constexpr unsigned EN_SETFOCUS = 0x0100;
-inline constexpr unsigned EN_KILLFOCUS = 0x0200;
-inline constexpr unsigned EN_CHANGE = 0x0300;
+inline constexpr unsigned kButtonClicked = 0;
+inline constexpr unsigned kComboSelChange = 1;
+inline constexpr unsigned kComboDoubleClick = 2;
+inline constexpr unsigned kComboSetFocus = 3;
+inline constexpr unsigned kComboKillFocus = 4;
+inline constexpr unsigned kComboEditChange = 5;
+inline constexpr unsigned kComboDropDown = 7;
+inline constexpr unsigned kComboCloseUp = 8;
+inline constexpr unsigned kEditSetFocus = 0x0100;
+inline constexpr unsigned kEditKillFocus = 0x0200;
+inline constexpr unsigned kEditChange = 0x0300;
 
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
 
-// The command word of WM_COMMAND: control id low, notification code high.
+// The command word of kMsgCommand: control id low, notification code high.
 constexpr uintptr_t makeCommandWord(unsigned item, unsigned code) {
   return (uintptr_t(code & 0xFFFF) << 16) | (item & 0xFFFF);
 }
@@ -52,7 +54,7 @@ class Platform {
   virtual ~Platform() = default;
 
   // Builds dialog `templateId` from the resource templates, owned by `owner`
-  // (null: no owner), sends `proc` WM_INITDIALOG with lParam = `initParam`,
+  // (null: no owner), sends `proc` kMsgInitDialog with lParam = `initParam`,
   // then runs a nested modal loop (timers keep firing) until endDialog.
   // Returns the value given to endDialog, or -1 when the dialog could not be
   // created (unknown template); then `proc` is never called.
@@ -68,7 +70,7 @@ class Platform {
   virtual unsigned isButtonChecked(WindowHandle dlg, int item) = 0;
 
   // Sets a control's text. An edit field (and the entry field of a combo box)
-  // reports EN_CHANGE / CBN_EDITCHANGE through the dialog procedure before
+  // reports kEditChange / kComboEditChange through the dialog procedure before
   // this returns, exactly as a keystroke would.
   virtual void setItemText(WindowHandle dlg, int item, const char* text) = 0;
   // Copies at most `capacity` - 1 bytes of the control's text into `buffer`
@@ -139,3 +141,5 @@ class Platform {
 // error and refuses dialogs, timers and sound, so callers never check.
 Platform& platform();
 void installPlatform(Platform* backEnd);
+
+}  // namespace parlomat

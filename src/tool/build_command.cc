@@ -15,6 +15,8 @@
 #include "tool/worker_pool.h"
 #include "tool/working_folder.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -190,3 +192,5 @@ int runBuild(const BuildOptions& options) {
           plan.refused.size());
   return tally.failed == 0 && plan.refused.empty() && guideWritten ? 0 : 1;
 }
+
+}  // namespace parlomat

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace parlomat {
+
 // The pronunciation guide's file in the working folder.
 inline constexpr const char* kGuideFileName = "pronunciation-guide.html";
 
@@ -22,3 +24,5 @@ struct BuildOptions {
 // Makes every recording not there yet; returns the exit status (0 when
 // every name got its recording). Reports on standard error.
 int runBuild(const BuildOptions& options);
+
+}  // namespace parlomat

@@ -11,6 +11,8 @@
 #include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -37,7 +39,7 @@ bool noBadFindings(const fs::path& dir) {
 std::string programPlaintext(const std::string& path1252) {
   uint8_t* text = nullptr;
   uint32_t size = 0;
-  EXPECT_EQ(decryptFile(path1252.c_str(), &text, &size), 0) << path1252;
+  EXPECT_EQ(decryptFile(path1252.c_str(), &text, &size), Status::Ok) << path1252;
   std::string plain(reinterpret_cast<char*>(text), text ? size : 0);
   free(text);
   return plain;
@@ -183,3 +185,5 @@ TEST(Build, TheGuideListsEveryNameAsItIsSpoken) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

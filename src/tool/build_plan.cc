@@ -7,6 +7,8 @@
 
 #include "tool/recording_names.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -72,3 +74,5 @@ bool waveItems(const fs::path& folder, std::vector<BuildItem>& items, std::strin
             [](const BuildItem& a, const BuildItem& b) { return a.name < b.name; });
   return true;
 }
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace parlomat {
+
 struct BuildItem {
   std::string name;                // UTF-8, as listed
   std::filesystem::path source;    // a WAVE file, or empty to speak the name
@@ -28,3 +30,5 @@ std::vector<BuildItem> spokenItems(const std::vector<std::string>& names);
 // with `error` set when the folder cannot be listed.
 bool waveItems(const std::filesystem::path& folder, std::vector<BuildItem>& items,
                std::string& error);
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+namespace parlomat {
+
 // Enciphers the WAVE file `in` into `out` with `phrases`; refuses input that
 // is not a WAVE image the program could play. Returns the exit status.
 int runEncode(const std::filesystem::path& in, const std::filesystem::path& out,
@@ -15,3 +17,5 @@ int runEncode(const std::filesystem::path& in, const std::filesystem::path& out,
 // phrase or a damaged file). Returns the exit status.
 int runDecode(const std::filesystem::path& in, const std::filesystem::path& out,
               const std::string& phrases);
+
+}  // namespace parlomat

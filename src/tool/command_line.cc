@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+namespace parlomat {
+
 namespace {
 
 bool parseCount(const std::string& text, int lowest, int& value) {
@@ -130,3 +132,5 @@ data/ of the source tree when run from its build tree.
 Exit status: 0 on success, 1 when something failed, 2 for a wrong command line.
 )";
 }
+
+}  // namespace parlomat

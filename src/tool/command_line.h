@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace parlomat {
+
 struct CommandLine {
   std::string command;                // empty when none was given
   std::vector<std::string> operands;  // in order
@@ -30,3 +32,5 @@ bool optionsFitCommand(const CommandLine& line, std::string& error);
 
 // The text of --help.
 const char* usageText();
+
+}  // namespace parlomat

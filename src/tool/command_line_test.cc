@@ -10,6 +10,8 @@
 #include "tool/recording_cipher.h"
 #include "tool/wave_image.h"
 
+namespace parlomat {
+
 namespace {
 
 bool parse(std::vector<const char*> args, CommandLine& line, std::string& error) {
@@ -88,3 +90,5 @@ TEST(CommandLine, TheToolsExitStatusSaysHowItWent) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

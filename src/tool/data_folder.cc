@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 // Both relative to the folder the executable lies in; set by the build.
@@ -22,3 +24,5 @@ fs::path dataFolder() {
   fs::path self = fs::read_symlink("/proc/self/exe", error);
   return dataFolderOf(error ? fs::path("parlomat-tool") : self);
 }
+
+}  // namespace parlomat

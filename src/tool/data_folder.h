@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+namespace parlomat {
+
 // The data folder of the running tool: share/zeror-parlomat beside the
 // tool's bin folder when installed, else the source tree's data/ when run
 // from its build tree. When neither is there, the installed place, so that
@@ -13,3 +15,5 @@ std::filesystem::path dataFolder();
 
 // The same for a tool at `executable`.
 std::filesystem::path dataFolderOf(const std::filesystem::path& executable);
+
+}  // namespace parlomat

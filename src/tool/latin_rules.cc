@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+namespace parlomat {
+
 namespace {
 
 // A letter or a letter group that makes one sound: "ch", "ae", "qu" ...
@@ -302,3 +304,5 @@ bool latinPhonemes(std::string_view word, std::string& phonemes) {
   phonemes = speller.out;
   return true;
 }
+
+}  // namespace parlomat

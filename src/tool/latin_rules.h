@@ -7,8 +7,12 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 // The phonemes (espeak-ng's notation) for `word` when it has a Latin or
 // Greek ending these rules know (-us, -um, -ae, -arum, -orum, -ides, -es
 // ...); false, leaving `phonemes` alone, for any other word, which is then
 // better left to espeak-ng.
 bool latinPhonemes(std::string_view word, std::string& phonemes);
+
+}  // namespace parlomat

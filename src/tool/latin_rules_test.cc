@@ -6,6 +6,8 @@
 #include "tool/pronunciations.h"
 #include "tool/speech.h"
 
+namespace parlomat {
+
 namespace {
 
 // Names as English-speaking astronomers say them, each showing a rule.
@@ -69,3 +71,5 @@ TEST(LatinRules, EspeakSaysTheRulesPhonemesAsWritten) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

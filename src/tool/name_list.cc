@@ -2,6 +2,8 @@
 
 #include "tool/tool_files.h"
 
+namespace parlomat {
+
 std::vector<std::string> parseNameList(std::string_view text) {
   std::vector<std::string> names;
   while (!text.empty()) {
@@ -23,3 +25,5 @@ bool readNameList(const std::filesystem::path& path, std::vector<std::string>& n
   names = parseNameList(text);
   return true;
 }
+
+}  // namespace parlomat

@@ -6,8 +6,12 @@
 #include <string_view>
 #include <vector>
 
+namespace parlomat {
+
 // One name a line (UTF-8). Blank lines and lines beginning with '#' are
 // passed over; a CR at the end and spaces around a name are dropped.
 std::vector<std::string> parseNameList(std::string_view text);
 bool readNameList(const std::filesystem::path& path, std::vector<std::string>& names,
                   std::string& error);
+
+}  // namespace parlomat

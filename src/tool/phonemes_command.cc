@@ -6,6 +6,8 @@
 #include "tool/respelling.h"
 #include "tool/speech.h"
 
+namespace parlomat {
+
 namespace {
 
 int failed(const std::string& error) {
@@ -71,3 +73,5 @@ int runPhonemes(const PhonemesOptions& options) {
   }
   return 0;
 }
+
+}  // namespace parlomat

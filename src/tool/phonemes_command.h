@@ -7,6 +7,8 @@
 
 #include "tool/pronunciations.h"
 
+namespace parlomat {
+
 // Each table entry spoken alone: the phonemes espeak-ng uses for it (as
 // `espeak-ng -x` shows them) and whether they are the table's.
 struct TableCheck {
@@ -44,3 +46,5 @@ struct PhonemesOptions {
 // With texts, prints what espeak-ng makes of each; without, checks every
 // table entry. Returns the exit status (1 when an entry does not match).
 int runPhonemes(const PhonemesOptions& options);
+
+}  // namespace parlomat

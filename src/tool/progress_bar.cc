@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace parlomat {
+
 namespace {
 
 constexpr size_t kBarCells = 30;
@@ -63,3 +65,5 @@ void finishProgress(ProgressBar& bar) {
   if (bar.shown) fprintf(stderr, "\r\033[K");
   bar.shown = false;
 }
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace parlomat {
+
 // "[#####-----]  123/1986  Mare Imbrium", at most `width` columns wide.
 std::string progressLine(size_t done, size_t total, std::string_view current, size_t width);
 
@@ -22,3 +24,5 @@ void advanceProgress(ProgressBar& bar, std::string_view current);
 void noteAboveProgress(const ProgressBar& bar, const std::string& line);
 // Clears the bar's line so that what follows starts on a clean line.
 void finishProgress(ProgressBar& bar);
+
+}  // namespace parlomat

@@ -4,6 +4,8 @@
 
 #include "tool/name_list.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(ProgressBar, TheLineShowsHowFarAndFitsItsWidth) {
@@ -23,3 +25,5 @@ TEST(NameList, OneNameALineWithoutCommentsBlanksOrCarriageReturns) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -1,5 +1,7 @@
 #include "tool/pronunciation_guide.h"
 
+namespace parlomat {
+
 namespace {
 
 struct TypeWord {
@@ -117,3 +119,5 @@ std::string guidePage(const std::vector<GuideEntry>& entries) {
   page += kTail;
   return page;
 }
+
+}  // namespace parlomat

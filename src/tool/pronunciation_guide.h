@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace parlomat {
+
 struct GuideEntry {
   std::string name;       // UTF-8, as listed
   std::string respelt;    // koh-PUR-nih-kus
@@ -19,3 +21,5 @@ std::string featureType(std::string_view name);
 
 // The whole page, entries in the order given.
 std::string guidePage(const std::vector<GuideEntry>& entries);
+
+}  // namespace parlomat

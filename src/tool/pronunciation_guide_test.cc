@@ -6,6 +6,8 @@
 
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(PronunciationGuide, ANamesTypeIsItsLatinWordOrCrater) {
@@ -47,3 +49,5 @@ TEST(PronunciationGuide, ThePageIsValidHtmlWithEveryNameEscaped) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 #include "tool/latin_rules.h"
 #include "tool/tool_files.h"
 
+namespace parlomat {
+
 namespace {
 
 bool isWordByte(char c) {
@@ -154,3 +156,5 @@ std::string speechInput(const PronunciationTable& table, std::string_view name) 
 bool samePhonemes(std::string_view phonemes, std::string_view spoken) {
   return comparable(phonemes) == comparable(spoken);
 }
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace parlomat {
+
 struct Pronunciation {
   std::string word;
   std::string phonemes;
@@ -54,3 +56,5 @@ std::string speechInput(const PronunciationTable& table, std::string_view name);
 // American voice's flapped t (t#), r-coloured schwa (3r) and "north" vowel
 // before r (O:r) are its way of saying t, @r and 0r.
 bool samePhonemes(std::string_view phonemes, std::string_view spoken);
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "tool/phonemes_command.h"
 #include "tool/speech.h"
 
+namespace parlomat {
+
 namespace {
 
 PronunciationTable shippedTable() {
@@ -192,3 +194,5 @@ TEST(Pronunciations, AWordTheTableGetsWrongIsReported) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -8,6 +8,8 @@
 
 #include "tool/pronunciations.h"
 
+namespace parlomat {
+
 // Speaks `text` with the running espeak-ng instance (see speech.h), our
 // pronunciations applied, and writes it enciphered to `target`. Returns an
 // error, or empty when written.
@@ -17,3 +19,5 @@ std::string makeSpokenRecording(const PronunciationTable& table, std::string_vie
 // Enciphers the WAVE file `wave` into `target`. Returns an error, or empty.
 std::string makeRecordingFromWave(const std::filesystem::path& wave,
                                   const std::filesystem::path& target);
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include "logic/imagedb/image_db.h"
 #include "logic/toolbox/text_1252.h"
 
+namespace parlomat {
+
 namespace {
 
 // Controls in 1252 text, including the five bytes 1252 leaves undefined
@@ -71,3 +73,5 @@ std::vector<std::string> nameProblems(std::string_view name) {
   }
   return fileNameProblems(recordingFileName(name));
 }
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace parlomat {
+
 inline constexpr std::string_view kRecordingExtension = ".QebA";
 
 // The on-disk file name (UTF-8) under which the program finds the name
@@ -25,3 +27,5 @@ std::vector<std::string> fileNameProblems(std::string_view fileName);
 // What keeps the name `name` (UTF-8, from a list) from becoming a recording
 // file name; a character 1252 lacks but spells with a plain letter is fine.
 std::vector<std::string> nameProblems(std::string_view name);
+
+}  // namespace parlomat

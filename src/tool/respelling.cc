@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+namespace parlomat {
+
 namespace {
 
 struct Sound {
@@ -149,3 +151,5 @@ std::string respelling(std::string_view phonemes) {
   }
   return out;
 }
+
+}  // namespace parlomat

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace parlomat {
+
 namespace {
 
 TEST(Respelling, SyllablesAreHyphenatedAndTheStressedOneCapitalised) {
@@ -24,3 +26,5 @@ TEST(Respelling, SyllablesAreHyphenatedAndTheStressedOneCapitalised) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

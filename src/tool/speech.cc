@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace parlomat {
+
 namespace {
 
 int gSampleRate = 0;  // 0 until espeak-ng has started
@@ -94,3 +96,5 @@ bool spokenPhonemes(std::string_view text, bool ipa, std::string& phonemes, std:
   free(trace);
   return spoken;
 }
+
+}  // namespace parlomat

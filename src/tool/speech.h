@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace parlomat {
+
 // Starts the process's espeak-ng instance (once) and selects `voice`.
 bool startSpeech(const std::string& voice, std::string& error);
 
@@ -20,3 +22,5 @@ bool synthesise(std::string_view text, std::vector<int16_t>& samples, std::strin
 // The phonemes espeak-ng speaks for `text`, as `espeak-ng -x` prints them
 // (in IPA when `ipa`), clauses joined by a space.
 bool spokenPhonemes(std::string_view text, bool ipa, std::string& phonemes, std::string& error);
+
+}  // namespace parlomat

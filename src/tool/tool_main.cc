@@ -9,6 +9,7 @@
 #include "tool/command_line.h"
 #include "tool/phonemes_command.h"
 
+namespace parlomat {
 namespace {
 
 constexpr int kUsageStatus = 2;
@@ -55,8 +56,10 @@ int runCommand(const CommandLine& line) {
 }
 
 }  // namespace
+}  // namespace parlomat
 
 int main(int argc, char** argv) {
+  using namespace parlomat;
   CommandLine line;
   std::string error;
   if (!parseCommandLine(argc, argv, line, error)) return usageError(error);

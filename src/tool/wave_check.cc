@@ -6,6 +6,10 @@
 
 #include <climits>
 
+#include "logic/playwave/wave_chunks.h"
+
+namespace parlomat {
+
 bool isPlayableWave(std::string_view image, std::string* reason) {
   auto refuse = [&](const char* why) {
     if (reason != nullptr) *reason = why;
@@ -26,3 +30,12 @@ bool isPlayableWave(std::string_view image, std::string* reason) {
   if (length == 0) return refuse("no samples");
   return true;
 }
+
+bool isPlayableRecording(std::string plain, std::string* reason, std::string* cut) {
+  parlomat::ChunkClamp clamp =
+      parlomat::clampWaveChunks(reinterpret_cast<uint8_t*>(plain.data()), plain.size());
+  if (cut != nullptr) *cut = clamp.what;
+  return isPlayableWave(plain, reason);
+}
+
+}  // namespace parlomat

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace parlomat {
+
 namespace {
 
 void putLe(std::string& out, uint32_t value, int bytes) {
@@ -50,3 +52,5 @@ std::string withoutBlockPadding(std::string_view plain) {
   if (!onlyZeros || tail.size() >= 8) return std::string(plain);
   return std::string(plain.substr(0, size_t(end)));
 }
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace parlomat {
+
 // A 44-byte RIFF/WAVE header and the samples: 16-bit little-endian mono PCM.
 std::string waveImage(const std::vector<int16_t>& samples, int sampleRate);
 
@@ -14,3 +16,5 @@ std::string waveImage(const std::vector<int16_t>& samples, int sampleRate);
 // block, when its RIFF header says where the image ends and only zeros
 // follow; otherwise `plain` as it is.
 std::string withoutBlockPadding(std::string_view plain);
+
+}  // namespace parlomat

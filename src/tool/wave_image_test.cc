@@ -4,6 +4,8 @@
 
 #include "tool/wave_check.h"
 
+namespace parlomat {
+
 namespace {
 
 uint32_t le32(const std::string& bytes, size_t at) {
@@ -46,3 +48,5 @@ TEST(WaveImage, OnlyTheBlockPaddingIsTakenOff) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

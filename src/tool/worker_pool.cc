@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+namespace parlomat {
+
 namespace {
 
 struct Worker {
@@ -142,3 +144,4 @@ bool runInWorkers(const WorkerJobs& jobs, std::string& error) {
   return true;
 }
 
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace parlomat {
+
 struct WorkerJobs {
   size_t count = 0;  // items 0 .. count - 1
   int workers = 2;   // item i goes to worker i % workers
@@ -22,3 +24,5 @@ struct WorkerJobs {
 // reached (set-up failed, the worker died) is told with an error. False with
 // `error` set when no worker could be started.
 bool runInWorkers(const WorkerJobs& jobs, std::string& error);
+
+}  // namespace parlomat

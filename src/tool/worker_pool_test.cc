@@ -7,6 +7,8 @@
 
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 struct Outcome {
@@ -87,3 +89,5 @@ TEST(WorkerPool, FewerItemsThanWorkersAndNoItemsAtAll) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 fs::path recordingFolder(const fs::path& dir, int folderNumber) {
@@ -26,3 +28,5 @@ std::optional<int> alternateFolderNumber(std::string_view folderName) {
   if (number > 32767) return std::nullopt;
   return number;
 }
+
+}  // namespace parlomat

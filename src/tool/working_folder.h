@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+namespace parlomat {
+
 // DIR/Audio for folder number 0, DIR/Audio/AltN for N >= 1.
 std::filesystem::path recordingFolder(const std::filesystem::path& dir, int folderNumber);
 // DIR/Datafiles/Welcome.QebA
@@ -12,3 +14,5 @@ std::filesystem::path welcomeRecordingPath(const std::filesystem::path& dir);
 // N for a folder name "AltN" the program would build (N >= 1, no leading
 // zero); nothing for any other name.
 std::optional<int> alternateFolderNumber(std::string_view folderName);
+
+}  // namespace parlomat

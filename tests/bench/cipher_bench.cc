@@ -16,6 +16,7 @@
 #include "logic/crypto/crypto_tea.h"
 #include "logic/crypto/crypto_tea_lanes.h"
 
+namespace parlomat {
 namespace {
 
 constexpr size_t kBytes = 64u << 20;
@@ -27,8 +28,10 @@ double secondsFor(const std::function<void()>& decipher) {
 }
 
 }  // namespace
+}  // namespace parlomat
 
 int main(int argc, char** argv) {
+  using namespace parlomat;
   const int passes = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
   std::vector<uint8_t> data(kBytes);
   for (size_t i = 0; i < kBytes; ++i) data[i] = uint8_t(i * 2654435761u >> 13);

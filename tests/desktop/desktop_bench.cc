@@ -42,10 +42,11 @@
 
 #include "desktop/desktop_platform.h"
 #include "logic/prefs/parlomat_prefs.h"
-#include "logic/shell/parlomat_main.h"
+#include "logic/speaking/parlomat_main.h"
 
 namespace fs = std::filesystem;
 
+namespace parlomat {
 namespace {
 
 constexpr char kLongName[] = "Feature 0001";  // given a 5-second recording
@@ -246,8 +247,10 @@ void measureFilters() {
 }
 
 }  // namespace
+}  // namespace parlomat
 
 int main(int argc, char** argv) {
+  using namespace parlomat;
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
   const fs::path here = fs::canonical("/proc/self/exe").parent_path();
   const fs::path folder = fs::temp_directory_path() / ("parlomat-bench-" + std::to_string(getpid()));

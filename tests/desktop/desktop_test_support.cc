@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace parlomat {
+
 std::vector<Command> gCommands;
 std::function<void(WindowHandle, Command)> gOnCommand;
 
@@ -19,11 +21,11 @@ QApplication& testApplication() {
 }
 
 int recordingProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) {
-  if (messg == WM_INITDIALOG) {
+  if (messg == kMsgInitDialog) {
     gDialog = dlg;
     return 1;
   }
-  if (messg == WM_COMMAND) {
+  if (messg == kMsgCommand) {
     const Command command{int(wParam & 0xFFFF), unsigned(wParam >> 16)};
     gCommands.push_back(command);
     if (gOnCommand) gOnCommand(dlg, command);
@@ -53,3 +55,5 @@ void activate(WindowHandle dlg) {
   QApplication::setActiveWindow(window);
   (void)QTest::qWaitForWindowActive(window);
 }
+
+}  // namespace parlomat

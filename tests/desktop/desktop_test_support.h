@@ -13,6 +13,9 @@
 
 class QWidget;
 
+namespace parlomat {
+
+
 QApplication& testApplication();
 
 struct Command {
@@ -51,3 +54,5 @@ class DesktopTest : public ::testing::Test {
   QApplication& app = testApplication();
   DesktopPlatform desktop;
 };
+
+}  // namespace parlomat

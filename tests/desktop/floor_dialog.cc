@@ -26,6 +26,7 @@
 #include "logic/resources/pictures.h"
 #include "logic/resources/string_table.h"
 
+namespace parlomat {
 namespace {
 
 constexpr size_t kMostNames = 3325;
@@ -54,7 +55,7 @@ QStringList filterLabels() {
   QStringList labels;
   for (int id = kFirstFeatureLabelID; id <= kLastFeatureLabelID; ++id) {
     char text[256];
-    LoadString(id, text, sizeof text);
+    loadString(id, text, sizeof text);
     labels.push_back(qtFromProgramText(text));
   }
   return labels;
@@ -62,19 +63,19 @@ QStringList filterLabels() {
 
 QWidget* makeButton(QDialog& dialog, const ControlTemplate& c) {
   const QString text = qtFromProgramText(c.text);
-  if ((c.style & BS_TYPEMASK) == BS_AUTOCHECKBOX && !has(c.style, BS_PUSHLIKE)) {
+  if ((c.style & kBsTypeMask) == kBsAutoCheckBox && !has(c.style, kBsPushLike)) {
     auto* box = new QCheckBox(text, &dialog);
-    if (has(c.style, BS_RIGHT)) box->setLayoutDirection(Qt::RightToLeft);
+    if (has(c.style, kBsRight)) box->setLayoutDirection(Qt::RightToLeft);
     return box;
   }
   auto* button = new QPushButton(text, &dialog);
-  button->setCheckable((c.style & BS_TYPEMASK) == BS_AUTOCHECKBOX);
+  button->setCheckable((c.style & kBsTypeMask) == kBsAutoCheckBox);
   return button;
 }
 
 QWidget* makeStatic(QDialog& dialog, const ControlTemplate& c, const QStringList& names) {
   auto* label = new QLabel(&dialog);
-  if ((c.style & 0x1F) == SS_BITMAP) {
+  if ((c.style & 0x1F) == kSsBitmap) {
     label->setPixmap(QPixmap::fromImage(imageFromBmp(kLogoBmp, kLogoBmp_size)));
     label->setMinimumSize(kLogoWidth, kLogoHeight);
   } else {
@@ -128,16 +129,18 @@ void addControl(QDialog& dialog, const ControlTemplate& c, DialogBaseUnits units
       widget->resize(std::max(area.width(), widget->sizeHint().width()), widget->height());
       break;
     case ControlClass::ComboBox:
-      widget = (c.style & CBS_TYPEMASK) == CBS_SIMPLE ? makeNameList(dialog, area, names)
+      widget = (c.style & kCbsTypeMask) == kCbsSimple ? makeNameList(dialog, area, names)
                                                       : makeFilter(dialog, area, units);
       break;
   }
-  widget->setVisible(has(c.style, WS_VISIBLE));
+  widget->setVisible(has(c.style, kWsVisible));
 }
 
 }  // namespace
+}  // namespace parlomat
 
 int main(int, char**) {
+  using namespace parlomat;
   static char programName[] = "floor_dialog";
   static char* fakeArgv[] = {programName, nullptr};
   static int fakeArgc = 1;

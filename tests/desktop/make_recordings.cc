@@ -20,6 +20,7 @@
 #include "headless/test_wave.h"
 #include "logic/crypto/crypto_tea.h"
 
+namespace parlomat {
 namespace {
 
 constexpr int kRate = 22050;
@@ -66,8 +67,10 @@ bool writeRecording(const std::filesystem::path& folder, const std::string& name
 }
 
 }  // namespace
+}  // namespace parlomat
 
 int main(int argc, char** argv) {
+  using namespace parlomat;
   if (argc < 3) {
     fprintf(stderr, "usage: make_recordings FOLDER [--seconds S] (NAME... | --count N)\n");
     return 2;

@@ -7,9 +7,10 @@
 #include "logic/accents/ascii_codes.h"
 #include "logic/accents/hi_ascii_names.h"
 
+namespace parlomat {
+
 namespace {
 
-std::string text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 TEST(AsciiCodes, PlainLettersOnlyForTheSixteenAccentedLetters) {
   struct Case {
@@ -36,7 +37,7 @@ TEST(AsciiCodes, FileNameReportsHighCharactersEvenWithoutPlainForm) {
   for (const Case& c : cases) {
     PString name(c.in);
     EXPECT_EQ(hiAsciiToFileName(name), c.met) << c.in;
-    EXPECT_EQ(text(name), c.out);
+    EXPECT_EQ(pStrText(name), c.out);
   }
 }
 
@@ -55,9 +56,9 @@ TEST_F(HiAsciiNames, ListPairsEachAccentedNameWithItsPlainSpelling) {
   setAudioCatalogue({"Copernicus.QebA", "R\xE9" "aumur.QebA", "Espa\xF1" "a.QebA", "R\xE9" "aum\xFCr.QebA"});
   findAllHiAsciiNames();
   ASSERT_EQ(gNumHiAsciiNames, 3);
-  EXPECT_EQ(text(gAltNamesPtr[0].hiAscii), "R\xE9" "aumur");
-  EXPECT_EQ(text(gAltNamesPtr[0].stdAscii), "Reaumur");
-  EXPECT_EQ(text(gAltNamesPtr[1].stdAscii), "Espa\xF1" "a") << "no plain form: both spellings equal";
+  EXPECT_EQ(pStrText(gAltNamesPtr[0].hiAscii), "R\xE9" "aumur");
+  EXPECT_EQ(pStrText(gAltNamesPtr[0].stdAscii), "Reaumur");
+  EXPECT_EQ(pStrText(gAltNamesPtr[1].stdAscii), "Espa\xF1" "a") << "no plain form: both spellings equal";
 
   struct Case {
     const char* typed;
@@ -72,37 +73,38 @@ TEST_F(HiAsciiNames, ListPairsEachAccentedNameWithItsPlainSpelling) {
   for (const Case& c : cases) {
     PString name(c.typed);
     checkHiAsciiNamesList(name);
-    EXPECT_EQ(text(name), c.found) << c.typed;
+    EXPECT_EQ(pStrText(name), c.found) << c.typed;
   }
 }
 
-TEST_F(HiAsciiNames, HundredFillTheListAndTheNextIsRefusedWithAnAlert) {
+TEST_F(HiAsciiNames, HundredFillTheListAndTheNextIsRefused) {
   std::vector<std::string> names;
   for (int i = 0; i < 101; ++i) names.push_back("Cr\xE9" "ter" + std::to_string(i) + ".QebA");
   names.pop_back();
   setAudioCatalogue(names);
-  findAllHiAsciiNames();
+  EXPECT_EQ(findAllHiAsciiNames(), Status::Ok);
   EXPECT_EQ(gNumHiAsciiNames, 100);
-  EXPECT_TRUE(platform_.transcript().empty());
 
   names.push_back("Cr\xE9" "ter100.QebA");
   names.push_back("Cr\xE9" "ter101.QebA");
   setAudioCatalogue(names);
-  findAllHiAsciiNames();
+  EXPECT_EQ(findAllHiAsciiNames(), Status::TableFull);
   EXPECT_EQ(gNumHiAsciiNames, 100);
-  EXPECT_EQ(platform_.transcript(), std::vector<std::string>{"alert \"Error\" \"Too many foreign spellings.\""});
+  EXPECT_TRUE(platform_.transcript().empty()) << "the main dialog says so, not the list";
 
   PString plain("Crater100");
   checkHiAsciiNamesList(plain);
-  EXPECT_EQ(text(plain), "Crater100") << "a name without an entry is not mapped back";
+  EXPECT_EQ(pStrText(plain), "Crater100") << "a name without an entry is not mapped back";
 }
 
 TEST_F(HiAsciiNames, ConvertLeavesThePlainNameAlone) {
   Str255 fixed = {3, 'x', 'y', 'z'};
   EXPECT_EQ(convertHiAsciiName(PString("Tycho"), fixed), 0);
-  EXPECT_EQ(text(fixed), "xyz");
+  EXPECT_EQ(pStrText(fixed), "xyz");
   EXPECT_EQ(convertHiAsciiName(PString("\xE7" "a"), fixed), 1);
-  EXPECT_EQ(text(fixed), "ca");
+  EXPECT_EQ(pStrText(fixed), "ca");
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -1,5 +1,7 @@
 #include "logic/accents/ascii_codes.h"
 
+namespace parlomat {
+
 namespace {
 // Accented byte, plain letter; searched in this order.
 const unsigned char hiToStd[32] = {
@@ -25,3 +27,5 @@ int hiAsciiToFileName(StringPtr text) {
   }
   return met;
 }
+
+}  // namespace parlomat

@@ -3,6 +3,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // A byte above 'z' (0x7A): accented letters, and also '{' '|' '}' '~' DEL.
 inline bool isHiAscii(unsigned char c) { return c > 0x7A; }
 
@@ -12,3 +14,5 @@ char hiAsciiToLow(char find);
 // Replaces every high character of `text` by hiAsciiToLow of it, in place.
 // Answers 1 when at least one high character was met, else 0.
 int hiAsciiToFileName(StringPtr text);
+
+}  // namespace parlomat

@@ -3,8 +3,9 @@
 #include "logic/accents/ascii_codes.h"
 #include "logic/imagedb/image_db.h"
 #include "logic/playwave/recording_name.h"
-#include "logic/shell/alerts.h"
-#include "logic/speaking/name_compare.h"
+#include "logic/accents/name_compare.h"
+
+namespace parlomat {
 
 HiAsciiNamesList gAltNamesPtr[kMaxHiAsciiNames];
 int gNumHiAsciiNames = 0;
@@ -33,20 +34,18 @@ int convertHiAsciiName(ConstStringPtr stringPtr, StringPtr fixedName) {
   return 1;
 }
 
-void findAllHiAsciiNames() {
+Status findAllHiAsciiNames() {
   gNumHiAsciiNames = 0;
   for (int i = 0; i < gAudioFiles.numImages; ++i) {
     ConstStringPtr name = gAudioFiles.imagesDBPtr[i].name;
     if (!holdsHiAscii(name)) continue;
-    if (gNumHiAsciiNames == kMaxHiAsciiNames) {
-      alert(PString("Error"), PString("Too many foreign spellings."));
-      return;
-    }
+    if (gNumHiAsciiNames == kMaxHiAsciiNames) return Status::TableFull;
     HiAsciiNamesList& entry = gAltNamesPtr[gNumHiAsciiNames++];
     copyWithoutExtension(name, entry.hiAscii);
     copyWithoutExtension(name, entry.stdAscii);
     hiAsciiToFileName(entry.stdAscii);
   }
+  return Status::Ok;
 }
 
 void checkHiAsciiNamesList(StringPtr stringPtr) {
@@ -57,3 +56,5 @@ void checkHiAsciiNamesList(StringPtr stringPtr) {
     }
   }
 }
+
+}  // namespace parlomat

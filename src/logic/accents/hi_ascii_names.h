@@ -3,6 +3,9 @@
 #pragma once
 
 #include "logic/toolbox/pascal_strings.h"
+#include "logic/toolbox/status.h"
+
+namespace parlomat {
 
 inline constexpr int kMaxHiAsciiNames = 100;
 
@@ -18,9 +21,12 @@ extern int gNumHiAsciiNames;
 // `fixedName` (at most 255 characters) and 1. Otherwise 0, `fixedName` left
 // as it was.
 int convertHiAsciiName(ConstStringPtr stringPtr, StringPtr fixedName);
-// Rebuilds the list from the audio catalogue; the 101st accented name shows
-// "Too many foreign spellings." and ends the scan.
-void findAllHiAsciiNames();
+// Rebuilds the list from the audio catalogue; the 101st accented name ends
+// the scan with Status::TableFull (the caller says "Too many foreign
+// spellings.").
+Status findAllHiAsciiNames();
 // Replaces a plain spelling (letters A to Z compared case-blind) by the first
 // accented name that has it; anything else is left as it is.
 void checkHiAsciiNamesList(StringPtr stringPtr);
+
+}  // namespace parlomat

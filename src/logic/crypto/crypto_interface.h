@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "logic/toolbox/pascal_strings.h"
+#include "logic/toolbox/status.h"
+
+namespace parlomat {
 
 // The pass phrase of every data file.
 extern const char password[16];
@@ -15,8 +18,11 @@ inline constexpr uint32_t kMaxEncipheredFileBytes = 64u * 1024u * 1024u;
 // Reads the file `fName` (the program's text) whole into a new buffer of
 // *size + 8 bytes (the last 8 zero) from malloc and deciphers it there with
 // `password`. The buffer belongs to the caller (release with free), also
-// when the result is 1. *text is null and *size 0 first, so a null *text
+// when deciphering failed. *text is null and *size 0 first, so a null *text
 // afterwards means no buffer.
-// Returns 0 when deciphered; 1 when the file cannot be opened or read whole,
-// is too large, or its length is not a multiple of 8 ("Decode error").
-OSErr decryptFile(const char* fName, uint8_t** text, uint32_t* size);
+// Status::BadLength when its length is not a multiple of 8 (the caller says
+// "Decode error"); the file system's status when it cannot be opened or read
+// whole or is too large.
+Status decryptFile(const char* fName, uint8_t** text, uint32_t* size);
+
+}  // namespace parlomat

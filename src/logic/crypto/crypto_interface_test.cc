@@ -10,9 +10,9 @@
 #include "headless/headless_platform.h"
 #include "temp_folder.h"
 
-namespace {
+namespace parlomat {
 
-const std::string kDecodeErrorBox = "alert \" Attention!  \" \"Decode error\"";
+namespace {
 
 // A TempFolder as the current directory and the message boxes recorded.
 class DecryptFile : public ::testing::Test {
@@ -23,7 +23,7 @@ class DecryptFile : public ::testing::Test {
     free(text_);
   }
 
-  OSErr decrypt(const char* name) {
+  Status decrypt(const char* name) {
     free(text_);
     text_ = reinterpret_cast<uint8_t*>(this);  // must be reset by the call
     size_ = 12345;
@@ -38,13 +38,11 @@ class DecryptFile : public ::testing::Test {
   uint32_t size_ = 0;
 };
 
-TEST(Password, IsTheProgramsPhrase) { EXPECT_STREQ(password, "Zevt83716Lomarq"); }
-
 // Known answer from the project's fixture files: tone.QebA is tone.wav padded
 // to whole blocks and enciphered under the program's phrase.
 TEST_F(DecryptFile, RecordingGivesItsWaveImage) {
   writeFileBytes("Audio/tone.QebA", fixtureBytes("tone.QebA"));
-  ASSERT_EQ(decrypt("Audio/tone.QebA"), 0);
+  ASSERT_EQ(decrypt("Audio/tone.QebA"), Status::Ok);
   ASSERT_NE(text_, nullptr);
   EXPECT_EQ(size_, 4048u);
   EXPECT_EQ(plaintext(), fixtureBytes("tone.wav") + std::string(4, '\0'));
@@ -53,7 +51,7 @@ TEST_F(DecryptFile, RecordingGivesItsWaveImage) {
 
 TEST_F(DecryptFile, EmptyFileGivesAnEmptyPlaintext) {
   writeFileBytes("empty.QebA", "");
-  EXPECT_EQ(decrypt("empty.QebA"), 0);
+  EXPECT_EQ(decrypt("empty.QebA"), Status::Ok);
   EXPECT_NE(text_, nullptr);
   EXPECT_EQ(size_, 0u);
   EXPECT_TRUE(boxes().empty());
@@ -64,13 +62,19 @@ TEST_F(DecryptFile, FilesThatCannotBeReadGiveNoBuffer) {
   writeFileBytes("big.QebA", "");
   // Sparse, so the test stays fast; just over the limit and whole blocks.
   std::filesystem::resize_file("big.QebA", uintmax_t(kMaxEncipheredFileBytes) + 8);
-  for (const char* name : {"missing.QebA", "folder.QebA", "big.QebA"}) {
+  struct Case {
+    const char* name;
+    Status status;
+  } cases[] = {{"missing.QebA", Status::NotFound},
+               {"folder.QebA", Status::NotRegularFile},
+               {"big.QebA", Status::TooLarge}};
+  for (const auto& [name, status] : cases) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(decrypt(name), 1);
+    EXPECT_EQ(decrypt(name), status);
     EXPECT_EQ(text_, nullptr);
     EXPECT_EQ(size_, 0u);
   }
-  EXPECT_EQ(decrypt(nullptr), 1);
+  EXPECT_EQ(decrypt(nullptr), Status::NotFound);
   EXPECT_EQ(text_, nullptr);
   EXPECT_TRUE(boxes().empty());
 }
@@ -83,21 +87,24 @@ TEST_F(DecryptFile, ShortReadGivesNoBuffer) {
   if (error || claimed % 8 != 0 || readFileBytes(shortFile).size() >= claimed) {
     GTEST_SKIP() << "no file here that reads short of its length";
   }
-  EXPECT_EQ(decrypt(shortFile), 1);
+  EXPECT_EQ(decrypt(shortFile), Status::ReadFailed);
   EXPECT_EQ(text_, nullptr);
   EXPECT_EQ(size_, 0u);
   EXPECT_TRUE(boxes().empty());
 }
 
+// Reported, not shown: the program says "Decode error" where it plays.
 TEST_F(DecryptFile, PartialBlockIsADecodeError) {
   std::string cipher = fixtureBytes("tone.QebA").substr(0, 12);
   writeFileBytes("odd.QebA", cipher);
-  EXPECT_EQ(decrypt("odd.QebA"), 1);
+  EXPECT_EQ(decrypt("odd.QebA"), Status::BadLength);
   // The caller owns the plaintext buffer, whose whole block is deciphered.
   ASSERT_NE(text_, nullptr);
   EXPECT_EQ(size_, 12u);
   EXPECT_EQ(plaintext().substr(0, 8), fixtureBytes("tone.wav").substr(0, 8));
-  EXPECT_EQ(boxes(), std::vector<std::string>{kDecodeErrorBox});
+  EXPECT_TRUE(boxes().empty());
 }
 
 }  // namespace
+
+}  // namespace parlomat

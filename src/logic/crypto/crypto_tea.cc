@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "logic/crypto/crypto_tea_lanes.h"
-#include "logic/shell/alerts.h"
+
+namespace parlomat {
 
 namespace {
 
@@ -64,9 +65,7 @@ bool cipherPass(bool encipher, const uint8_t* from, uint8_t* to, int n, const ch
   uint8_t filler[kBlock] = {};
   (encipher ? EncipherChunk_TEA : DecipherChunk_TEA)(filler, filler, key, 0);
   memcpy(to + n - tail, filler, tail);
-  if (encipher) return true;
-  DebugStr(PString("Decode error"));
-  return false;
+  return encipher;
 }
 
 // Characters before the first "/".
@@ -201,3 +200,5 @@ bool EncryptData(const void* src, void* dst, int n, const char* p_pass) {
 bool DecryptData(const void* src, void* dst, int n, const char* p_pass) {
   return runChecked(false, src, dst, n, p_pass);
 }
+
+}  // namespace parlomat

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace parlomat {
+
 // True for 1 <= c <= 32.
 bool IsWhiteSpace(unsigned int c);
 // c + 32 for 'A'..'Z', else c.
@@ -29,6 +31,7 @@ void DecipherChunk_TEA(const void* src64, void* dst64, const uint8_t key128[16],
 // buffers.
 bool EncryptData(const void* src, void* dst, int n, const char* p_pass);
 // The inverse of EncryptData for the same list. A length that is not a
-// multiple of 8 deciphers the whole blocks, shows "Decode error" and gives
-// false.
+// multiple of 8 deciphers the whole blocks and gives false.
 bool DecryptData(const void* src, void* dst, int n, const char* p_pass);
+
+}  // namespace parlomat

@@ -1,6 +1,8 @@
 // XTEA on AVX2: 8 blocks to a vector, four vectors in flight.
 #include "logic/crypto/crypto_tea_kernel.h"
 
+namespace parlomat {
+
 namespace xtea {
 namespace {
 using Vector = uint32_t __attribute__((vector_size(32)));
@@ -18,3 +20,5 @@ void decipherBlocksAvx2(const uint8_t* from, uint8_t* to, size_t blocks, uint32_
 }
 
 }  // namespace xtea
+
+}  // namespace parlomat

@@ -1,6 +1,8 @@
 // XTEA on AVX-512F: 16 blocks to a vector, four vectors in flight.
 #include "logic/crypto/crypto_tea_kernel.h"
 
+namespace parlomat {
+
 namespace xtea {
 namespace {
 using Vector = uint32_t __attribute__((vector_size(64)));
@@ -18,3 +20,5 @@ void decipherBlocksAvx512(const uint8_t* from, uint8_t* to, size_t blocks, uint3
 }
 
 }  // namespace xtea
+
+}  // namespace parlomat

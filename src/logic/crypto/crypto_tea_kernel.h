@@ -8,6 +8,8 @@
 
 #include "logic/crypto/crypto_tea_lanes.h"
 
+namespace parlomat {
+
 namespace {
 
 // V is a vector of W 32-bit lanes; lane j of a batch holds block j of it.
@@ -103,3 +105,5 @@ void cipherBlocks(const uint8_t* from, uint8_t* to, size_t blocks, uint32_t firs
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 
 #include "logic/crypto/crypto_tea.h"
 
+namespace parlomat {
+
 namespace xtea {
 
 namespace {
@@ -133,3 +135,5 @@ void decipherBlocks(CipherPath path, const uint8_t* from, uint8_t* to, size_t bl
 }
 
 }  // namespace xtea
+
+}  // namespace parlomat

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+namespace parlomat {
+
 namespace xtea {
 
 enum class CipherPath { kScalar, kSse2, kAvx2, kAvx512 };
@@ -58,3 +60,5 @@ void decipherBlocksAvx512(const uint8_t* from, uint8_t* to, size_t blocks, uint3
                           const RoundKeys& keys);
 
 }  // namespace xtea
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "logic/crypto/crypto_tea.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -165,3 +167,5 @@ TEST(CipherPathNames, RoundTripAndUnknownNames) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -1,6 +1,8 @@
 // XTEA on SSE2, baseline on x86-64: 4 blocks to a vector, four vectors in flight.
 #include "logic/crypto/crypto_tea_kernel.h"
 
+namespace parlomat {
+
 namespace xtea {
 namespace {
 using Vector = uint32_t __attribute__((vector_size(16)));
@@ -18,3 +20,5 @@ void decipherBlocksSse2(const uint8_t* from, uint8_t* to, size_t blocks, uint32_
 }
 
 }  // namespace xtea
+
+}  // namespace parlomat

@@ -10,12 +10,13 @@
 #include "headless/headless_platform.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
 const char kPhrase[] = "Zevt83716Lomarq";
-const std::string kDecodeErrorBox = "alert \" Attention!  \" \"Decode error\"";
 
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
@@ -329,7 +330,7 @@ TEST_F(CryptoTea, PartialLastBlock) {
   EXPECT_EQ(Bytes(back.begin(), back.begin() + 8), Bytes(plain.begin(), plain.begin() + 8));
   DecipherChunk_TEA(zero, block, key.data(), 0);
   EXPECT_EQ(Bytes(back.begin() + 8, back.end()), Bytes(block, block + 4));
-  EXPECT_EQ(boxes(), std::vector<std::string>{kDecodeErrorBox});
+  EXPECT_TRUE(boxes().empty()) << "the cipher reports by its answer alone";
 }
 
 TEST_F(CryptoTea, RefusesBadArgumentsQuietly) {
@@ -360,3 +361,5 @@ TEST_F(CryptoTea, LongPhraseListDoesNotExhaustTheStack) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -1,21 +1,18 @@
 #include "logic/imagedb/file_list.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "logic/shell/alerts.h"
+#include "logic/toolbox/ascii_case.h"
+#include "logic/toolbox/file_system.h"
+#include "logic/toolbox/folder_spellings.h"
 #include "logic/toolbox/native_files.h"
-#include "logic/toolbox/text_1252.h"
-#include "logic/toolbox/toolbox_memory.h"
+
+namespace parlomat {
 
 const char* gAudioExtensions[3] = {".QebA", nullptr, nullptr};
 const char* gJPEGExtensions[3] = {".QebI", nullptr, nullptr};
@@ -26,11 +23,27 @@ namespace {
 constexpr int16_t kDeepestLevel = 10;
 constexpr size_t kMaxExtensionLen = 9;
 
-// One level of the walk: the pattern it was reached by and its open listing.
-struct DirStack {
-  char prevPath[kMaxPatternLen + 1];
-  DIR* prevSitem;
+// One level of the walk: the pattern it was reached by, its folder on disk
+// and its entries with their program-text spellings, of which `next` is the
+// next to look at.
+struct WalkLevel {
+  std::string pattern;
+  std::filesystem::path folder;
+  std::vector<FolderEntry> entries;
+  std::vector<std::string> spellings;
+  size_t next = 0;
 };
+
+// Lists the level's folder and spells its entries, no two alike.
+bool listLevel(WalkLevel& level) {
+  if (!ok(listFolder(level.folder, ListDetail::KindsAndSizes, level.entries))) return false;
+  std::vector<std::string> names;
+  names.reserve(level.entries.size());
+  for (const FolderEntry& entry : level.entries) names.push_back(utf8Of(entry.name));
+  level.spellings = distinctSpellings(names);
+  level.next = 0;
+  return true;
+}
 
 void putExtensionsInForce(const char* const* list) {
   size_t i = 0;
@@ -39,66 +52,47 @@ void putExtensionsInForce(const char* const* list) {
 }
 
 // The folder a search pattern names: the pattern less its final '*'.
-DIR* openPattern(const char* pattern) {
+std::filesystem::path patternFolder(const char* pattern) {
   std::string_view folder(pattern);
   if (!folder.empty() && folder.back() == '*') folder.remove_suffix(1);
-  std::string path = folder.empty() ? std::string(".") : std::string(folder);
-  return opendir(nativePath(path.c_str()).c_str());
+  return nativePath(folder.empty() ? "." : std::string(folder).c_str());
 }
 
-// Puts the program-text spelling of the name on disk `raw` into `fd`; false
-// when it is too long to catalogue.
-bool takeName(const char* raw, FindData* fd) {
-  size_t length = 0;
-  bool ascii = true;
-  for (; raw[length] != 0; ++length) ascii = ascii && static_cast<unsigned char>(raw[length]) < 0x80;
-  if (ascii) {
-    // Spelled the same in program text: no conversion needed.
-    if (length > kMaxListedNameLen) return false;
-    memcpy(fd->name, raw, length + 1);
-    return true;
-  }
-  std::string name = utf8ToCp1252(std::string_view(raw, length));
+// Puts the program-text spelling of a name on disk into `fd`; false when it
+// is too long to catalogue.
+bool takeName(const std::string& name, FindData* fd) {
   if (name.size() > kMaxListedNameLen) return false;
   memcpy(fd->name, name.c_str(), name.size() + 1);
   return true;
 }
 
-// The next entry of `listing` in program text; `rawName` is its name on disk,
-// valid until the listing is read again. Names too long to catalogue are
-// passed over. The entry is looked at, never opened.
-bool readNextEntry(DIR* listing, FindData* fd, const char** rawName) {
-  while (const dirent* entry = readdir(listing)) {
-    if (!takeName(entry->d_name, fd)) continue;
-    struct stat info;
-    bool known = fstatat(dirfd(listing), entry->d_name, &info, 0) == 0;
-    fd->isDirectory = known && S_ISDIR(info.st_mode);
-    fd->isRegularFile = known && S_ISREG(info.st_mode);
-    fd->size = known ? uint64_t(info.st_size) : 0;
-    *rawName = entry->d_name;
+// The next entry of `level` in program text; `native` is its name on disk.
+// Names too long to catalogue are passed over.
+bool readNextEntry(WalkLevel& level, FindData* fd, std::filesystem::path* native) {
+  while (level.next < level.entries.size()) {
+    const FolderEntry& entry = level.entries[level.next];
+    if (!takeName(level.spellings[level.next++], fd)) continue;
+    fd->isDirectory = entry.kind == EntryKind::Folder;
+    fd->isRegularFile = entry.kind == EntryKind::File;
+    fd->size = entry.size;
+    *native = entry.name;
     return true;
   }
   return false;
 }
 
-// Opens the sub-folder `rawName` of `parent` as the next level; false when
+// Lists the sub-folder `native` of `parent` as the next level; false when
 // its pattern would be too long or it cannot be listed.
-bool enterSubFolder(const DirStack& parent, const char* rawName, const char* name,
-                    DirStack* child) {
-  std::string pattern(parent.prevPath);
+bool enterSubFolder(const WalkLevel& parent, const std::filesystem::path& native, const char* name,
+                    WalkLevel* child) {
+  std::string pattern(parent.pattern);
   if (!pattern.empty() && pattern.back() == '*') pattern.pop_back();
   pattern += name;
   pattern += "/*";
   if (pattern.size() > kMaxPatternLen) return false;
-  int fd = openat(dirfd(parent.prevSitem), rawName, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  DIR* listing = fdopendir(fd);
-  if (listing == nullptr) {
-    close(fd);
-    return false;
-  }
-  memcpy(child->prevPath, pattern.c_str(), pattern.size() + 1);
-  child->prevSitem = listing;
+  child->folder = parent.folder / native;
+  if (!listLevel(*child)) return false;
+  child->pattern = pattern;
   return true;
 }
 
@@ -119,16 +113,7 @@ bool endsWithExtension(const char* name, const char* extension) {
   dotted[0] = '.';
   size_t nameLength = strlen(name);
   if (nameLength < extLength) return false;
-  return strcasecmp(name + nameLength - extLength, dotted) == 0;
-}
-
-void reportOverflow() {
-  char message[64];
-  snprintf(message, sizeof message, "%d Too many Images Found to Browse.",
-           getOverFlowOfImagesCount());
-  Str255 text;
-  pStrFromC(message, text);
-  errorAlert(6, text);
+  return equalIgnoringAsciiCase(name + nameLength - extLength, dotted);
 }
 
 }  // namespace
@@ -166,47 +151,44 @@ long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels
   memcpy(path, spec->name + 1, spec->name[0]);
   path[spec->name[0]] = 0;
   if (strlen(path) > kMaxPatternLen) return 0;
-  DIR* top = openPattern(path);
-  if (top == nullptr) return 0;
+  if (maxLevels < 0 || maxLevels > kDeepestLevel) maxLevels = kDeepestLevel;
+  std::vector<WalkLevel> levels(size_t(maxLevels) + 1);
+  levels[0].pattern = path;
+  levels[0].folder = patternFolder(path);
+  if (!listLevel(levels[0])) return 0;
 
   gCurImageSearchPtr = searchPtr;
   initFolders();
   addFolder(spec->name, 0);
   initImageFiles();
 
-  if (maxLevels < 0 || maxLevels > kDeepestLevel) maxLevels = kDeepestLevel;
-  auto* stack = static_cast<DirStack*>(NewPtrClear(int32_t(sizeof(DirStack) * (maxLevels + 1))));
-  memcpy(stack[0].prevPath, path, strlen(path) + 1);
-  stack[0].prevSitem = top;
-
   int level = 0;
   while (level >= 0) {
-    DirStack& current = stack[level];
+    WalkLevel& current = levels[size_t(level)];
     FindData fd;
-    const char* rawName = nullptr;
-    if (!readNextEntry(current.prevSitem, &fd, &rawName)) {
-      closedir(current.prevSitem);
-      current.prevSitem = nullptr;
+    std::filesystem::path native;
+    if (!readNextEntry(current, &fd, &native)) {
+      current.entries.clear();
       --level;
       continue;
     }
     if (fileListFilter(fd) > 0) {
       if (find & kFindFiles) {
         ++totalHits;
-        addToList(fd.name, 1, current.prevPath);
+        addToList(fd.name, 1, current.pattern.c_str());
       }
     } else if (isRealDirectory(fd)) {
       if (find & kFindFolders) {
         ++totalHits;
-        addToList(fd.name, 0, current.prevPath);
+        addToList(fd.name, 0, current.pattern.c_str());
       }
-      if (level < maxLevels && enterSubFolder(current, rawName, fd.name, &stack[level + 1])) {
+      if (level < maxLevels && enterSubFolder(current, native, fd.name, &levels[size_t(level) + 1])) {
         ++level;
       }
     }
   }
-  free(stack);
 
-  if (getOverFlowOfImagesCount() != 0) reportOverflow();
   return totalHits;
 }
+
+}  // namespace parlomat

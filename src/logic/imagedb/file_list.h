@@ -7,6 +7,8 @@
 #include "logic/imagedb/image_db.h"
 #include "logic/toolbox/fs_spec.h"
 
+namespace parlomat {
+
 // Longest search pattern a walk keeps, and longest entry name it catalogues.
 inline constexpr size_t kMaxPatternLen = 254;
 inline constexpr size_t kMaxListedNameLen = 253;
@@ -46,3 +48,5 @@ int isRealDirectory(const FindData& fd);
 // Catalogues `fileName` as a file (type 1) found under the pattern `path`, or
 // as a folder (any other type). Answers 1.
 int16_t addToList(const char* fileName, char type, const char* path);
+
+}  // namespace parlomat

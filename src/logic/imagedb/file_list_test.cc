@@ -12,14 +12,16 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
 #include "temp_folder.h"
+
+namespace parlomat {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 // Many small recordings, quickly.
 void makeRecordings(const std::string& folder, int count) {
@@ -53,11 +55,11 @@ class FileWalk : public ::testing::Test {
   // The catalogued names, sorted: the listing's own order is not fixed.
   std::vector<std::string> names() const {
     std::vector<std::string> all;
-    for (int i = 0; i < search.numImages; ++i) all.push_back(text(search.imagesDBPtr[i].name));
+    for (int i = 0; i < search.numImages; ++i) all.push_back(pStrText(search.imagesDBPtr[i].name));
     std::sort(all.begin(), all.end());
     return all;
   }
-  std::string folderText(int i) const { return text(search.folderRefPtr[i].folderName); }
+  std::string folderText(int i) const { return pStrText(search.folderRefPtr[i].folderName); }
 
   TempFolder folder;
   HeadlessPlatform platform;
@@ -89,15 +91,15 @@ TEST_F(FileWalk, SeventyCharacterNameIsStoredAsItsFirst63) {
   EXPECT_EQ(names(), std::vector<std::string>{name.substr(0, 63)});
 }
 
+// The walk reports the refusals; it shows nothing itself.
 TEST_F(FileWalk, FullTableAndOneMore) {
   struct Case {
     int files;
-    std::vector<std::string> messages;
+    int refused;
+    CatalogueOverflow first;
   } cases[] = {
-      {kMaxImages, {}},
-      {kMaxImages + 1,
-       {"alert \"Error\" \"Too many Images to Browse, using all we can!\"",
-        "alert \"Error\" \"1 Too many Images Found to Browse.\""}},
+      {kMaxImages, 0, CatalogueOverflow::None},
+      {kMaxImages + 1, 1, CatalogueOverflow::Images},
   };
   for (const Case& c : cases) {
     fs::remove_all("Audio");
@@ -105,7 +107,9 @@ TEST_F(FileWalk, FullTableAndOneMore) {
     platform.clearTranscript();
     EXPECT_EQ(scan("Audio/*"), c.files);
     EXPECT_EQ(search.numImages, kMaxImages);
-    EXPECT_EQ(platform.transcript(), c.messages) << c.files;
+    EXPECT_EQ(getOverFlowOfImagesCount(), c.refused) << c.files;
+    EXPECT_EQ(gFirstOverflow, c.first) << c.files;
+    EXPECT_TRUE(platform.transcript().empty()) << c.files;
   }
 }
 
@@ -121,7 +125,7 @@ TEST_F(FileWalk, AFolderThatCannotBeListedLeavesEverythingAsItWas) {
   FSMakeFSSpec(0, 0, PString("Missing/*"), &spec);
   EXPECT_EQ(fileListBuild(&search, &spec, 0, kFindFiles, 1), 0);
   EXPECT_EQ(memcmp(&before, &search, sizeof search), 0);
-  EXPECT_EQ(text(search.imagesDBPtr[0].name), "Tycho.QebA");
+  EXPECT_EQ(pStrText(search.imagesDBPtr[0].name), "Tycho.QebA");
   EXPECT_EQ(gCurImageSearchPtr, &other);
   EXPECT_EQ(hit, 7);
   EXPECT_EQ(fileListBuild(nullptr, &spec, 0, kFindFiles, 1), 0);
@@ -178,17 +182,46 @@ TEST_F(FileWalk, NamesAreEnteredIn1252AndOpenAgain) {
   for (const Case& c : cases) writeFileBytes(std::string("Audio/") + c.onDisk, c.catalogued);
   EXPECT_EQ(scan("Audio/*"), 5);
   for (int i = 0; i < search.numImages; ++i) {
-    std::string name = text(search.imagesDBPtr[i].name);
+    std::string name = pStrText(search.imagesDBPtr[i].name);
     auto known = std::find_if(std::begin(cases), std::end(cases),
                               [&](const Case& c) { return name == c.catalogued; });
     ASSERT_NE(known, std::end(cases)) << name;
     // Each file holds its own catalogued name, so the right one was opened.
-    FILE* stream = xpFopen(("Audio/" + name).c_str(), "rb");
-    ASSERT_NE(stream, nullptr) << name;
-    char content[64] = {};
-    EXPECT_GT(fread(content, 1, sizeof content - 1, stream), 0u);
-    fclose(stream);
-    EXPECT_EQ(std::string(content), name);
+    std::string content;
+    ASSERT_EQ(readFile(nativePath(("Audio/" + name).c_str()), 64, content), Status::Ok) << name;
+    EXPECT_EQ(content, name);
+  }
+}
+
+// Names that read alike in 1252 still make one row each, and each row opens
+// its own file.
+TEST_F(FileWalk, RecordingsThatReadAlikeKeepRowsAndFilesOfTheirOwn) {
+  struct Case {
+    const char* onDisk;
+    const char* catalogued;
+  } cases[] = {
+      {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0.QebA", "Luna.QebA"},  // Луна
+      // Марс: the ASCII Mars.QebA is exactly "Mars", another file has "Mars (2)"
+      {"\xD0\x9C\xD0\xB0\xD1\x80\xD1\x81.QebA", "Mars (3).QebA"},
+      {"\xD0\x9C\xD0\xBE\xD1\x80\xD0\xB5.QebA", "More.QebA"},  // Море
+      {"????.QebA", "????.QebA"},
+      {"\xC4\x86" "apek.QebA", "Capek.QebA"},                 // Ć, first by its bytes
+      {"\xC4\x8C" "apek.QebA", "Capek (2).QebA"},             // Č
+      {"R\xC3\xA9" "aumur.QebA", "R\xE9" "aumur.QebA"},        // UTF-8: exactly this spelling
+      {"R\xE9" "aumur.QebA", "R\xE9" "aumur (2).QebA"},         // Latin-1
+      {"Mars (2).QebA", "Mars (2).QebA"},
+      {"Mars.QebA", "Mars.QebA"},
+  };
+  for (const Case& c : cases) writeFileBytes(std::string("Audio/") + c.onDisk, c.catalogued);
+  EXPECT_EQ(scan("Audio/*"), long(std::size(cases)));
+  std::vector<std::string> want;
+  for (const Case& c : cases) want.push_back(c.catalogued);
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(names(), want);
+  for (const std::string& name : names()) {
+    std::string content;
+    ASSERT_EQ(readFile(nativePath(("Audio/" + name).c_str()), 64, content), Status::Ok) << name;
+    EXPECT_EQ(content, name);
   }
 }
 
@@ -288,3 +321,5 @@ TEST(FileListFilter, RealDirectoriesAreVisibleOnes) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -1,16 +1,17 @@
 #include "logic/imagedb/image_db.h"
 
-#include <strings.h>
-
 #include <cstdlib>
 #include <cstring>
 
-#include "logic/shell/alerts.h"
+#include "logic/toolbox/ascii_case.h"
 #include "logic/toolbox/toolbox_memory.h"
+
+namespace parlomat {
 
 ImageSearch gAudioFiles;
 ImageSearch* gCurImageSearchPtr = nullptr;
 int hit = 0;
+CatalogueOverflow gFirstOverflow = CatalogueOverflow::None;
 
 namespace {
 
@@ -22,9 +23,8 @@ void copyEntryText(ConstStringPtr text, unsigned char* entry) {
 }
 
 bool sameText(const unsigned char* entry, ConstStringPtr text) {
-  return entry[0] == text[0] &&
-         strncasecmp(reinterpret_cast<const char*>(entry + 1),
-                     reinterpret_cast<const char*>(text + 1), text[0]) == 0;
+  return equalIgnoringAsciiCase(std::string_view(reinterpret_cast<const char*>(entry + 1), entry[0]),
+                                std::string_view(reinterpret_cast<const char*>(text + 1), text[0]));
 }
 
 bool hasTables(const ImageSearch* search) {
@@ -50,6 +50,7 @@ void killFolders() {
 
 int16_t initImageFiles() {
   hit = 0;
+  gFirstOverflow = CatalogueOverflow::None;
   if (gCurImageSearchPtr == nullptr) return 1;
   killImageFiles();
   gCurImageSearchPtr->imagesDBPtr =
@@ -69,7 +70,7 @@ int16_t addFolder(ConstStringPtr namePtr, long) {
   if (search == nullptr || search->folderRefPtr == nullptr || namePtr == nullptr) return 1;
   uint16_t n = search->numFolders;
   if (n >= kMaxFolders) {
-    if (hit == 0) DebugStr(PString("Too many Folders!"));
+    if (hit == 0) gFirstOverflow = CatalogueOverflow::Folders;
     ++hit;
     search->numFolders = kMaxFolders;
     return 1;
@@ -84,7 +85,7 @@ int16_t addImageFile(StringPtr fNamePtr, long, const char* path) {
   if (!hasTables(search) || fNamePtr == nullptr) return 1;
   uint16_t i = search->numImages;
   if (i >= kMaxImages) {
-    if (hit == 0) errorAlert(6, PString("Too many Images to Browse, using all we can!"));
+    if (hit == 0) gFirstOverflow = CatalogueOverflow::Images;
     ++hit;
     search->numImages = kMaxImages;
     return 1;
@@ -107,3 +108,5 @@ int16_t addImageFile(StringPtr fNamePtr, long, const char* path) {
 }
 
 int getOverFlowOfImagesCount() { return hit; }
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 inline constexpr uint16_t kMaxFolders = 20;
 inline constexpr uint16_t kMaxImages = 3325;
 // A catalogued name or folder text is held in 64 bytes: at most 63 characters.
@@ -38,11 +40,14 @@ extern ImageSearch gAudioFiles;
 extern ImageSearch* gCurImageSearchPtr;
 // Entries refused during the current walk because a table was full.
 extern int hit;
+// Which table refused the first of them; the program tells the user.
+enum class CatalogueOverflow { None, Folders, Images };
+extern CatalogueOverflow gFirstOverflow;
 
 // Releases any folder table and starts a new, empty one. Answers 0.
 int16_t initFolders();
 void killFolders();
-// Resets `hit`, releases any file table and starts a new, empty one. Answers 0.
+// Resets `hit` and gFirstOverflow, releases any file table and starts a new, empty one. Answers 0.
 int16_t initImageFiles();
 void killImageFiles();
 // Adds a folder entry (cut to 63 characters). Answers 0, or 1 when the table
@@ -53,3 +58,5 @@ int16_t addFolder(ConstStringPtr namePtr, long parentID);
 // cut to 63 in the caller's string. Answers 0, or 1 when the table is full.
 int16_t addImageFile(StringPtr fNamePtr, long parentID, const char* path);
 int getOverFlowOfImagesCount();
+
+}  // namespace parlomat

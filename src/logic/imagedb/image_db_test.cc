@@ -7,9 +7,10 @@
 
 #include "headless/headless_platform.h"
 
+namespace parlomat {
+
 namespace {
 
-std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 class ImageStore : public ::testing::Test {
  protected:
@@ -37,12 +38,12 @@ TEST_F(ImageStore, FilesOfTheSameFolderShareItsEntry) {
   EXPECT_EQ(addImageFile(PString("Beta.QebA"), 0, "Audio/*"), 0);
 
   ASSERT_EQ(search.numFolders, 3);
-  EXPECT_EQ(text(search.folderRefPtr[1].folderName), "Audio/Alt1/*");
-  EXPECT_EQ(text(search.folderRefPtr[2].folderName), "Audio/*");
+  EXPECT_EQ(pStrText(search.folderRefPtr[1].folderName), "Audio/Alt1/*");
+  EXPECT_EQ(pStrText(search.folderRefPtr[2].folderName), "Audio/*");
   ASSERT_EQ(search.numImages, 4);
   const int parents[] = {0, 0, 1, 2};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(search.imagesDBPtr[i].parentIndex, parents[i]) << i;
-  EXPECT_EQ(text(search.imagesDBPtr[2].name), "Alpha.QebA");
+  EXPECT_EQ(pStrText(search.imagesDBPtr[2].name), "Alpha.QebA");
   EXPECT_EQ(search.imagesDBPtr[2].objectNameRef, nullptr);
   EXPECT_TRUE(platform.transcript().empty());
 }
@@ -54,7 +55,7 @@ TEST_F(ImageStore, LongNamesAreCutTo63InTheCallersString) {
     pStrFromC(full.c_str(), name);
     addImageFile(name, 0, "Audio/*");
     EXPECT_EQ(name[0], 63) << length;
-    EXPECT_EQ(text(search.imagesDBPtr[search.numImages - 1].name), std::string(63, 'n'));
+    EXPECT_EQ(pStrText(search.imagesDBPtr[search.numImages - 1].name), std::string(63, 'n'));
   }
 }
 
@@ -63,18 +64,18 @@ TEST_F(ImageStore, LongFolderPatternsAreHeldCutAndStillShared) {
   addImageFile(PString("a.QebA"), 0, pattern.c_str());
   addImageFile(PString("b.QebA"), 0, pattern.c_str());
   ASSERT_EQ(search.numFolders, 2);
-  EXPECT_EQ(text(search.folderRefPtr[1].folderName), std::string(63, 'f'));
+  EXPECT_EQ(pStrText(search.folderRefPtr[1].folderName), std::string(63, 'f'));
   EXPECT_EQ(search.imagesDBPtr[1].parentIndex, 1);
 }
 
-TEST_F(ImageStore, TheFolderTableHoldsTwentyAndSaysSoOnce) {
+TEST_F(ImageStore, TheFolderTableHoldsTwentyAndNotesTheFirstRefusal) {
   for (int i = 1; i < 20; ++i) EXPECT_EQ(addFolder(PString("Sub"), 0), 0) << i;
   EXPECT_EQ(addFolder(PString("Extra"), 0), 1);
   EXPECT_EQ(addFolder(PString("Extra"), 0), 1);
   EXPECT_EQ(search.numFolders, 20);
   EXPECT_EQ(getOverFlowOfImagesCount(), 2);
-  EXPECT_EQ(platform.transcript(),
-            std::vector<std::string>{"alert \" Attention!  \" \"Too many Folders!\""});
+  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Folders);
+  EXPECT_TRUE(platform.transcript().empty());
 
   // A file from yet another folder goes under the last entry.
   addImageFile(PString("Late.QebA"), 0, "Elsewhere/*");
@@ -82,18 +83,19 @@ TEST_F(ImageStore, TheFolderTableHoldsTwentyAndSaysSoOnce) {
   EXPECT_EQ(getOverFlowOfImagesCount(), 3);
 }
 
-TEST_F(ImageStore, TheFileTableHolds3325AndSaysSoOnce) {
+TEST_F(ImageStore, TheFileTableHolds3325AndNotesTheFirstRefusal) {
   for (int i = 0; i < kMaxImages; ++i) ASSERT_EQ(addImageFile(PString("x.QebA"), 0, "Audio/*"), 0);
   EXPECT_TRUE(platform.transcript().empty());
   EXPECT_EQ(addImageFile(PString("y.QebA"), 0, "Audio/*"), 1);
   EXPECT_EQ(addImageFile(PString("z.QebA"), 0, "Audio/*"), 1);
   EXPECT_EQ(search.numImages, kMaxImages);
   EXPECT_EQ(getOverFlowOfImagesCount(), 2);
-  EXPECT_EQ(platform.transcript(),
-            std::vector<std::string>{"alert \"Error\" \"Too many Images to Browse, using all we can!\""});
+  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Images);
+  EXPECT_TRUE(platform.transcript().empty());
 
   initImageFiles();
   EXPECT_EQ(getOverFlowOfImagesCount(), 0);
+  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::None);
   EXPECT_EQ(search.numImages, 0);
   EXPECT_EQ(search.imagesDBPtr[0].name[0], 0) << "a new table starts zero-filled";
 }
@@ -117,3 +119,5 @@ TEST_F(ImageStore, KillingReleasesTablesAndCounts) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

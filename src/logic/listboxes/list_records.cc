@@ -1,7 +1,8 @@
 #include "logic/listboxes/list_records.h"
 
-#include "logic/shell/alerts.h"
 #include "logic/toolbox/pascal_strings.h"
+
+namespace parlomat {
 
 int16_t cellToWinIndex(Cell theCell) { return theCell.v; }
 
@@ -35,14 +36,12 @@ void LSetCell(unsigned char* dataPtr, int16_t, Cell, ListRec* theList) {
   xpCtoPstr(reinterpret_cast<char*>(text));
 }
 
-void LDelRow(int16_t count, int16_t, ListRec* theList) {
-  if (count != 0) {
-    DebugStr(PString("LDelRow Not Implemented Yet"));
-    return;
-  }
+Status LDelRow(int16_t count, int16_t, ListRec* theList) {
+  if (count != 0) return Status::NotSupported;
   platform().listReset(theList->winDlgPtr, theList->itemID);
   theList->dataBounds.bottom = 0;
   theList->maxIndex = 0;
+  return Status::Ok;
 }
 
 int16_t LAddRow(int16_t count, int16_t, ListRec* theList) {
@@ -52,3 +51,5 @@ int16_t LAddRow(int16_t count, int16_t, ListRec* theList) {
 }
 
 int16_t getNumListBoxItems(ListRec* listHdl) { return int16_t(listHdl->dataBounds.bottom); }
+
+}  // namespace parlomat

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
+#include "logic/toolbox/status.h"
 #include "platform/platform.h"
+
+namespace parlomat {
 
 struct Cell {
   int16_t v;  // row, from 0
@@ -39,8 +42,11 @@ void LGetCell(char* dataPtr, int16_t* len, Cell theCell, ListRec* theList);
 // Adds the Pascal string whose length byte lies just before `dataPtr` as a
 // new entry of the control; a sorted control files it in its place.
 void LSetCell(unsigned char* dataPtr, int16_t dataLen, Cell theCell, ListRec* theList);
-// Count 0 clears the list; any other count is refused with a diagnostic box.
-void LDelRow(int16_t count, int16_t rowNum, ListRec* theList);
+// Count 0 clears the list; deleting single rows is not supported: any other
+// count changes nothing and gives Status::NotSupported.
+Status LDelRow(int16_t count, int16_t rowNum, ListRec* theList);
 // Counts `count` more rows and returns the new number of rows.
 int16_t LAddRow(int16_t count, int16_t rowNum, ListRec* theList);
 int16_t getNumListBoxItems(ListRec* listHdl);
+
+}  // namespace parlomat

@@ -10,6 +10,8 @@
 #include "logic/resources/dialog_templates.h"
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 namespace {
 
 ListRec nameListOf(WindowHandle dlg) {
@@ -89,15 +91,13 @@ TEST(ListRecords, PartialDeletionIsRefused) {
     ListRec list = nameListOf(dlg);
     addName(list, "Abbe");
     addName(list, "Bessel");
-    LDelRow(2, 0, &list);
+    EXPECT_EQ(LDelRow(2, 0, &list), Status::NotSupported);
     EXPECT_EQ(getNumListBoxItems(&list), 2);
     EXPECT_EQ(platform.listCount(dlg, kNameList), 2);
   });
-  EXPECT_EQ(platform.transcript().back().rfind("dialog 129 closed", 0), 0u);
-  bool shown = false;
-  for (const std::string& line : platform.transcript())
-    shown |= line == "alert \" Attention!  \" \"LDelRow Not Implemented Yet\"";
-  EXPECT_TRUE(shown);
+  for (const std::string& line : platform.transcript()) EXPECT_EQ(line.rfind("alert", 0), std::string::npos) << line;
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace parlomat {
+
 namespace {
 // Plain letters for 0xC0..0xFF; the multiplication and division signs and
 // the thorns stay as they are.
@@ -42,3 +44,5 @@ bool nameHasPrefix(const char* text, const char* prefix) {
     if (x[i] == 0 || nameFoldChar(x[i]) != nameFoldChar(p[i])) return false;
   return true;
 }
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace parlomat {
+
 namespace {
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -48,3 +50,5 @@ TEST(NameOrder, PrefixIgnoresCaseAndAccents) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

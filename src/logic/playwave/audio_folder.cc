@@ -2,9 +2,9 @@
 
 #include "logic/imagedb/file_list.h"
 #include "logic/imagedb/image_db.h"
-#include "logic/shell/alerts.h"
-#include "logic/shell/parlomat_exit.h"
 #include "logic/toolbox/fs_spec.h"
+
+namespace parlomat {
 
 void getAudioBasePath(StringPtr path) { pStrCopy(PString("Audio"), path); }
 
@@ -13,7 +13,7 @@ void addFoldertoPath(ConstStringPtr folderName, StringPtr path) {
   pStrCat(PString("/*"), path);
 }
 
-void readAudioFolder() {
+Status readAudioFolder() {
   Str255 path;
   getAudioBasePath(path);
   addFoldertoPath(PString(""), path);
@@ -22,8 +22,7 @@ void readAudioFolder() {
   // Files directly in the folder only: the alternate folders inside it are
   // looked up by name when a recording is played.
   fileListBuild(&gAudioFiles, &spec, 0, kFindFiles, 1);
-  if (gAudioFiles.numImages == 0) {
-    DebugStr(PString("Missing Audio! Reinstall."));
-    parlomatExit(1);
-  }
+  return gAudioFiles.numImages == 0 ? Status::NotFound : Status::Ok;
 }
+
+}  // namespace parlomat

@@ -9,20 +9,21 @@
 #include "logic/imagedb/image_db.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace {
 
-std::string text(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 TEST(AudioFolder, PathsAreTheFolderAndItsSearchPattern) {
   Str255 path;
   getAudioBasePath(path);
-  EXPECT_EQ(text(path), "Audio");
+  EXPECT_EQ(pStrText(path), "Audio");
   addFoldertoPath(PString(""), path);
-  EXPECT_EQ(text(path), "Audio/*");
+  EXPECT_EQ(pStrText(path), "Audio/*");
 
   pStrFromC("Audio/", path);
   addFoldertoPath(PString("Alt1"), path);
-  EXPECT_EQ(text(path), "Audio/Alt1/*");
+  EXPECT_EQ(pStrText(path), "Audio/Alt1/*");
 }
 
 class ReadAudioFolder : public ::testing::Test {
@@ -42,16 +43,15 @@ TEST_F(ReadAudioFolder, FillsTheCatalogueFromTheMainFolderOnly) {
   installPlatform(&platform);
   writeFileBytes("Audio/Tycho.QebA", "data");
   writeFileBytes("Audio/Alt1/Plato.QebA", "data");
-  readAudioFolder();
+  EXPECT_EQ(readAudioFolder(), Status::Ok);
   ASSERT_EQ(gAudioFiles.numImages, 1);
-  EXPECT_EQ(text(gAudioFiles.imagesDBPtr[0].name), "Tycho.QebA");
-  EXPECT_EQ(text(gAudioFiles.folderRefPtr[0].folderName), "Audio/*");
+  EXPECT_EQ(pStrText(gAudioFiles.imagesDBPtr[0].name), "Tycho.QebA");
+  EXPECT_EQ(pStrText(gAudioFiles.folderRefPtr[0].folderName), "Audio/*");
   EXPECT_TRUE(platform.transcript().empty());
 }
 
-// Without a back-end installed, message boxes go to standard error, where the
-// death test can see them.
-TEST_F(ReadAudioFolder, EndsTheProgramWhenThereIsNoRecording) {
+// The program then says "Missing Audio! Reinstall." and ends.
+TEST_F(ReadAudioFolder, ReportsAFolderWithNoRecording) {
   struct Case {
     const char* what;
     void (*make)();
@@ -63,10 +63,11 @@ TEST_F(ReadAudioFolder, EndsTheProgramWhenThereIsNoRecording) {
   for (const Case& c : cases) {
     std::filesystem::remove_all("Audio");
     c.make();
-    EXPECT_EXIT(readAudioFolder(), ::testing::ExitedWithCode(1),
-                "Missing Audio! Reinstall\\.")
-        << c.what;
+    EXPECT_EQ(readAudioFolder(), Status::NotFound) << c.what;
+    EXPECT_EQ(gAudioFiles.numImages, 0) << c.what;
   }
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -5,9 +5,13 @@
 
 #include "logic/crypto/crypto_interface.h"
 #include "logic/playwave/audio_folder.h"
+#include "logic/playwave/wave_chunks.h"
 #include "logic/prefs/parlomat_prefs.h"
+#include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
 #include "platform/platform.h"
+
+namespace parlomat {
 
 uint8_t* wavePtr = nullptr;
 
@@ -24,12 +28,20 @@ void recordingPath(int16_t folder, ConstStringPtr fileName, StringPtr path) {
   pStrCat(fileName, path);
 }
 
+void tellBackEnd(const char* path, Status) { platform().recordingUnreadable(path); }
+
+RecordingProblemHandler gProblemHandler = tellBackEnd;
+
 struct CPath {
   char text[256];
   explicit CPath(ConstStringPtr p) { pStrToC(p, text); }
 };
 
 }  // namespace
+
+void setRecordingProblemHandler(RecordingProblemHandler handler) {
+  gProblemHandler = handler != nullptr ? handler : tellBackEnd;
+}
 
 void getAudioAlternatePath(StringPtr path, int16_t index) {
   char text[32];
@@ -40,10 +52,7 @@ void getAudioAlternatePath(StringPtr path, int16_t index) {
 int audioFileExists(int16_t folder, ConstStringPtr fileName) {
   Str255 path;
   recordingPath(folder, fileName, path);
-  FILE* file = xpFopen(CPath(path).text, "rb");
-  if (file == nullptr) return 0;
-  fclose(file);
-  return 1;
+  return ok(probeFile(nativePath(CPath(path).text))) ? 1 : 0;
 }
 
 int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch) {
@@ -61,10 +70,11 @@ int16_t playSoundFile(ConstStringPtr path, int, int synch) {
   free(wavePtr);
   wavePtr = nullptr;
   uint32_t size = 0;
-  if (decryptFile(name.text, &wavePtr, &size) != 0) {
-    platform().recordingUnreadable(name.text);
+  if (Status status = decryptFile(name.text, &wavePtr, &size); !ok(status)) {
+    gProblemHandler(name.text, status);
     return 1;
   }
+  parlomat::clampWaveChunks(wavePtr, size);
   int16_t result = 0;
   if (!platform().playSound(wavePtr, size, synch != 0, name.text))
     result = platform().soundOutputError() != nullptr ? kNoSoundOutput : 1;
@@ -74,3 +84,5 @@ int16_t playSoundFile(ConstStringPtr path, int, int synch) {
   }
   return result;
 }
+
+}  // namespace parlomat

@@ -4,10 +4,19 @@
 #include <cstdint>
 
 #include "logic/toolbox/pascal_strings.h"
+#include "logic/toolbox/status.h"
+
+namespace parlomat {
 
 // The plaintext of the last recording handed to the sound call; it may still
 // be playing from it. Only playSoundFile sets or releases it.
 extern uint8_t* wavePtr;
+
+// Told when the recording at `path` (program text) could not be read or
+// deciphered, and why. Until the program sets one, the back-end is told
+// (Platform::recordingUnreadable); null puts that back.
+using RecordingProblemHandler = void (*)(const char* path, Status why);
+void setRecordingProblemHandler(RecordingProblemHandler handler);
 
 // `path` becomes "Audio/Alt" followed by `index` in decimal.
 void getAudioAlternatePath(StringPtr path, int16_t index);
@@ -30,3 +39,5 @@ inline constexpr int16_t kNoSoundOutput = 2;
 // when the recording was read but the sound output cannot play. A recording that
 // plays on keeps its buffer in wavePtr until the next play.
 int16_t playSoundFile(ConstStringPtr path, int decrypt, int synch);
+
+}  // namespace parlomat

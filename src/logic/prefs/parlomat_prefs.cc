@@ -1,15 +1,15 @@
 #include "logic/prefs/parlomat_prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "logic/toolbox/byte_order.h"
+#include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
 #include "logic/toolbox/prefs_folder.h"
 #include "platform/platform.h"
+
+namespace parlomat {
 
 UserPrefs gUserPrefs{};
 const Str255 gPrefFileName = "\x0A" "User Prefs";
@@ -30,14 +30,9 @@ void useDefaults() {
 }
 
 // The file is little-endian whatever the machine is.
-uint32_t getLE(const unsigned char* at) {
-  return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 |
-         uint32_t(at[3]) << 24;
-}
+uint32_t getLE(const unsigned char* at) { return getLittleEndian32(at); }
 
-void putLE(uint32_t value, unsigned char* at) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
-}
+void putLE(uint32_t value, unsigned char* at) { putLittleEndian32(value, at); }
 
 int32_t getInt(const unsigned char* at) { return static_cast<int32_t>(getLE(at)); }
 
@@ -80,29 +75,6 @@ void encode(const UserPrefs& prefs, PrefsBytes bytes) {
   putInt(prefs.SayAtATime, bytes + 28);
 }
 
-std::string text(ConstStringPtr pascal) {
-  return std::string(reinterpret_cast<const char*>(pascal + 1), pascal[0]);
-}
-
-// Writes `bytes` to the file `path` names (program text) and syncs it to
-// disk. On any failure a file it made is removed again.
-bool writeSynced(const std::string& path, const PrefsBytes bytes) {
-  FILE* file = xpFopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = fwrite(bytes, 1, kPrefsFileSize, file) == size_t(kPrefsFileSize) &&
-            fflush(file) == 0 && fsync(fileno(file)) == 0;
-  if (fclose(file) != 0) ok = false;
-  if (!ok) remove(nativePath(path.c_str()).c_str());
-  return ok;
-}
-
-// Makes a finished rename survive a crash; a failure here changes nothing.
-void syncFolder(const std::string& folder) {
-  int fd = open(nativePath(folder.c_str()).c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
 
 }  // namespace
 
@@ -112,11 +84,10 @@ int readUserPrefs() {
   Str255 path;
   if (getFileInPrefsFolder(path, nullptr, gPrefFileName, 0) == 0) {
     pStrCat(gPrefFileName, path);
-    xpPtoCstr(path);
-    if (FILE* file = xpFopen(reinterpret_cast<const char*>(path), "rb")) {
-      size_t got = fread(bytes, 1, sizeof bytes, file);
-      (void)got;  // a short file leaves the rest of the record zero
-      fclose(file);
+    std::string stored;
+    // A short file leaves the rest of the record zero.
+    if (ok(readFileStart(nativePath(pStrText(path).c_str()), kPrefsFileSize, stored))) {
+      memcpy(bytes, stored.data(), stored.size());
       found = 1;
     }
   }
@@ -128,23 +99,18 @@ int readUserPrefs() {
 
 OSErr writeUserPrefs() {
   gUserPrefs.SayingAll = 0;
-  Str255 tempName;
-  pStrFromC((text(gPrefFileName) + ".tmp-" + std::to_string(getpid())).c_str(),
-            tempName);
-  // The longer temporary name also stands for the length check of the file's.
   Str255 folder;
-  if (getFileInPrefsFolder(folder, nullptr, tempName, 1) != 0) return 0;
-
+  if (getFileInPrefsFolder(folder, nullptr, gPrefFileName, 1) != 0) return 0;
+  // A writer killed between writing and renaming leaves its partial file.
+  removeStalePartials(nativePath(pStrText(folder).c_str()));
   PrefsBytes bytes;
   encode(gUserPrefs, bytes);
-  std::string temp = text(folder) + text(tempName);
-  std::string target = text(folder) + text(gPrefFileName);
-  if (!writeSynced(temp, bytes)) return 0;
-  if (rename(nativePath(temp.c_str()).c_str(), nativePath(target.c_str()).c_str()) != 0) {
-    remove(nativePath(temp.c_str()).c_str());
+  std::string target = pStrText(folder) + pStrText(gPrefFileName);
+  if (!ok(writeFileDurably(nativePath(target.c_str()),
+                           std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes))))
     return 0;
-  }
-  syncFolder(text(folder));
   platform().preferencesWritten(bytes, sizeof bytes);
   return 0;
 }
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // The settings record; its file is these 32 bytes, little-endian, in order.
 struct UserPrefs {
   int32_t majorVersion;  // 1
@@ -34,6 +36,9 @@ int readUserPrefs();
 
 // Clears SayingAll and stores gUserPrefs, creating the folder if need be.
 // The bytes go to a temporary file beside "User Prefs" that replaces it only
-// once written and synced, so a failure leaves the old file whole. Nothing is
+// once written and synced, so a failure leaves the old file whole; the
+// temporaries of writers killed before their rename are removed. Nothing is
 // reported; answers 0.
 OSErr writeUserPrefs();
+
+}  // namespace parlomat

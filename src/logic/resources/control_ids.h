@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace parlomat {
+
 // Main dialog.
 inline constexpr int16_t kHiddenOKButton = 1;
 inline constexpr int16_t kNameList = 999;
@@ -19,3 +21,5 @@ inline constexpr int16_t kRepeatField = 1141;
 inline constexpr int16_t kUseAltsBox = 1143;
 inline constexpr int16_t kDelayField = 1153;
 inline constexpr int16_t kSayManyField = 1154;
+
+}  // namespace parlomat

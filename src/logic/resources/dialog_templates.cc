@@ -2,45 +2,47 @@
 
 #include <iterator>
 
+namespace parlomat {
+
 namespace {
 
-constexpr uint32_t kStatic = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
-constexpr uint32_t kHiddenStatic = WS_CHILD | WS_GROUP | SS_LEFT;
-constexpr uint32_t kSayButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr uint32_t kPlainButton = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
-constexpr uint32_t kNumberField = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr uint32_t kStatic = kWsChild | kWsVisible | kWsGroup | kSsLeft;
+constexpr uint32_t kHiddenStatic = kWsChild | kWsGroup | kSsLeft;
+constexpr uint32_t kSayButton = kWsChild | kWsVisible | kWsTabStop | kBsPushButton;
+constexpr uint32_t kPlainButton = kWsChild | kWsVisible | kBsPushButton;
+constexpr uint32_t kNumberField = kWsChild | kWsVisible | kWsBorder | kWsTabStop | kEsAutoHScroll;
 using C = ControlClass;
 
 const ControlTemplate kMainControls[] = {
-    {999, C::ComboBox, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_SIMPLE | CBS_SORT, 0, 7, 35, 182, 95},
+    {999, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsSimple | kCbsSort, 0, 7, 35, 182, 95},
     {1139, C::Button, "Say", kSayButton, 0, 207, 34, 40, 14},
     {1140, C::Button, "Say Next", kSayButton, 0, 207, 51, 40, 14},
-    {1147, C::Button, "Say Many", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0, 207, 72, 40, 14},
+    {1147, C::Button, "Say Many", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox | kBsPushLike, 0, 207, 72, 40, 14},
     {1144, C::Button, "Options...", kPlainButton, 0, 207, 105, 40, 14},
     {2, C::Button, "Exit", kPlainButton, 0, 207, 153, 40, 14},
-    {1, C::Button, "ok", WS_CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 205, 214, 40, 14},
+    {1, C::Button, "ok", kWsChild | kWsTabStop | kBsDefPushButton, 0, 205, 214, 40, 14},
     {-1, C::Static, "Pronounce:", kStatic, 0, 8, 25, 52, 8},
     {-1, C::Static, "Names available.", kStatic, 0, 138, 126, 54, 10},
     {1138, C::Static, "9300", kStatic, 0, 119, 126, 16, 8},
-    {-1, C::Static, "IDB_LOGO", WS_CHILD | WS_VISIBLE | WS_DISABLED | SS_BITMAP, 0, 2, 183, 15, 13},
-    {1145, C::Button, "About...", WS_CHILD | BS_PUSHBUTTON, 0, 207, 130, 40, 14},
-    {1150, C::Button, "Hide Logo", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_RIGHT, WS_EX_RIGHT, 193, 173, 56, 8},
-    {1006, C::ComboBox, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 56, 9, 133, 140},
+    {-1, C::Static, "IDB_LOGO", kWsChild | kWsVisible | kWsDisabled | kSsBitmap, 0, 2, 183, 15, 13},
+    {1145, C::Button, "About...", kWsChild | kBsPushButton, 0, 207, 130, 40, 14},
+    {1150, C::Button, "Hide Logo", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox | kBsRight, kWsExRight, 193, 173, 56, 8},
+    {1006, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kCbsDropDownList, 0, 56, 9, 133, 140},
     {-1, C::Static, "Choose from:", kStatic, 0, 8, 11, 42, 8},
 };
 
 const ControlTemplate kOptionsControls[] = {
-    {1143, C::Button, "Use Alternate Pronounciations", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 16, 45, 113, 8},
+    {1143, C::Button, "Use Alternate Pronounciations", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox, 0, 16, 45, 113, 8},
     {1141, C::Edit, "", kNumberField, 0, 99, 8, 13, 12},
     {1153, C::Edit, "", kNumberField, 0, 193, 8, 17, 12},
     {1154, C::Edit, "", kNumberField, 0, 56, 26, 24, 12},
-    {1, C::Button, "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 210, 66, 38, 13},
+    {1, C::Button, "OK", kWsChild | kWsVisible | kWsTabStop | kBsDefPushButton, 0, 210, 66, 38, 13},
     {-1, C::Static, "times", kStatic, 0, 117, 9, 22, 8},
     {-1, C::Static, "Pronounce Each Name", kStatic, 0, 16, 9, 76, 8},
-    {1146, C::Button, "Open File...", WS_CHILD | WS_DISABLED | WS_TABSTOP | BS_PUSHBUTTON, 0, 76, 79, 43, 13},
+    {1146, C::Button, "Open File...", kWsChild | kWsDisabled | kWsTabStop | kBsPushButton, 0, 76, 79, 43, 13},
     {-1, C::Static, "Custom Names List:", kHiddenStatic, 0, 18, 80, 51, 8},
     {1007, C::Static, "Limit to:", kHiddenStatic, 0, 17, 60, 25, 8},
-    {1144, C::Button, "Only Zoriduduve Objects", WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 55, 60, 110, 8},
+    {1144, C::Button, "Only Zoriduduve Objects", kWsChild | kWsTabStop | kBsAutoCheckBox, 0, 55, 60, 110, 8},
     {-1, C::Static, "Delay between", kStatic, 0, 140, 9, 48, 8},
     {-1, C::Static, "seconds", kStatic, 0, 214, 9, 28, 8},
     {-1, C::Static, "Say Many:", kStatic, 0, 16, 28, 34, 8},
@@ -49,10 +51,10 @@ const ControlTemplate kOptionsControls[] = {
 
 const DialogTemplate kDialogs[] = {
     {kMainDialogID, "Zeror Parlomat",
-     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFOREGROUND | DS_SETFONT | DS_3DLOOK,
+     kWsPopup | kWsCaption | kWsSysMenu | kWsThickFrame | kWsMinimizeBox | kDsSetForeground | kDsSetFont | kDs3dLook,
      "MS Sans Serif", 8, 256, 285, kMainControls, std::size(kMainControls)},
     {kOptionsDialogID, "Pronouncing Options",
-     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_3DLOOK,
+     kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont | kDs3dLook,
      "MS Sans Serif", 8, 256, 122, kOptionsControls, std::size(kOptionsControls)},
 };
 
@@ -69,3 +71,5 @@ const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id)
     if (dialog.controls[i].id == id) return &dialog.controls[i];
   return nullptr;
 }
+
+}  // namespace parlomat

@@ -6,23 +6,26 @@
 #include <cstddef>
 #include <cstdint>
 
-// Window and control style bits, numbered as the templates were written.
-inline constexpr uint32_t WS_POPUP = 0x80000000, WS_CHILD = 0x40000000,
-                          WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000,
-                          WS_CAPTION = 0x00C00000, WS_BORDER = 0x00800000,
-                          WS_VSCROLL = 0x00200000, WS_SYSMENU = 0x00080000,
-                          WS_THICKFRAME = 0x00040000, WS_GROUP = 0x00020000,
-                          WS_MINIMIZEBOX = 0x00020000, WS_TABSTOP = 0x00010000;
-inline constexpr uint32_t DS_3DLOOK = 0x0004, DS_SETFONT = 0x0040, DS_MODALFRAME = 0x0080,
-                          DS_SETFOREGROUND = 0x0200;
-inline constexpr uint32_t BS_PUSHBUTTON = 0x0000, BS_DEFPUSHBUTTON = 0x0001,
-                          BS_AUTOCHECKBOX = 0x0003, BS_TYPEMASK = 0x000F,
-                          BS_RIGHT = 0x0200, BS_PUSHLIKE = 0x1000;
-inline constexpr uint32_t CBS_SIMPLE = 0x0001, CBS_DROPDOWNLIST = 0x0003, CBS_TYPEMASK = 0x0003,
-                          CBS_SORT = 0x0100;
-inline constexpr uint32_t SS_LEFT = 0x0000, SS_BITMAP = 0x000E;
-inline constexpr uint32_t ES_AUTOHSCROLL = 0x0080;
-inline constexpr uint32_t WS_EX_RIGHT = 0x1000;
+namespace parlomat {
+
+// Window and control style bits, numbered as the templates were written;
+// named apart from the system headers' macros of the same values.
+inline constexpr uint32_t kWsPopup = 0x80000000, kWsChild = 0x40000000,
+                          kWsVisible = 0x10000000, kWsDisabled = 0x08000000,
+                          kWsCaption = 0x00C00000, kWsBorder = 0x00800000,
+                          kWsVScroll = 0x00200000, kWsSysMenu = 0x00080000,
+                          kWsThickFrame = 0x00040000, kWsGroup = 0x00020000,
+                          kWsMinimizeBox = 0x00020000, kWsTabStop = 0x00010000;
+inline constexpr uint32_t kDs3dLook = 0x0004, kDsSetFont = 0x0040, kDsModalFrame = 0x0080,
+                          kDsSetForeground = 0x0200;
+inline constexpr uint32_t kBsPushButton = 0x0000, kBsDefPushButton = 0x0001,
+                          kBsAutoCheckBox = 0x0003, kBsTypeMask = 0x000F,
+                          kBsRight = 0x0200, kBsPushLike = 0x1000;
+inline constexpr uint32_t kCbsSimple = 0x0001, kCbsDropDownList = 0x0003, kCbsTypeMask = 0x0003,
+                          kCbsSort = 0x0100;
+inline constexpr uint32_t kSsLeft = 0x0000, kSsBitmap = 0x000E;
+inline constexpr uint32_t kEsAutoHScroll = 0x0080;
+inline constexpr uint32_t kWsExRight = 0x1000;
 
 enum class ControlClass { Button, Edit, Static, ComboBox };
 
@@ -53,3 +56,5 @@ inline constexpr int16_t kOptionsDialogID = 128;
 const DialogTemplate* findDialogTemplate(int16_t id);
 // The control with that id in the template, or null.
 const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id);
+
+}  // namespace parlomat

@@ -5,9 +5,13 @@
 
 #include <cstddef>
 
+namespace parlomat {
+
 extern const unsigned char kLogoBmp[];
 extern const size_t kLogoBmp_size;
 extern const unsigned char kIconBmp[];
 extern const size_t kIconBmp_size;
 
 inline constexpr int kLogoWidth = 380, kLogoHeight = 161;
+
+}  // namespace parlomat

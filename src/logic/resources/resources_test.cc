@@ -7,12 +7,14 @@
 #include "logic/resources/pictures.h"
 #include "logic/resources/string_table.h"
 
+namespace parlomat {
+
 namespace {
 
 TEST(StringTable, FeatureLabelsFitTheirBufferAndKeepTheirPadding) {
   for (int id = kFirstFeatureLabelID; id <= kLastFeatureLabelID; ++id) {
     char buffer[40];
-    int n = LoadString(id, buffer, sizeof buffer);
+    int n = loadString(id, buffer, sizeof buffer);
     EXPECT_GT(n, 0) << id;
     EXPECT_LE(n, 39) << id;
     std::string label(buffer);
@@ -21,17 +23,17 @@ TEST(StringTable, FeatureLabelsFitTheirBufferAndKeepTheirPadding) {
     }
   }
   char first[40], last[40];
-  LoadString(546, first, sizeof first);
-  LoadString(558, last, sizeof last);
+  loadString(546, first, sizeof first);
+  loadString(558, last, sizeof last);
   EXPECT_STREQ(first, "All Features");
   EXPECT_STREQ(last, "Fissures          (Rima, Rimae)");
 }
 
 TEST(StringTable, UnknownIdAndSmallBuffer) {
   char buffer[8] = "junk";
-  EXPECT_EQ(LoadString(9999, buffer, sizeof buffer), 0);
+  EXPECT_EQ(loadString(9999, buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, "");
-  EXPECT_EQ(LoadString(549, buffer, sizeof buffer), 7);
+  EXPECT_EQ(loadString(549, buffer, sizeof buffer), 7);
   EXPECT_STREQ(buffer, "Seas   ");
 }
 
@@ -54,9 +56,9 @@ TEST(DialogTemplates, StylesMatchTheWindowsTheyDescribe) {
   EXPECT_EQ(findDialogTemplate(kMainDialogID)->style, 0x80CE0244u);
   EXPECT_EQ(findDialogTemplate(kOptionsDialogID)->style, 0x80C800C4u);
   const DialogTemplate& main = *findDialogTemplate(kMainDialogID);
-  EXPECT_FALSE(findControlTemplate(main, 1)->style & WS_VISIBLE) << "the default button is hidden";
-  EXPECT_EQ(findControlTemplate(main, 999)->style & CBS_SORT, CBS_SORT);
-  EXPECT_EQ(findControlTemplate(main, 1006)->style & CBS_TYPEMASK, CBS_DROPDOWNLIST);
+  EXPECT_FALSE(findControlTemplate(main, 1)->style & kWsVisible) << "the default button is hidden";
+  EXPECT_EQ(findControlTemplate(main, 999)->style & kCbsSort, kCbsSort);
+  EXPECT_EQ(findControlTemplate(main, 1006)->style & kCbsTypeMask, kCbsDropDownList);
 }
 
 }  // namespace
@@ -92,3 +94,5 @@ TEST(Pictures, AreCompiledInAsPlainBitmapsOfTheirSizes) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

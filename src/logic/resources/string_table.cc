@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iterator>
 
+namespace parlomat {
+
 namespace {
 struct StringEntry {
   int id;
@@ -27,7 +29,7 @@ const StringEntry kStrings[] = {
 };
 }  // namespace
 
-int LoadString(int id, char* buffer, size_t capacity) {
+int loadString(int id, char* buffer, size_t capacity) {
   if (capacity == 0) return 0;
   const char* text = "";
   for (const StringEntry& entry : kStrings)
@@ -37,3 +39,5 @@ int LoadString(int id, char* buffer, size_t capacity) {
   buffer[n] = 0;
   return int(n);
 }
+
+}  // namespace parlomat

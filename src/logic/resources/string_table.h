@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace parlomat {
+
 inline constexpr int kFirstFeatureLabelID = 546;
 inline constexpr int kLastFeatureLabelID = 558;
 inline constexpr const char* kParlomatVersion = "1.2.1.0";
@@ -10,4 +12,6 @@ inline constexpr const char* kParlomatVersion = "1.2.1.0";
 // Copies string `id` into `buffer` (at most `capacity` - 1 characters,
 // terminated) and returns its length. An id not in the table gives the empty
 // string and 0.
-int LoadString(int id, char* buffer, size_t capacity);
+int loadString(int id, char* buffer, size_t capacity);
+
+}  // namespace parlomat

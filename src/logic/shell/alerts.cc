@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 namespace {
 // A terminated copy of a Pascal string, so the caller's string stays as it is.
 struct CText {
@@ -24,3 +26,5 @@ void DebugStr(ConstStringPtr str) {
   CText text(str);
   platform().messageBox(" Attention!  ", text.text);
 }
+
+}  // namespace parlomat

@@ -6,6 +6,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // Shows the longer of the two strings as the text and the shorter as the
 // title (equal lengths: `message1` is the text); an empty `theMessage` gives
 // `message1` under the title "Attention". Neither string is changed.
@@ -15,3 +17,5 @@ int alert(ConstStringPtr message1, ConstStringPtr theMessage);
 void errorAlert(int16_t code, ConstStringPtr aMessage);
 // A box titled " Attention!  " saying `str`.
 void DebugStr(ConstStringPtr str);
+
+}  // namespace parlomat

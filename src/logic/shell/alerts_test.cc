@@ -6,6 +6,8 @@
 
 #include "headless/headless_platform.h"
 
+namespace parlomat {
+
 namespace {
 
 class Alerts : public ::testing::Test {
@@ -53,3 +55,5 @@ TEST_F(Alerts, AccentedTextReachesTheBoxAsUtf8) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

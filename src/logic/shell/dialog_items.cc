@@ -8,6 +8,8 @@
 
 #include "logic/resources/string_table.h"
 
+namespace parlomat {
+
 void setButtonState(WindowHandle dlg, int16_t item, long value) {
   platform().checkButton(dlg, item, unsigned(value));
 }
@@ -56,7 +58,7 @@ void SetDialogDefaultItem(WindowHandle, int16_t) {}
 void loadPopUp(WindowHandle hDlg, int16_t itemID, int16_t start, int16_t end) {
   for (int id = start; id <= end; ++id) {
     char label[40];
-    LoadString(id, label, sizeof label);
+    loadString(id, label, sizeof label);
     platform().listAddString(hDlg, itemID, label);
   }
   setPopupMenuItem(hDlg, itemID, 1);
@@ -73,3 +75,5 @@ void setPopupMenuItem(WindowHandle hDlg, int16_t thePopupItem, int16_t menuNum) 
 void xpSizeWindow(WindowHandle windowPtr, int16_t wid, int16_t ht, int) {
   platform().sizeWindow(windowPtr, wid, ht);
 }
+
+}  // namespace parlomat

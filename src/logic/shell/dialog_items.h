@@ -7,6 +7,8 @@
 #include "logic/toolbox/pascal_strings.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 // Check box state: 0 clear, 1 checked.
 void setButtonState(WindowHandle dlg, int16_t item, long value);
 long getButtonState(WindowHandle dlg, int16_t item);
@@ -38,3 +40,5 @@ void setPopupMenuItem(WindowHandle hDlg, int16_t thePopupItem, int16_t menuNum);
 // Gives the window the outer size `wid` x `ht` pixels; its top-left corner
 // stays where it is.
 void xpSizeWindow(WindowHandle windowPtr, int16_t wid, int16_t ht, int unused);
+
+}  // namespace parlomat

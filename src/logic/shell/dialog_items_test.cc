@@ -8,9 +8,10 @@
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
 
+namespace parlomat {
+
 namespace {
 
-std::string text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 TEST(DialogItems, NumbersReadOnlyFromWholeNumbers) {
   struct Case {
@@ -56,7 +57,7 @@ TEST(DialogItems, EditTextIsCutAt255) {
     platform.setItemText(dlg, kSayManyField, std::string(300, 'n').c_str());
     Str255 got;
     getEditText(dlg, kSayManyField, got);
-    EXPECT_EQ(text(got), std::string(255, 'n'));
+    EXPECT_EQ(pStrText(got), std::string(255, 'n'));
   });
 }
 
@@ -97,3 +98,5 @@ TEST(DialogItems, SizeWindowKeepsTheTopLeftCorner) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

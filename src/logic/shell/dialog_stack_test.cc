@@ -4,6 +4,8 @@
 
 #include "headless/headless_platform.h"
 
+namespace parlomat {
+
 namespace {
 
 class DialogStack : public ::testing::Test {
@@ -30,19 +32,19 @@ TEST_F(DialogStack, PushesUpToFiveAndRefusesASixth) {
 TEST_F(DialogStack, OkAndCancelOfAnUnknownDialogPopIt) {
   doDlgInit(nullptr, 500);
   doDlgInit(nullptr, 501);
-  EXPECT_EQ(mainDlgProc(nullptr, WM_COMMAND, IDOK, 0), 1);
+  EXPECT_EQ(mainDlgProc(nullptr, kMsgCommand, kIdOk, 0), 1);
   EXPECT_EQ(gDlgStack, 1);
-  EXPECT_EQ(mainDlgProc(nullptr, WM_COMMAND, IDCANCEL, 0), 1);
+  EXPECT_EQ(mainDlgProc(nullptr, kMsgCommand, kIdCancel, 0), 1);
   EXPECT_EQ(gDlgStack, 0);
-  EXPECT_EQ(mainDlgProc(nullptr, WM_COMMAND, IDCANCEL, 0), 1) << "an empty stack still ends the dialog";
+  EXPECT_EQ(mainDlgProc(nullptr, kMsgCommand, kIdCancel, 0), 1) << "an empty stack still ends the dialog";
   EXPECT_EQ(gDlgStack, 0) << "and never goes below 0";
 }
 
 TEST_F(DialogStack, OtherMessagesAndCommandsAreLeftAlone) {
   doDlgInit(nullptr, 500);
   EXPECT_EQ(mainDlgProc(nullptr, 0x0200, 0, 0), 0);
-  EXPECT_EQ(mainDlgProc(nullptr, WM_COMMAND, makeCommandWord(IDOK, 1), 0), 0) << "OK with a notification code";
-  EXPECT_EQ(mainDlgProc(nullptr, WM_COMMAND, 1139, 0), 0);
+  EXPECT_EQ(mainDlgProc(nullptr, kMsgCommand, makeCommandWord(kIdOk, 1), 0), 0) << "OK with a notification code";
+  EXPECT_EQ(mainDlgProc(nullptr, kMsgCommand, 1139, 0), 0);
   EXPECT_EQ(gDlgStack, 1);
 }
 
@@ -52,3 +54,5 @@ TEST_F(DialogStack, AnUnknownTemplateOpensNothing) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -5,12 +5,13 @@
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/resources/dialog_templates.h"
 #include "logic/resources/string_table.h"
+#include "logic/shell/alerts.h"
 #include "logic/shell/dialog_items.h"
 #include "logic/shell/dialog_stack.h"
 #include "logic/speaking/name_list.h"
 #include "logic/speaking/say_sequence.h"
 
-WindowHandle gSpeakDlgHdl = nullptr;
+namespace parlomat {
 
 namespace {
 
@@ -44,10 +45,13 @@ unsigned notificationCode(const uintptr_t* winStuff) { return winStuff != nullpt
 
 }  // namespace
 
+void resetMainDialog() { checked = -1; }
+
 void initMainDlg(WindowHandle theDialog) {
   gSpeakDlgHdl = theDialog;
   setButtonState(theDialog, kHideLogoBox, gUserPrefs.IntroSongOn == 0 ? 1 : 0);
-  findAllHiAsciiNames();
+  if (findAllHiAsciiNames() == Status::TableFull)
+    alert(PString("Error"), PString("Too many foreign spellings."));
   loadPopUp(theDialog, kFilterPopup, kFirstFeatureLabelID, kLastFeatureLabelID);
   setPopupMenuItem(theDialog, kFilterPopup, gLastFeatureType);
   gFindSubType = popupToDBFeature(int16_t(getPopupMenuItem(theDialog, kFilterPopup) - 1));
@@ -69,7 +73,7 @@ int doSearchDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuf
       startSaying(row, row);
       return 1;
     case kNameList:
-      if (notificationCode(winStuff) == CBN_DBLCLK) startSaying(row, row);
+      if (notificationCode(winStuff) == kComboDoubleClick) startSaying(row, row);
       return 0;
     case kSayNextButton:
       startSaying(row + 1, row + 1);
@@ -107,3 +111,5 @@ void doLogo(WindowHandle theDialog, int init) {
   xpSizeWindow(theDialog, int16_t(width), int16_t(height), 0);
   if (gUserPrefs.IntroSongOn == 1) playSoundFile(PString("Datafiles/Welcome.QebA"), 1, 0);
 }
+
+}  // namespace parlomat

@@ -7,8 +7,11 @@
 #include "logic/resources/control_ids.h"
 #include "platform/platform.h"
 
-extern WindowHandle gSpeakDlgHdl;
+namespace parlomat {
 
+// Forgets the logo state of an earlier run; the next layout takes it from
+// the preferences again.
+void resetMainDialog();
 // Sets the dialog up when it is created.
 void initMainDlg(WindowHandle theDialog);
 // Handles one command of control `item`; `winStuff` points at the command
@@ -17,3 +20,5 @@ void initMainDlg(WindowHandle theDialog);
 int doSearchDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);
 // Lays out the logo strip: `init` 1 at creation, 0 for a click on "Hide Logo".
 void doLogo(WindowHandle theDialog, int init);
+
+}  // namespace parlomat

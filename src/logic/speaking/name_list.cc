@@ -1,5 +1,6 @@
 #include "logic/speaking/name_list.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "logic/accents/hi_ascii_names.h"
@@ -9,6 +10,8 @@
 #include "logic/shell/dialog_items.h"
 #include "logic/toolbox/toolbox_memory.h"
 
+namespace parlomat {
+
 int16_t gFindSubType = 0;
 int16_t gLastFeatureType = 1;
 NameList* gNameListHdl = nullptr;
@@ -16,6 +19,7 @@ ListRec listRecord = {};
 // Bound to the list record from the start, so a command that arrives before
 // the main dialog has bound the record reaches an empty list, not null.
 ListRec* gListHdl = &listRecord;
+WindowHandle gSpeakDlgHdl = nullptr;
 
 namespace {
 
@@ -33,6 +37,16 @@ void addRow(NameList* store, int16_t* count, ConstStringPtr name) {
 }
 
 }  // namespace
+
+void resetNameList() {
+  free(gNameListHdl);
+  gNameListHdl = nullptr;
+  gFindSubType = 0;
+  gLastFeatureType = 1;
+  listRecord = {};
+  gListHdl = &listRecord;
+  gSpeakDlgHdl = nullptr;
+}
 
 int inSubType(ConstStringPtr stringPtr) {
   char text[256];
@@ -80,3 +94,5 @@ int16_t addFeaturesToListBox(WindowHandle theDialog, int16_t) {
   setEditTextNum(theDialog, kNameCountText, numItems);
   return 0;
 }
+
+}  // namespace parlomat

@@ -7,7 +7,9 @@
 
 #include "catalogue_fixture.h"
 #include "logic/accents/hi_ascii_names.h"
-#include "logic/speaking/name_compare.h"
+#include "logic/accents/name_compare.h"
+
+namespace parlomat {
 
 namespace {
 
@@ -76,3 +78,5 @@ TEST(NameCompare, IgnoresCaseOfAsciiLettersOnly) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -5,6 +5,8 @@
 #include "logic/shell/alerts.h"
 #include "logic/shell/dialog_items.h"
 
+namespace parlomat {
+
 int gRepeatTimes = 0;
 float gDelayTime = 0;
 int gSayAtATime = 0;
@@ -60,7 +62,7 @@ bool fieldEmpty(WindowHandle dlg, int16_t item) {
 // leaves it or confirms the dialog; correcting it at once would put a digit
 // in front of the one being typed.
 void checkField(WindowHandle dlg, const NumberField& field, unsigned code) {
-  if (code != EN_KILLFOCUS && fieldEmpty(dlg, field.item)) return;
+  if (code != kEditKillFocus && fieldEmpty(dlg, field.item)) return;
   field.check(dlg);
 }
 
@@ -78,12 +80,12 @@ void initOptionsDlg(WindowHandle theDialog) {
 }
 
 int doOptionDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuff) {
-  const unsigned code = winStuff != nullptr ? unsigned(*winStuff >> 16) & 0xFFFF : EN_CHANGE;
+  const unsigned code = winStuff != nullptr ? unsigned(*winStuff >> 16) & 0xFFFF : kEditChange;
   for (const NumberField& field : kNumberFields) {
     if (field.item == item) checkField(theDialog, field, code);
   }
   switch (item) {
-    case IDOK:
+    case kIdOk:
       // Confirming leaves no field empty.
       for (const NumberField& field : kNumberFields) {
         if (fieldEmpty(theDialog, field.item)) field.check(theDialog);
@@ -104,3 +106,5 @@ void commitOptions() {
   gUserPrefs.DelayTime = gDelayTime;
   gUserPrefs.SayAtATime = gSayAtATime;
 }
+
+}  // namespace parlomat

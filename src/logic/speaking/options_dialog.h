@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 extern int gRepeatTimes;   // 1 to 7
 extern float gDelayTime;   // 1.0 to 7.0 seconds
 extern int gSayAtATime;    // at most 12
@@ -16,3 +18,5 @@ void initOptionsDlg(WindowHandle theDialog);
 int doOptionDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);
 // Copies the working values into the preferences (OK).
 void commitOptions();
+
+}  // namespace parlomat

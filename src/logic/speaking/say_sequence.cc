@@ -9,11 +9,13 @@
 #include "logic/playwave/play_wave.h"
 #include "logic/playwave/recording_name.h"
 #include "logic/prefs/parlomat_prefs.h"
+#include "logic/resources/control_ids.h"
 #include "logic/shell/alerts.h"
 #include "logic/shell/dialog_items.h"
-#include "logic/speaking/main_dialog.h"
 #include "logic/speaking/name_list.h"
 #include "logic/speaking/typed_name.h"
+
+namespace parlomat {
 
 int gSayStartIndex = 0;
 int gSayStopIndex = 0;
@@ -43,7 +45,11 @@ void endWithError(const char* message) {
   errorAlert(1, PString(message));
 }
 
-void restartAfterSaying() { startTimer(delayWholeSeconds(gUserPrefs.DelayTime)); }
+// Without a timer the sequence could never go on: it ends here instead of
+// leaving "Say Many" pressed with nothing to come.
+void restartAfterSaying() {
+  if (!startTimer(delayWholeSeconds(gUserPrefs.DelayTime))) stopSayingAll();
+}
 
 // Says `name` and goes on, or ends the sequence saying why: a machine that
 // cannot sound at all is told so, not that the name is missing.
@@ -109,7 +115,19 @@ int16_t sayName(ConstStringPtr name) {
   return pronounceName(int16_t(useAlt), fileName, 1);
 }
 
-void startTimer(int secs) { gTimerID = platform().setTimer(unsigned(secs) * 1000u, myTimerProc); }
+void resetSaySequence() {
+  stopTimer();
+  gSayStartIndex = 0;
+  gSayStopIndex = 0;
+  gRepeatsUntilIndex = 0;
+  useAlt = 0;
+  lastNameSaid[0] = 0;
+}
+
+bool startTimer(int secs) {
+  gTimerID = platform().setTimer(unsigned(secs) * 1000u, myTimerProc);
+  return gTimerID != 0;
+}
 
 void stopTimer() {
   if (gTimerID != 0) platform().killTimer(gTimerID);
@@ -148,6 +166,10 @@ void timerCallback() {
 void stopSayingAll() {
   stopTimer();
   if (gUserPrefs.SayingAll != 1) return;
+  // The run is over: its button pops up and the run is off.
   setButtonState(gSpeakDlgHdl, kSayManyButton, 0);
-  doSearchDlgButtons(gSpeakDlgHdl, kSayManyButton, nullptr);
+  gUserPrefs.SayingAll = 0;
+  stopTimer();
 }
+
+}  // namespace parlomat

@@ -7,6 +7,8 @@
 #include "logic/toolbox/pascal_strings.h"
 #include "platform/platform.h"
 
+namespace parlomat {
+
 extern int gSayStartIndex;      // the row being said; -1: the typed name
 extern int gSayStopIndex;       // the last row of the run
 extern int gRepeatsUntilIndex;  // repeat countdown of the current row
@@ -14,8 +16,11 @@ extern uintptr_t gTimerID;      // the sequence timer, 0 when none runs
 
 // Speaks `name` once, waiting until it has played. 0 when it was spoken.
 int16_t sayName(ConstStringPtr name);
-// Starts the sequence timer with a period of `secs` seconds.
-void startTimer(int secs);
+// Back to no sequence: the timer stopped, no row, no name said yet.
+void resetSaySequence();
+// Starts the sequence timer with a period of `secs` seconds; false when the
+// back-end could make no timer.
+bool startTimer(int secs);
 void stopTimer();
 void myTimerProc(WindowHandle hwnd, unsigned messg, uintptr_t idEvent, unsigned long time);
 // One step of the sequence.
@@ -28,3 +33,5 @@ void stopSayingAll();
 int delayWholeSeconds(float delay);
 // Adds with the result held to the range of an int.
 int addClamped(int a, int b);
+
+}  // namespace parlomat

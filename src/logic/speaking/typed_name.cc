@@ -4,7 +4,9 @@
 #include "logic/imagedb/image_db.h"
 #include "logic/playwave/play_wave.h"
 #include "logic/playwave/recording_name.h"
-#include "logic/speaking/name_compare.h"
+#include "logic/accents/name_compare.h"
+
+namespace parlomat {
 
 namespace {
 
@@ -47,3 +49,5 @@ bool resolveTypedName(StringPtr name) {
   if (!recordingExists(name)) takeCatalogueSpelling(name);
   return true;
 }
+
+}  // namespace parlomat

@@ -3,6 +3,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // Refuses a name that could reach a file outside the audio folders or not
 // fit with its extension: longer than 250 characters, holding '/', '\' or a
 // control character, or "." / "..". Otherwise maps a plain spelling to its
@@ -10,3 +12,5 @@
 // catalogue's spelling that matches it with A to Z case-blind. True when the
 // name may be said.
 bool resolveTypedName(StringPtr name);
+
+}  // namespace parlomat

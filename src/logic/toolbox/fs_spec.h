@@ -5,6 +5,8 @@
 
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 struct FSSpec {
   FILE* fRefNum;  // always null: no stream is ever kept here
   Str255 name;    // a path, or a folder path followed by "/*" for a scan
@@ -13,3 +15,5 @@ struct FSSpec {
 // Copies `fileName` into spec->name and clears fRefNum. Always answers 0.
 OSErr FSMakeFSSpec(int16_t vRefNum, int32_t dirID, ConstStringPtr fileName,
                    FSSpec* spec);
+
+}  // namespace parlomat

@@ -1,68 +1,38 @@
 #include "logic/toolbox/native_files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string_view>
+#include <vector>
 
+#include "logic/toolbox/file_system.h"
+#include "logic/toolbox/folder_spellings.h"
 #include "logic/toolbox/text_1252.h"
+
+namespace parlomat {
+
+namespace fs = std::filesystem;
 
 namespace {
 
-bool entryExists(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0;
-}
-
 // The name of the entry in `folder` that the program spells `component`, or
-// empty when there is none. Such a name is one that 1252 cannot hold exactly
-// (held in its best-fit spelling) or one that is not UTF-8 at all.
-std::string findListedName(const std::string& folder, std::string_view component) {
-  DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
-  if (listing == nullptr) return {};
-  std::string found;
-  while (const dirent* entry = readdir(listing)) {
-    if (utf8ToCp1252(entry->d_name) == component) {
-      found = entry->d_name;
-      break;
-    }
+// empty when there is none. Such a name is one that 1252 cannot hold exactly,
+// one that is not UTF-8 at all, or one told apart from another that reads
+// the same.
+fs::path findListedName(const fs::path& folder, std::string_view component) {
+  for (const SpelledEntry& entry : spelledEntries(folder)) {
+    if (entry.spelling == component) return pathOfUtf8(entry.name);
   }
-  closedir(listing);
-  return found;
+  return {};
 }
 
 bool isSpecialComponent(std::string_view component) {
   return component.empty() || component == "." || component == "..";
 }
 
-bool isReadMode(const char* mode) { return mode[0] == 'r'; }
-
-// Opens for reading without ever blocking (a FIFO with no writer would) and
-// only when the path names a regular file.
-FILE* openRegularFile(const std::string& path, const char* mode) {
-  int access = strchr(mode, '+') != nullptr ? O_RDWR : O_RDONLY;
-  int fd = open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    errno = EINVAL;
-    return nullptr;
-  }
-  int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  FILE* stream = fdopen(fd, mode);
-  if (stream == nullptr) close(fd);
-  return stream;
-}
-
 }  // namespace
 
-std::string nativePath(const char* path) {
+std::string programText(const fs::path& native) { return utf8ToCp1252(utf8Of(native)); }
+
+fs::path nativePath(const char* path) {
   if (path == nullptr) return {};
   std::string_view rest(path);
   std::string native;
@@ -76,25 +46,19 @@ std::string nativePath(const char* path) {
     size_t slash = rest.find('/');
     std::string_view component = rest.substr(0, slash);
     std::string spelled = cp1252ToUtf8(component);
-    if (looking && !isSpecialComponent(component) && !entryExists(native + spelled)) {
-      std::string listed = findListedName(native, component);
-      if (listed.empty()) {
+    if (looking && !isSpecialComponent(component) && !pathExists(pathOfUtf8(native + spelled))) {
+      fs::path listed = findListedName(pathOfUtf8(native), component);
+      if (listed.empty())
         looking = false;
-      } else {
-        spelled = listed;
-      }
+      else
+        spelled = utf8Of(listed);
     }
     native += spelled;
     if (slash == std::string_view::npos) break;
     native += '/';
     rest.remove_prefix(slash + 1);
   }
-  return native;
+  return pathOfUtf8(native);
 }
 
-FILE* xpFopen(const char* path, const char* mode) {
-  if (path == nullptr || mode == nullptr) return nullptr;
-  std::string native = nativePath(path);
-  if (isReadMode(mode)) return openRegularFile(native, mode);
-  return fopen(native.c_str(), mode);
-}
+}  // namespace parlomat

@@ -1,17 +1,19 @@
 // The edge between the program's file names (8-bit Windows-1252 text, '/'
-// separators) and the file system's (UTF-8 bytes on Linux).
+// separators) and the file system's native ones.
 #pragma once
 
-#include <cstdio>
+#include <filesystem>
 #include <string>
 
-// Opens the file that the program's text `path` names, as fopen does.
-// A name the program holds in a best-fit spelling still finds its file on
-// disk. Opening for reading succeeds only for a regular file and never blocks
-// (a FIFO, socket or device is refused with null).
-FILE* xpFopen(const char* path, const char* mode);
+namespace parlomat {
 
-// The on-disk path for the program's text `path`: each component converted to
-// UTF-8, or, when no such entry exists, the existing entry whose name the
-// listing shows as that component. Used for renames and folder creation.
-std::string nativePath(const char* path);
+// The native path for the program's text `path`: each component converted
+// from 1252, or, when no such entry exists, the existing entry whose name the
+// program spells as that component (a name 1252 cannot hold exactly is held
+// in a best-fit spelling; a name that is not UTF-8 is held byte for byte).
+std::filesystem::path nativePath(const char* path);
+
+// The program's spelling of a native name or path.
+std::string programText(const std::filesystem::path& native);
+
+}  // namespace parlomat

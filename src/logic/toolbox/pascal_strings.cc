@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace parlomat {
+
 void xpCtoPstr(char* theString) {
   size_t n = strnlen(theString, kMaxPStrLen);
   memmove(theString + 1, theString, n);
@@ -31,8 +33,14 @@ void pStrToC(ConstStringPtr here, char* that) {
   that[here[0]] = 0;
 }
 
+std::string pStrText(ConstStringPtr here) {
+  return std::string(reinterpret_cast<const char*>(here + 1), here[0]);
+}
+
 void pStrFromC(const char* text, StringPtr that) {
   size_t n = strnlen(text, kMaxPStrLen);
   memmove(that + 1, text, n);
   that[0] = static_cast<unsigned char>(n);
 }
+
+}  // namespace parlomat

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+namespace parlomat {
 
 using Str255 = unsigned char[256];
 using StringPtr = unsigned char*;
@@ -26,6 +29,8 @@ void pStrCat(ConstStringPtr here, StringPtr that);
 void pStrFromC(const char* text, StringPtr that);
 // Copies `here` into `that` (256 bytes) as a zero-terminated string.
 void pStrToC(ConstStringPtr here, char* that);
+// The characters of a Pascal string.
+std::string pStrText(ConstStringPtr here);
 
 // A Pascal string held in its own 256-byte buffer, made from a literal, for
 // the program's fixed texts: PString("Audio").
@@ -35,3 +40,5 @@ struct PString {
   operator StringPtr() { return text; }
   operator ConstStringPtr() const { return text; }
 };
+
+}  // namespace parlomat

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
+namespace parlomat {
+
 namespace {
 
-std::string text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
 TEST(PascalStrings, ConversionsRoundTripAtTheEdges) {
   for (size_t n : {size_t(0), size_t(1), size_t(255)}) {
@@ -17,7 +18,7 @@ TEST(PascalStrings, ConversionsRoundTripAtTheEdges) {
     xpCtoPstr(buffer);
     auto* p = reinterpret_cast<unsigned char*>(buffer);
     EXPECT_EQ(p[0], n);
-    EXPECT_EQ(text(p), original);
+    EXPECT_EQ(pStrText(p), original);
     xpPtoCstr(p);
     EXPECT_STREQ(buffer, original.c_str());
   }
@@ -33,7 +34,7 @@ TEST(PascalStrings, CopyGoesFromFirstArgumentToSecond) {
   Str255 destination;
   memset(destination, 0x55, sizeof destination);
   pStrCopy(PString("Tycho"), destination);
-  EXPECT_EQ(text(destination), "Tycho");
+  EXPECT_EQ(pStrText(destination), "Tycho");
   EXPECT_EQ(destination[6], 0x55) << "only n + 1 bytes are written";
 
   memset(destination, 0x55, sizeof destination);
@@ -45,16 +46,18 @@ TEST(PascalStrings, CopyGoesFromFirstArgumentToSecond) {
 TEST(PascalStrings, CatAppendsAndStopsAt255) {
   PString path("Audio");
   pStrCat(PString(""), path);
-  EXPECT_EQ(text(path), "Audio");
+  EXPECT_EQ(pStrText(path), "Audio");
   pStrCat(PString("/Tycho.QebA"), path);
-  EXPECT_EQ(text(path), "Audio/Tycho.QebA");
+  EXPECT_EQ(pStrText(path), "Audio/Tycho.QebA");
 
   Str255 full;
   memset(full, 0x77, sizeof full);
   pStrFromC(std::string(250, 'b').c_str(), full);
   pStrCat(PString("0123456789"), full);
   EXPECT_EQ(full[0], 255);
-  EXPECT_EQ(text(full), std::string(250, 'b') + "01234");
+  EXPECT_EQ(pStrText(full), std::string(250, 'b') + "01234");
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -4,6 +4,8 @@
 #include "logic/toolbox/fs_spec.h"
 #include "logic/toolbox/pascal_strings.h"
 
+namespace parlomat {
+
 // The application name; it names the preferences folder.
 extern const char gAppName[];
 
@@ -28,3 +30,5 @@ extern const char kNoPrefsFolder[];
 // not be made.
 OSErr getFileInPrefsFolder(StringPtr path, FSSpec* ignored,
                            ConstStringPtr fileName, int create);
+
+}  // namespace parlomat

@@ -14,6 +14,8 @@
 #include "scoped_env.h"
 #include "temp_folder.h"
 
+namespace parlomat {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -152,3 +154,5 @@ TEST_F(PrefsFolderTest, AUtf8FolderIsMadeUnderItsNativeName) {
 }
 
 }  // namespace
+
+}  // namespace parlomat

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
+
+namespace parlomat {
 
 void* NewPtrClear(int32_t x) {
   if (x < 0) parlomatExit(1);
@@ -11,3 +13,5 @@ void* NewPtrClear(int32_t x) {
   if (block == nullptr) parlomatExit(1);
   return block;
 }
+
+}  // namespace parlomat

@@ -1,6 +1,8 @@
-#include "logic/speaking/name_compare.h"
+#include "logic/accents/name_compare.h"
 
 #include <cstring>
+
+namespace parlomat {
 
 void lowerText(char* text, int16_t textLen) {
   for (int i = 0; i < textLen; ++i)
@@ -16,3 +18,5 @@ int comparePstr(ConstStringPtr where, ConstStringPtr what) {
   lowerText(b, what[0]);
   return strcmp(a, b);
 }
+
+}  // namespace parlomat

@@ -1,6 +1,8 @@
-#include "logic/shell/parlomat_exit.h"
+#include "logic/toolbox/parlomat_exit.h"
 
 #include <cstdlib>
+
+namespace parlomat {
 
 namespace {
 ParlomatExitHook gExitHook = nullptr;
@@ -12,3 +14,5 @@ void parlomatExit(int status) {
 }
 
 void setParlomatExitHook(ParlomatExitHook hook) { gExitHook = hook; }
+
+}  // namespace parlomat

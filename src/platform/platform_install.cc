@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+namespace parlomat {
+
 namespace {
 // Stands in until a back-end is installed: messages go to standard error,
 // everything else reports failure.
@@ -41,3 +43,5 @@ Platform* gInstalled = nullptr;
 Platform& platform() { return gInstalled != nullptr ? *gInstalled : gFallback; }
 
 void installPlatform(Platform* backEnd) { gInstalled = backEnd; }
+
+}  // namespace parlomat

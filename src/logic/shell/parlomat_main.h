@@ -1,8 +1,0 @@
-// Start-up and shutdown.
-#pragma once
-
-// The whole run: scan "Audio" (ending the process with "Missing Audio!
-// Reinstall." when it holds no recording), read the preferences, run the main
-// dialog until the user leaves it, write the preferences. Returns the exit
-// status, always 1; the caller ends the process with it (parlomatExit).
-int runParlomat();

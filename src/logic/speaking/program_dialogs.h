@@ -1,0 +1,9 @@
+// The program's two dialogs, as the dialog stack runs them.
+#pragma once
+
+namespace parlomat {
+
+// Registers the main dialog and the options dialog with the dialog stack.
+void registerProgramDialogs();
+
+}  // namespace parlomat
