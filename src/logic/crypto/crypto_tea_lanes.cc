@@ -61,7 +61,7 @@ std::atomic<int>& pathInUse() {
 using Chunk = void (*)(const void*, void*, const uint8_t*, int);
 using Batch = void (*)(const uint8_t*, uint8_t*, size_t, uint32_t, const RoundKeys&);
 
-void run(CipherPath path, bool encipher, const uint8_t* from, uint8_t* to, size_t blocks,
+void run([[maybe_unused]] CipherPath path, bool encipher, const uint8_t* from, uint8_t* to, size_t blocks,
          uint32_t firstBlock, const uint8_t key128[16]) {
   Batch batch = nullptr;
 #if defined(PARLOMAT_X86_CIPHER_PATHS)
