@@ -37,7 +37,7 @@ fs::path nativePath(const char* path) {
   std::string_view rest(path);
   std::string native;
   if (!rest.empty() && rest.front() == '/') {
-    native = "/";
+    native.push_back('/');
     rest.remove_prefix(1);
   }
   // Once a component is missing, nothing below it can exist to be looked up.
