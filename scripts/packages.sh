@@ -12,6 +12,9 @@ PARLOMAT_PACKAGES=(
   desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
   python3-html5lib
   at-spi2-core python3-pyatspi dbus-daemon
+  libbotan-2-dev
+  libicu-dev
+  clang libclang-rt-14-dev
 )
 
 # The Windows programs: the mingw-w64 cross compiler, wine to test them, NSIS.

@@ -7,11 +7,14 @@
 
 namespace parlomat {
 
-std::string encipheredRecording(double seconds) {
-  std::string image = makeWave(8000, 1, 16, uint32_t(seconds * 8000 + 0.5));
+std::string encipheredImage(std::string image) {
   image.resize((image.size() + 7) / 8 * 8, '\0');
   EncryptData(image.data(), image.data(), int(image.size()), password);
   return image;
+}
+
+std::string encipheredRecording(double seconds) {
+  return encipheredImage(makeWave(8000, 1, 16, uint32_t(seconds * 8000 + 0.5)));
 }
 
 void writeRecording(const std::filesystem::path& path, double seconds) {

@@ -7,8 +7,9 @@
 
 namespace parlomat {
 
-// The enciphered image of a WAVE of `seconds` (8 kHz, 16-bit mono), padded
-// with zeros to a multiple of 8 bytes.
+// `image` padded with zeros to a multiple of 8 bytes and enciphered.
+std::string encipheredImage(std::string image);
+// The enciphered image of a WAVE of `seconds` (8 kHz, 16-bit mono).
 std::string encipheredRecording(double seconds);
 // Writes that image to `path` (native), making its folders.
 void writeRecording(const std::filesystem::path& path, double seconds);

@@ -1,6 +1,15 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -46,5 +55,65 @@ std::string readFileBytes(const fs::path& path) {
 std::string fixtureBytes(const std::string& name) {
   return readFileBytes(fs::path(PARLOMAT_FIXTURES) / name);
 }
+
+#ifdef _WIN32
+int endedProcess() {
+  STARTUPINFOW start{};
+  start.cb = sizeof start;
+  PROCESS_INFORMATION child{};
+  wchar_t command[] = L"cmd.exe /c exit";
+  if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                      &start, &child))
+    return 0;
+  WaitForSingleObject(child.hProcess, INFINITE);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+  return int(child.dwProcessId);
+}
+
+// Suspended, the child runs no code of its own and still counts as running.
+RunningProcess::RunningProcess() {
+  STARTUPINFOW start{};
+  start.cb = sizeof start;
+  PROCESS_INFORMATION child{};
+  wchar_t command[] = L"cmd.exe /c exit";
+  if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED,
+                      nullptr, nullptr, &start, &child)) {
+    ADD_FAILURE() << "no process could be started";
+    return;
+  }
+  CloseHandle(child.hThread);
+  handle_ = child.hProcess;
+  id_ = int(child.dwProcessId);
+}
+
+RunningProcess::~RunningProcess() {
+  if (handle_ == nullptr) return;
+  TerminateProcess(handle_, 0);
+  WaitForSingleObject(handle_, INFINITE);
+  CloseHandle(handle_);
+}
+#else
+int endedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return int(child);
+}
+
+RunningProcess::RunningProcess() {
+  pid_t child = fork();
+  if (child == 0) {
+    for (;;) pause();
+  }
+  id_ = int(child);
+}
+
+RunningProcess::~RunningProcess() {
+  if (id_ <= 0) return;
+  kill(pid_t(id_), SIGKILL);
+  waitpid(pid_t(id_), nullptr, 0);
+}
+#endif
 
 }  // namespace parlomat

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -48,17 +49,24 @@ bool readOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-bool readScript(const Options& options, std::string& text) {
+// Empty when the script was read; otherwise why not. A folder opens like a
+// file and reads as nothing, so it is named as what it is.
+std::string readScript(const Options& options, std::string& text) {
   if (options.scriptPath.empty()) {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
+    return {};
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(options.scriptPath, ec)) {
+    return options.scriptPath + " is a folder, not a script";
   }
   std::ifstream in(options.scriptPath, std::ios::binary);
-  if (!in) return false;
+  if (!in) return "cannot read " + options.scriptPath;
   std::ostringstream all;
   all << in.rdbuf();
+  if (in.bad()) return "cannot read " + options.scriptPath;
   text = all.str();
-  return true;
+  return {};
 }
 
 std::vector<std::string> describePrefs() {
@@ -98,8 +106,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::string text;
-  if (!readScript(options, text)) {
-    fprintf(stderr, "parlomat-script: cannot read %s\n", options.scriptPath.c_str());
+  if (std::string why = readScript(options, text); !why.empty()) {
+    fprintf(stderr, "parlomat-script: %s\n", why.c_str());
     return kUsageStatus;
   }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {

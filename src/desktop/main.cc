@@ -4,6 +4,8 @@
 
 #include "desktop/desktop_platform.h"
 #include "desktop/end_requests.h"
+#include "desktop/sdl_library.h"
+#include "desktop/sound_player.h"
 #include "logic/toolbox/parlomat_exit.h"
 #include "logic/resources/string_table.h"
 #include "logic/prefs/parlomat_prefs.h"
@@ -33,6 +35,9 @@ void keepSettingsAtUnexpectedEnd() {
 
 int main(int, char**) {
   using namespace parlomat;
+  // Loads, and starts the audio, while Qt starts; the first sound waits for
+  // it if it must.
+  desktop::startLoadingSdl(SoundPlayer::startAudio);
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};

@@ -163,6 +163,18 @@ class NameListTest : public NotificationTest {
   }
 };
 
+TEST_F(NameListTest, RowsAddedInOrderGoAtTheEndAndOneOutOfOrderStillFindsItsPlace) {
+  runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
+    EXPECT_EQ(desktop.listAddString(dlg, kList, "Abbe"), 0);
+    EXPECT_EQ(desktop.listAddString(dlg, kList, "Mare"), 1);
+    EXPECT_EQ(desktop.listAddString(dlg, kList, "Mare"), 2);  // equal to the last
+    EXPECT_EQ(desktop.listAddString(dlg, kList, "Tycho"), 3);
+    EXPECT_EQ(desktop.listAddString(dlg, kList, "Kant"), 1);
+    EXPECT_EQ(desktop.listAddString(dlg, kList, "Zeno"), 5);
+    EXPECT_EQ(rows(dlg), (std::vector<std::string>{"Abbe", "Kant", "Mare", "Mare", "Tycho", "Zeno"}));
+  });
+}
+
 TEST_F(NameListTest, RowsTakeTheirPlaceInNameOrderWhateverTheOrderAdded) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
     EXPECT_EQ(desktop.listAddString(dlg, kList, "Tycho"), 0);

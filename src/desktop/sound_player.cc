@@ -20,30 +20,50 @@ SoundPlayer::~SoundPlayer() { close(); }
 
 void SoundPlayer::close() {
   closeDevice();
-  if (initOk_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (initOk_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+  // Audio started early for a play that never came.
+  if (!initTried_ && desktop::takeEarlyStart().started) desktop::sdl()->QuitSubSystem(SDL_INIT_AUDIO);
   initOk_ = false;
   initTried_ = false;
 }
 
+bool SoundPlayer::startAudio(const desktop::SdlFunctions& sdl, std::string* error) {
+  sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zeror Parlomat");
+  // SDL would turn SIGINT and SIGTERM into events nobody reads, and the
+  // program could no longer be ended from outside.
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+  *error = sdl.GetError();
+  return false;
+}
+
 void SoundPlayer::complainOnce(const char* what) {
-  outputError_ = SDL_GetError();
+  complainOnce(what, sdl_->GetError());
+}
+
+void SoundPlayer::complainOnce(const char* what, const char* reason) {
+  outputError_ = reason;
   if (outputError_.empty()) outputError_ = "the audio device did not open";
   if (complained_) return;
   complained_ = true;
   fprintf(stderr, "parlomat: cannot play %s: no audio device: %s\n",
-          what != nullptr && what[0] != 0 ? what : "sound", SDL_GetError());
+          what != nullptr && what[0] != 0 ? what : "sound", reason);
+}
+
+bool SoundPlayer::libraryReady(const char* what) {
+  if (sdl_ == nullptr) sdl_ = desktop::sdl();
+  if (sdl_ == nullptr) complainOnce(what, desktop::sdlLoadError());
+  return sdl_ != nullptr;
 }
 
 bool SoundPlayer::audioReady(const char* what) {
   if (!initTried_) {
     initTried_ = true;
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zeror Parlomat");
-    // SDL would turn SIGINT and SIGTERM into events nobody reads, and the
-    // program could no longer be ended from outside.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    initOk_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    desktop::EarlyStart start = desktop::takeEarlyStart();
+    if (!start.tried) start.started = startAudio(*sdl_, &start.error);
+    initOk_ = start.started;
     if (!initOk_) {
-      complainOnce(what);
+      complainOnce(what, start.error.c_str());
       // A sound server that comes up later is found at the next play.
       initTried_ = false;
     }
@@ -52,7 +72,7 @@ bool SoundPlayer::audioReady(const char* what) {
 }
 
 void SoundPlayer::closeDevice() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (device_ != 0) sdl_->CloseAudioDevice(device_);
   device_ = 0;
   active_ = false;
 }
@@ -66,7 +86,7 @@ bool SoundPlayer::deviceFor(const SDL_AudioSpec& format, const char* what) {
   want.channels = format.channels;
   want.samples = bufferFrames(format.freq);
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     complainOnce(what);
     return false;
@@ -86,15 +106,16 @@ bool SoundPlayer::play(const uint8_t* image, size_t size, const char* what) {
   stop();
   outputError_.clear();
   if (image == nullptr || size == 0 || size > size_t(INT_MAX)) return false;
+  if (!libraryReady(what)) return false;
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(image, int(size)), 1, &format, &samples, &length) ==
+  if (sdl_->LoadWAV_RW(sdl_->RWFromConstMem(image, int(size)), 1, &format, &samples, &length) ==
       nullptr)
     return false;
   bool started = false;
   if (audioReady(what) && deviceFor(format, what)) {
-    started = SDL_QueueAudio(device_, samples, length) == 0;
+    started = sdl_->QueueAudio(device_, samples, length) == 0;
     if (!started) complainOnce(what);
     if (started) {
       const int frameBytes = int(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
@@ -103,23 +124,23 @@ bool SoundPlayer::play(const uint8_t* image, size_t size, const char* what) {
                                               std::chrono::duration<double>(seconds));
       active_ = true;
       drained_ = false;
-      SDL_PauseAudioDevice(device_, 0);
+      sdl_->PauseAudioDevice(device_, 0);
     }
   }
-  SDL_FreeWAV(samples);
+  sdl_->FreeWAV(samples);
   return started;
 }
 
 void SoundPlayer::stop() {
   if (device_ == 0) return;
-  SDL_PauseAudioDevice(device_, 1);
-  SDL_ClearQueuedAudio(device_);
+  sdl_->PauseAudioDevice(device_, 1);
+  sdl_->ClearQueuedAudio(device_);
   active_ = false;
 }
 
 bool SoundPlayer::playing() {
   if (!active_ || device_ == 0) return false;
-  if (SDL_GetQueuedAudioSize(device_) > 0) return true;
+  if (sdl_->GetQueuedAudioSize(device_) > 0) return true;
   const Clock::time_point now = Clock::now();
   if (!drained_) {
     drained_ = true;
@@ -128,7 +149,7 @@ bool SoundPlayer::playing() {
   if (now < drainedAt_ + deviceLatency() || now < endsNoEarlierThan_) return true;
   // Heard to the end: let the device rest until the next sound.
   active_ = false;
-  SDL_PauseAudioDevice(device_, 1);
+  sdl_->PauseAudioDevice(device_, 1);
   return false;
 }
 

@@ -1,5 +1,6 @@
-// WAVE images from memory on the default audio device (SDL2). One sound at a
-// time; each play first stops the one before.
+// WAVE images from memory on the default audio device (SDL2, loaded at the
+// first play if it has not loaded by then). One sound at a time; each play
+// first stops the one before.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "desktop/sdl_library.h"
 
 namespace parlomat {
 
@@ -32,15 +35,21 @@ class SoundPlayer {
   // True until the last sound has been heard to its end, device latency
   // included.
   bool playing();
+  // Starts SDL's audio subsystem as the player wants it; for
+  // desktop::startLoadingSdl.
+  static bool startAudio(const desktop::SdlFunctions& sdl, std::string* error);
 
  private:
   using Clock = std::chrono::steady_clock;
+  bool libraryReady(const char* what);
   bool audioReady(const char* what);
   bool deviceFor(const SDL_AudioSpec& format, const char* what);
   void closeDevice();
   void complainOnce(const char* what);
+  void complainOnce(const char* what, const char* reason);
   Clock::duration deviceLatency() const;
 
+  const desktop::SdlFunctions* sdl_ = nullptr;
   bool initTried_ = false;
   bool initOk_ = false;
   bool complained_ = false;

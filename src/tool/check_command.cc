@@ -6,6 +6,8 @@
 
 #include "logic/crypto/crypto_interface.h"
 #include "logic/imagedb/image_db.h"
+#include "logic/toolbox/folder_spellings.h"
+#include "logic/toolbox/text_1252.h"
 #include "tool/recording_cipher.h"
 #include "tool/recording_names.h"
 #include "tool/tool_files.h"
@@ -43,15 +45,40 @@ void add(CheckResult& result, const fs::path& path, const std::vector<std::strin
   for (const std::string& problem : problems) result.findings.push_back({path, problem, true});
 }
 
+void add(CheckResult& result, const std::vector<CheckFinding>& findings) {
+  result.findings.insert(result.findings.end(), findings.begin(), findings.end());
+}
+
+// Recordings whose names read like another entry's in Windows-1252: the
+// program keeps them apart under numbered spellings, not their own names.
+void checkMeetings(const fs::path& folder, CheckResult& result) {
+  std::vector<parlomat::SpelledEntry> entries = parlomat::spelledEntries(folder.string());
+  for (const parlomat::SpelledEntry& entry : entries) {
+    std::string reading = utf8ToCp1252(entry.name);
+    if (entry.spelling == reading || !looksLikeRecording(entry.name)) continue;
+    auto keeper = std::find_if(entries.begin(), entries.end(),
+                               [&](const parlomat::SpelledEntry& e) { return e.spelling == reading; });
+    std::string shown = cp1252ToUtf8(entry.spelling);
+    shown.resize(shown.size() - kRecordingExtension.size());
+    result.findings.push_back(
+        {folder / entry.name,
+         "meets " + (keeper == entries.end() ? std::string("another entry") : keeper->name) +
+             " in the spelling \"" + cp1252ToUtf8(reading) + "\": the program lists it as \"" +
+             shown + "\"",
+         true});
+  }
+}
+
 // Checks the recordings of one folder; returns the file names that the
 // program lists there.
 std::set<std::string> checkRecordings(const fs::path& folder, CheckResult& result) {
+  checkMeetings(folder, result);
   std::set<std::string> listed;
   for (const fs::path& path : listFolder(folder).recordings) {
     std::string fileName = path.filename().string();
     ++result.recordings;
     add(result, path, fileNameProblems(fileName));
-    add(result, path, recordingContentProblems(path));
+    add(result, recordingContentFindings(path));
     if (fileName[0] != '.') listed.insert(fileName);
   }
   return listed;
@@ -81,22 +108,26 @@ void checkWelcome(const fs::path& dir, CheckResult& result) {
     return;
   }
   ++result.recordings;
-  add(result, welcome, recordingContentProblems(welcome));
+  add(result, recordingContentFindings(welcome));
 }
 
 }  // namespace
 
-std::vector<std::string> recordingContentProblems(const fs::path& path) {
+std::vector<CheckFinding> recordingContentFindings(const fs::path& path) {
+  auto bad = [&](const std::string& problem) { return std::vector<CheckFinding>{{path, problem, true}}; };
   std::string cipher;
   std::string error;
-  if (!readWholeFile(path, cipher, error)) return {"cannot be read"};
-  if (cipher.empty()) return {"empty: the program never lists it"};
+  // The error begins with the path, which the finding already shows.
+  if (!readWholeFile(path, cipher, error)) return bad(error.substr(path.string().size() + 2));
+  if (cipher.empty()) return bad("empty: the program never lists it");
   std::string plain;
-  if (!decipherRecording(cipher, password, plain, error)) return {error};
+  if (!decipherRecording(cipher, password, plain, error)) return bad(error);
   std::string reason;
-  if (!isPlayableWave(plain, &reason)) {
-    return {"does not decipher into a WAVE image the program can play (" + reason + ")"};
+  std::string cut;
+  if (!isPlayableRecording(plain, &reason, &cut)) {
+    return bad("does not decipher into a WAVE image the program can play (" + reason + ")");
   }
+  if (!cut.empty()) return {{path, cut + ": the program plays only what is there", false}};
   return {};
 }
 

@@ -20,8 +20,9 @@ struct CheckResult {
 };
 
 // Checks the recording `path` as the program would read it: its content
-// deciphers into a playable WAVE image.
-std::vector<std::string> recordingContentProblems(const std::filesystem::path& path);
+// deciphers into a playable WAVE image. A chunk length the program has to
+// cut is noted.
+std::vector<CheckFinding> recordingContentFindings(const std::filesystem::path& path);
 
 // Checks DIR/Audio, its alternate folders DIR/Audio/AltN and
 // DIR/Datafiles/Welcome.QebA: the names the program lists and the content

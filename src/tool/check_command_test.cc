@@ -1,9 +1,13 @@
 #include "tool/check_command.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "logic/crypto/crypto_interface.h"
 #include "temp_folder.h"
+#include "tool/codec_commands.h"
 #include "tool/recording_cipher.h"
 #include "tool/wave_image.h"
 
@@ -89,6 +93,74 @@ TEST(Check, EachBadRecordingIsNamedWithItsProblem) {
   EXPECT_TRUE(mentions(bad, "Welcome.QebA", "does not decipher"));
   EXPECT_FALSE(mentions(bad, "Copernicus.QebA", ""));
   EXPECT_EQ(runCheck("w"), 1);
+}
+
+std::string enciphered(const std::string& wave) {
+  std::string cipher;
+  std::string error;
+  EXPECT_TRUE(encipherRecording(wave, password, cipher, error)) << error;
+  return cipher;
+}
+
+// A chunk that declares more than the file holds: the program cuts it to
+// what is there (4000 bytes and 4 of block padding), so it plays; worth a note.
+TEST(Check, AChunkLengthPastTheEndIsNoted) {
+  TempFolder temp;
+  writeGoodFolder();
+  std::string wave = waveImage(std::vector<int16_t>(2000, 300), 22050);
+  wave.replace(40, 4, std::string("\xF0\xFF\xFF\xFF", 4));  // data: 0xFFFFFFF0 bytes
+  writeFileBytes("w/Audio/Huge.QebA", enciphered(wave));
+  CheckResult result = checkWorkingFolder("w");
+  EXPECT_TRUE(badFindings(result).empty()) << badFindings(result)[0];
+  std::vector<std::string> notes;
+  for (const CheckFinding& f : result.findings) {
+    if (!f.bad) notes.push_back(f.path.filename().string() + ": " + f.problem);
+  }
+  EXPECT_TRUE(mentions(notes, "Huge.QebA", "\"data\" chunk declares 4294967280 bytes but 4004 follow"))
+      << testing::PrintToString(notes);
+}
+
+// Every command holds a file to the program's 64 MiB before reading it.
+TEST(Check, AFileLargerThanTheProgramReadsIsRefusedUnread) {
+  TempFolder temp;
+  writeGoodFolder();
+  for (const char* path : {"w/Audio/Big.QebA", "big.QebA", "big.wav"}) {
+    writeFileBytes(path, "");
+    ASSERT_EQ(truncate(path, off_t(4) << 30), 0);
+  }
+  EXPECT_TRUE(mentions(badFindings(checkWorkingFolder("w")), "Big.QebA",
+                       "4294967296 bytes, more than the 67108864 the program reads"));
+  EXPECT_EQ(runDecode("big.QebA", "out.wav", password), 1);
+  EXPECT_EQ(runEncode("big.wav", "out.QebA", password), 1);
+  EXPECT_FALSE(fs::exists("out.wav"));
+  EXPECT_FALSE(fs::exists("out.QebA"));
+}
+
+// Each recording the program has to list under a numbered spelling is
+// named, with the entry it meets.
+TEST(Check, RecordingsThatReadAlikeAreReported) {
+  TempFolder temp;
+  writeGoodFolder();
+  for (const char* name : {"Luna.QebA", "Луна.QebA", "Ćapek.QebA", "Čapek.QebA", "Alt1/Ćapek.QebA",
+                           "Alt1/Čapek.QebA", "Réaumur.QebA", "R\xE9" "aumur.QebA"}) {
+    writeFileBytes(std::string("w/Audio/") + name, goodRecording());
+  }
+  std::vector<std::string> bad = badFindings(checkWorkingFolder("w"));
+  const std::pair<const char*, const char*> meetings[] = {
+      {"Луна.QebA", "meets Luna.QebA in the spelling \"Luna.QebA\": the program lists it as \"Luna (2)\""},
+      {"Čapek.QebA", "meets Ćapek.QebA in the spelling \"Capek.QebA\": the program lists it as \"Capek (2)\""},
+      {"R\xE9" "aumur.QebA", "meets Réaumur.QebA in the spelling \"Réaumur.QebA\": the program lists it as \"Réaumur (2)\""},
+  };
+  std::vector<std::string> want;
+  for (const auto& [file, message] : meetings) want.push_back(std::string(file) + ": " + message);
+  want.push_back(want[1]);  // the alternate folder's pair
+  std::vector<std::string> told;
+  for (const std::string& line : bad) {
+    if (line.find(": meets ") != std::string::npos) told.push_back(line);
+  }
+  std::sort(want.begin(), want.end());
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ(told, want);
 }
 
 TEST(Check, AFolderWithoutRecordingsIsBad) {

@@ -23,12 +23,9 @@ int runEncode(const std::filesystem::path& in, const std::filesystem::path& out,
   std::string wave;
   std::string error;
   if (!readWholeFile(in, wave, error)) return fail(error);
-  std::string reason;
-  if (!isPlayableWave(wave, &reason)) {
-    return fail(in.string() + ": not a WAVE image the program could play (" + reason + ")");
-  }
   std::string cipher;
-  if (!encipherRecording(wave, phrases.c_str(), cipher, error)) return fail(in.string() + ": " + error);
+  error = encipherPlayable(wave, phrases.c_str(), cipher);
+  if (!error.empty()) return fail(in.string() + ": " + error);
   if (!writeFileAtomically(out, cipher, error)) return fail(error);
   return 0;
 }
@@ -41,7 +38,7 @@ int runDecode(const std::filesystem::path& in, const std::filesystem::path& out,
   std::string plain;
   if (!decipherRecording(cipher, phrases.c_str(), plain, error)) return fail(in.string() + ": " + error);
   std::string reason;
-  if (!isPlayableWave(plain, &reason)) {
+  if (!isPlayableRecording(plain, &reason)) {
     return fail(in.string() + ": does not decipher into a WAVE image (" + reason +
                 "): wrong pass phrase or a damaged file");
   }

@@ -1,7 +1,8 @@
 #include "tool/recording_cipher.h"
 
-#include "logic/crypto/crypto_interface.h"
 #include "logic/crypto/crypto_tea.h"
+#include "tool/tool_files.h"
+#include "tool/wave_check.h"
 
 namespace parlomat {
 
@@ -9,23 +10,20 @@ namespace {
 
 constexpr size_t kBlockBytes = 8;
 
-bool fitsTheProgram(size_t bytes, std::string& error) {
-  if (bytes <= kMaxEncipheredFileBytes) return true;
-  error = std::to_string(bytes) + " bytes, more than the " +
-          std::to_string(kMaxEncipheredFileBytes) + " the program reads";
-  return false;
-}
-
 }  // namespace
+
+std::string paddedToBlocks(std::string_view plain) {
+  std::string blocks(plain);
+  blocks.resize((plain.size() + kBlockBytes - 1) / kBlockBytes * kBlockBytes, '\0');
+  return blocks;
+}
 
 bool encipherRecording(std::string_view plain, const char* phrases, std::string& cipher,
                        std::string& error) {
-  size_t padded = (plain.size() + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
-  if (!fitsTheProgram(padded, error)) return false;
-  std::string blocks(plain);
-  blocks.resize(padded, '\0');
-  cipher.assign(padded, '\0');
-  if (!EncryptData(blocks.data(), cipher.data(), int(padded), phrases)) {
+  std::string blocks = paddedToBlocks(plain);
+  if (!fitsTheProgram(blocks.size(), error)) return false;
+  cipher.assign(blocks.size(), '\0');
+  if (!EncryptData(blocks.data(), cipher.data(), int(blocks.size()), phrases)) {
     error = "the pass phrase gives no key";
     return false;
   }
@@ -45,6 +43,15 @@ bool decipherRecording(std::string_view cipher, const char* phrases, std::string
     return false;
   }
   return true;
+}
+
+std::string encipherPlayable(std::string_view wave, const char* phrases, std::string& cipher) {
+  std::string plain = paddedToBlocks(wave);
+  std::string reason;
+  if (!isPlayableRecording(plain, &reason)) return "not a WAVE image the program could play: " + reason;
+  std::string error;
+  if (!encipherRecording(plain, phrases, cipher, error)) return error;
+  return {};
 }
 
 }  // namespace parlomat

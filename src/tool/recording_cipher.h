@@ -7,12 +7,21 @@
 
 namespace parlomat {
 
+// `plain` with zeros added to a whole number of 8-byte blocks: the image
+// the program deciphers and plays.
+std::string paddedToBlocks(std::string_view plain);
+
 // Pads `plain` with zeros to a multiple of 8 bytes and enciphers it with
 // `phrases` (one phrase, or several joined by "/"). False with `error` set
 // when the result would be larger than the program reads, or the phrase
 // list gives no key.
 bool encipherRecording(std::string_view plain, const char* phrases, std::string& cipher,
                        std::string& error);
+
+// Enciphers the WAVE image `wave` with `phrases` into `cipher`, once the
+// image the program would play (padded to whole blocks) is known playable.
+// Returns an error, or empty.
+std::string encipherPlayable(std::string_view wave, const char* phrases, std::string& cipher);
 
 // Deciphers a whole file's bytes with `phrases`, padding included. False
 // with `error` set when the length is not a multiple of 8, the file is

@@ -7,6 +7,7 @@
 #include "logic/crypto/crypto_interface.h"
 #include "temp_folder.h"
 #include "tool/codec_commands.h"
+#include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
 namespace parlomat {
@@ -70,6 +71,25 @@ TEST(RecordingCipher, EncodeRefusesWhatTheProgramCouldNotPlay) {
     EXPECT_FALSE(std::filesystem::exists("out.QebA")) << c.what;
   }
   EXPECT_NE(runEncode("missing.wav", "out.QebA", password), 0);
+}
+
+// The program plays the padded image, so that is the one encode must judge:
+// this MS-ADPCM recording cut one byte short holds no whole sample until the
+// padding completes its block.
+TEST(RecordingCipher, EncodeJudgesThePaddedImageTheProgramPlays) {
+  TempFolder temp;
+  std::string adpcm = fixtureBytes("tone-msadpcm.wav");
+  ASSERT_EQ(adpcm.size(), 346u);
+  std::string cut = adpcm.substr(0, adpcm.size() - 1);
+  ASSERT_FALSE(isPlayableWave(cut)) << "the cut image alone has no sample";
+  writeFileBytes("cut.wav", cut);
+  ASSERT_EQ(runEncode("cut.wav", "cut.QebA", password), 0);
+
+  std::string plain;
+  std::string error;
+  ASSERT_TRUE(decipherRecording(readFileBytes("cut.QebA"), password, plain, error)) << error;
+  std::string reason;
+  EXPECT_TRUE(isPlayableRecording(plain, &reason)) << reason;
 }
 
 TEST(RecordingCipher, DecodeRefusesAWrongPhraseAndAPartialBlock) {

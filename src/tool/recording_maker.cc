@@ -7,7 +7,6 @@
 #include "tool/recording_cipher.h"
 #include "tool/speech.h"
 #include "tool/tool_files.h"
-#include "tool/wave_check.h"
 #include "tool/wave_image.h"
 
 namespace parlomat {
@@ -15,13 +14,10 @@ namespace parlomat {
 namespace {
 
 std::string writeEnciphered(std::string_view wave, const std::filesystem::path& target) {
-  std::string reason;
-  if (!isPlayableWave(wave, &reason)) return "not a WAVE image the program could play: " + reason;
   std::string cipher;
-  std::string error;
-  if (!encipherRecording(wave, password, cipher, error)) return error;
-  if (!writeFileAtomically(target, cipher, error)) return error;
-  return {};
+  std::string error = encipherPlayable(wave, password, cipher);
+  if (error.empty()) writeFileAtomically(target, cipher, error);
+  return error;
 }
 
 }  // namespace

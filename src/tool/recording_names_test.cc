@@ -11,10 +11,12 @@ TEST(RecordingNames, FileNamesAreTheWindows1252SpellingInUtf8) {
       {"Copernicus", "Copernicus.QebA"},
       {"Mare Imbrium", "Mare Imbrium.QebA"},
       {"Béla", "Béla.QebA"},                       // é is in 1252
-      {"Milankovič", "Milankovic.QebA"},           // č is not: best fit
+      {"Milankovič", "Milankovic.QebA"},           // č is not: its plain letter
       {"Bečvář", "Becvár.QebA"},
       {"Šafařík", "Šafarík.QebA"},                 // Š is in 1252, ř is not
       {"D'Arrest", "D'Arrest.QebA"},
+      {"Луна", "Luna.QebA"},                       // other scripts are transliterated
+      {"月", "yuè.QebA"},                          // è is 1252's own
   };
   for (const auto& [name, file] : cases) {
     EXPECT_EQ(recordingFileName(name), file) << name;
@@ -53,7 +55,7 @@ TEST(RecordingNames, FileNamesTheProgramCannotShowAreCaught) {
 }
 
 TEST(RecordingNames, NamesThatCannotBecomeFileNamesAreRefused) {
-  const std::string names[] = {"", "Rima/Hadley", ".Tycho", "月", std::string(59, 'x')};
+  const std::string names[] = {"", "Rima/Hadley", ".Tycho", "🌕", std::string(59, 'x')};
   for (const std::string& name : names) {
     EXPECT_FALSE(nameProblems(name).empty()) << name;
   }

@@ -4,6 +4,7 @@
 // program would list.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,7 +13,12 @@
 
 namespace parlomat {
 
-// Reads `path` whole into `bytes`; false with `error` set when it cannot.
+// True when `bytes` is within what the program reads of a file (64 MiB);
+// otherwise false with `error` saying so.
+bool fitsTheProgram(uint64_t bytes, std::string& error);
+
+// Reads `path` whole into `bytes`; false with `error` set when it cannot,
+// or when it is larger than the program reads (told before reading).
 bool readWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
 
 // Writes `bytes` to `path` durably through a partial file in the same folder.

@@ -6,6 +6,8 @@
 
 #include <climits>
 
+#include "logic/playwave/wave_chunks.h"
+
 namespace parlomat {
 
 bool isPlayableWave(std::string_view image, std::string* reason) {
@@ -27,6 +29,13 @@ bool isPlayableWave(std::string_view image, std::string* reason) {
   SDL_FreeWAV(samples);
   if (length == 0) return refuse("no samples");
   return true;
+}
+
+bool isPlayableRecording(std::string plain, std::string* reason, std::string* cut) {
+  parlomat::ChunkClamp clamp =
+      parlomat::clampWaveChunks(reinterpret_cast<uint8_t*>(plain.data()), plain.size());
+  if (cut != nullptr) *cut = clamp.what;
+  return isPlayableWave(plain, reason);
 }
 
 }  // namespace parlomat

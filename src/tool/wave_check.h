@@ -12,4 +12,11 @@ namespace parlomat {
 // Needs no audio device and no SDL_Init.
 bool isPlayableWave(std::string_view image, std::string* reason = nullptr);
 
+// Whether the program plays the deciphered recording `plain` (block padding
+// included): as the program does, chunk lengths that run past the image are
+// cut to it before the loader sees them. `cut` tells what was cut, empty
+// when nothing was.
+bool isPlayableRecording(std::string plain, std::string* reason = nullptr,
+                         std::string* cut = nullptr);
+
 }  // namespace parlomat

@@ -8,19 +8,7 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  sed 's/^/  parlomat: /' "$work/stderr" >&2
-  exit 1
-}
-window() { timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+source "$(dirname "$0")/program_script.sh"
 
 "$bin/make_recordings" "$work" --seconds 0.2 Abbe Tycho "Mare Imbrium" >/dev/null
 mkdir -p "$work/config/Zeror Parlomat"

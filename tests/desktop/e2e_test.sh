@@ -9,22 +9,8 @@ set -euo pipefail
 bin=$1
 artifacts=$2
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/stderr" ] && sed 's/^/  parlomat: /' "$work/stderr" >&2
-  exit 1
-}
+source "$(dirname "$0")/program_script.sh"
 step() { echo "-- $*"; }
-
-# A window by its exact title, waiting up to five seconds for it.
-window() { timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 gone() {
   for _ in $(seq 50); do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0

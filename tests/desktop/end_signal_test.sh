@@ -8,21 +8,7 @@
 #   end_signal_test.sh BIN_DIR      (needs DISPLAY: run it with with_xvfb.sh)
 set -euo pipefail
 bin=$(cd "$1" && pwd)
-work=$(mktemp -d)
-program=""
-server=""
-cleanup() {
-  [ -n "$program" ] && kill -KILL "$program" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/stderr" ] && sed 's/^/  parlomat: /' "$work/stderr" >&2
-  exit 1
-}
-window() { timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+source "$(dirname "$0")/program_script.sh"
 prefsFile="$work/config/Zeror Parlomat/User Prefs"
 # Logo shown, said once, one second apart, twelve at a time.
 startPrefs='\x01\0\0\0\x15\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\x01\0\0\0\0\0\x80\x3f\x0c\0\0\0'

@@ -27,6 +27,7 @@ demo_deb=$(ls "$packages"/zeror-parlomat-demo_*.deb)
 recordings=$(dpkg-deb -c "$demo_deb" | grep -c '/demo/.*\.QebA$' || true)
 [ "$recordings" -eq 1999 ] || fail "the demo package holds $recordings recordings, not 1999"
 dpkg-deb -f "$program_deb" Depends | grep -q libqt6widgets6 || fail "no library dependencies found"
+dpkg-deb -f "$program_deb" Depends | grep -q libsdl2-2.0-0 || fail "SDL2, loaded at run time, is not a dependency"
 [ "$(dpkg-deb -f "$program_deb" Recommends)" = espeak-ng ] || fail "espeak-ng is not recommended"
 
 step "lintian"

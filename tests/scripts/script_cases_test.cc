@@ -192,6 +192,36 @@ TEST(ScriptRuns, PreferencesAreKeptBetweenRuns) {
   EXPECT_EQ(readFileBytes(temp.path() / "config/Zeror Parlomat/User Prefs").size(), 32u);
 }
 
+// The driver's standard error and exit status for the arguments `args`.
+std::pair<std::string, int> runDriverWith(const std::string& args) {
+  std::string command = "'" PARLOMAT_SCRIPT "' " + args + " 2>&1 </dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (out == nullptr) return {"", -1};
+  std::string all;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) all.append(buffer, n);
+  int status = pclose(out);
+  return {all, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(ScriptRuns, AScriptThatCannotBeReadIsAUsageError) {
+  TempFolder temp;
+  fs::create_directories("cases");
+  struct Case {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"cases", "parlomat-script: cases is a folder, not a script\n"},
+      {"missing.script", "parlomat-script: cannot read missing.script\n"},
+      {"--dir", "usage: parlomat-script [--dir FOLDER] [SCRIPT] | --version\n"},
+  };
+  for (const Case& c : cases) {
+    auto [output, status] = runDriverWith(c.args);
+    EXPECT_EQ(output, c.message) << c.args;
+    EXPECT_EQ(status, 2) << c.args;
+  }
+}
+
 }  // namespace
 
 }  // namespace parlomat

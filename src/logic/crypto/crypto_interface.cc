@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "logic/crypto/crypto_tea.h"
 #include "logic/toolbox/file_system.h"
@@ -17,14 +16,16 @@ Status decryptFile(const char* fName, uint8_t** text, uint32_t* size) {
   if (size != nullptr) *size = 0;
   if (fName == nullptr || text == nullptr || size == nullptr) return Status::NotFound;
 
-  std::string ciphertext;
-  if (Status read = readFile(nativePath(fName), kMaxEncipheredFileBytes, ciphertext); !ok(read))
+  uint8_t* buffer = nullptr;
+  uint64_t length = 0;
+  if (Status read = readFileIntoBlock(nativePath(fName), kMaxEncipheredFileBytes, 8, &buffer, &length);
+      !ok(read))
     return read;
-  *size = uint32_t(ciphertext.size());
+  *size = uint32_t(length);
 
-  *text = static_cast<uint8_t*>(calloc(size_t(*size) + 8, 1));
-  if (*text == nullptr) return Status::ReadFailed;
-  if (DecryptData(ciphertext.data(), *text, static_cast<int>(*size), password)) return Status::Ok;
+  // Deciphered where it was read: the buffer handed on is the one read into.
+  *text = buffer;
+  if (DecryptData(buffer, buffer, static_cast<int>(*size), password)) return Status::Ok;
   return *size % 8 != 0 ? Status::BadLength : Status::NoKey;
 }
 

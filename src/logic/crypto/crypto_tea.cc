@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "logic/crypto/crypto_tea_lanes.h"
 
 namespace parlomat {
 
@@ -53,13 +54,16 @@ bool cipherPass(bool encipher, const uint8_t* from, uint8_t* to, int n, const ch
                 int pLen) {
   uint8_t key[16];
   if (GetKeyFromPhrase(key, phrase, pLen) == 0) return false;
-  auto chunk = encipher ? EncipherChunk_TEA : DecipherChunk_TEA;
-  int blocks = n / kBlock;
-  for (int i = 0; i < blocks; ++i) chunk(from + kBlock * i, to + kBlock * i, key, i);
+  const size_t blocks = size_t(n / kBlock);
+  const xtea::CipherPath path = xtea::cipherPath();
+  if (encipher)
+    xtea::encipherBlocks(path, from, to, blocks, 0, key);
+  else
+    xtea::decipherBlocks(path, from, to, blocks, 0, key);
   int tail = n % kBlock;
   if (tail == 0) return true;
   uint8_t filler[kBlock] = {};
-  chunk(filler, filler, key, 0);
+  (encipher ? EncipherChunk_TEA : DecipherChunk_TEA)(filler, filler, key, 0);
   memcpy(to + n - tail, filler, tail);
   return encipher;
 }

@@ -9,6 +9,7 @@
 
 #include "logic/toolbox/ascii_case.h"
 #include "logic/toolbox/file_system.h"
+#include "logic/toolbox/folder_spellings.h"
 #include "logic/toolbox/native_files.h"
 
 namespace parlomat {
@@ -23,13 +24,26 @@ constexpr int16_t kDeepestLevel = 10;
 constexpr size_t kMaxExtensionLen = 9;
 
 // One level of the walk: the pattern it was reached by, its folder on disk
-// and its entries, of which `next` is the next to look at.
+// and its entries with their program-text spellings, of which `next` is the
+// next to look at.
 struct WalkLevel {
   std::string pattern;
   std::filesystem::path folder;
   std::vector<FolderEntry> entries;
+  std::vector<std::string> spellings;
   size_t next = 0;
 };
+
+// Lists the level's folder and spells its entries, no two alike.
+bool listLevel(WalkLevel& level) {
+  if (!ok(listFolder(level.folder, ListDetail::KindsAndSizes, level.entries))) return false;
+  std::vector<std::string> names;
+  names.reserve(level.entries.size());
+  for (const FolderEntry& entry : level.entries) names.push_back(utf8Of(entry.name));
+  level.spellings = distinctSpellings(names);
+  level.next = 0;
+  return true;
+}
 
 void putExtensionsInForce(const char* const* list) {
   size_t i = 0;
@@ -56,8 +70,8 @@ bool takeName(const std::string& name, FindData* fd) {
 // Names too long to catalogue are passed over.
 bool readNextEntry(WalkLevel& level, FindData* fd, std::filesystem::path* native) {
   while (level.next < level.entries.size()) {
-    const FolderEntry& entry = level.entries[level.next++];
-    if (!takeName(programText(entry.name), fd)) continue;
+    const FolderEntry& entry = level.entries[level.next];
+    if (!takeName(level.spellings[level.next++], fd)) continue;
     fd->isDirectory = entry.kind == EntryKind::Folder;
     fd->isRegularFile = entry.kind == EntryKind::File;
     fd->size = entry.size;
@@ -77,9 +91,8 @@ bool enterSubFolder(const WalkLevel& parent, const std::filesystem::path& native
   pattern += "/*";
   if (pattern.size() > kMaxPatternLen) return false;
   child->folder = parent.folder / native;
-  if (!ok(listFolder(child->folder, ListDetail::KindsAndSizes, child->entries))) return false;
+  if (!listLevel(*child)) return false;
   child->pattern = pattern;
-  child->next = 0;
   return true;
 }
 
@@ -142,7 +155,7 @@ long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels
   std::vector<WalkLevel> levels(size_t(maxLevels) + 1);
   levels[0].pattern = path;
   levels[0].folder = patternFolder(path);
-  if (!ok(listFolder(levels[0].folder, ListDetail::KindsAndSizes, levels[0].entries))) return 0;
+  if (!listLevel(levels[0])) return 0;
 
   gCurImageSearchPtr = searchPtr;
   initFolders();

@@ -193,6 +193,38 @@ TEST_F(FileWalk, NamesAreEnteredIn1252AndOpenAgain) {
   }
 }
 
+// Names that read alike in 1252 still make one row each, and each row opens
+// its own file.
+TEST_F(FileWalk, RecordingsThatReadAlikeKeepRowsAndFilesOfTheirOwn) {
+  struct Case {
+    const char* onDisk;
+    const char* catalogued;
+  } cases[] = {
+      {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0.QebA", "Luna.QebA"},  // Луна
+      // Марс: the ASCII Mars.QebA is exactly "Mars", another file has "Mars (2)"
+      {"\xD0\x9C\xD0\xB0\xD1\x80\xD1\x81.QebA", "Mars (3).QebA"},
+      {"\xD0\x9C\xD0\xBE\xD1\x80\xD0\xB5.QebA", "More.QebA"},  // Море
+      {"????.QebA", "????.QebA"},
+      {"\xC4\x86" "apek.QebA", "Capek.QebA"},                 // Ć, first by its bytes
+      {"\xC4\x8C" "apek.QebA", "Capek (2).QebA"},             // Č
+      {"R\xC3\xA9" "aumur.QebA", "R\xE9" "aumur.QebA"},        // UTF-8: exactly this spelling
+      {"R\xE9" "aumur.QebA", "R\xE9" "aumur (2).QebA"},         // Latin-1
+      {"Mars (2).QebA", "Mars (2).QebA"},
+      {"Mars.QebA", "Mars.QebA"},
+  };
+  for (const Case& c : cases) writeFileBytes(std::string("Audio/") + c.onDisk, c.catalogued);
+  EXPECT_EQ(scan("Audio/*"), long(std::size(cases)));
+  std::vector<std::string> want;
+  for (const Case& c : cases) want.push_back(c.catalogued);
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(names(), want);
+  for (const std::string& name : names()) {
+    std::string content;
+    ASSERT_EQ(readFile(nativePath(("Audio/" + name).c_str()), 64, content), Status::Ok) << name;
+    EXPECT_EQ(content, name);
+  }
+}
+
 TEST_F(FileWalk, DescentAddsAFolderEntryPerSubFolder) {
   writeFileBytes("Audio/Alt1/Tycho.QebA", "data");
   EXPECT_EQ(scan("Audio/*", 0), 0);

@@ -17,7 +17,9 @@ namespace parlomat {
 // with it, so equal names keep the order they came in.
 template <typename RowText>
 int sortedInsertRow(int count, const char* text, RowText rowText) {
-  int low = 0, high = count;
+  // Lists are mostly filled in order: one comparison with the last row then.
+  if (count == 0 || nameListCompare(text, rowText(count - 1)) >= 0) return count;
+  int low = 0, high = count - 1;
   while (low < high) {
     int middle = low + (high - low) / 2;
     if (nameListCompare(text, rowText(middle)) < 0)

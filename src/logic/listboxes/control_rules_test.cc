@@ -23,6 +23,7 @@ TEST(ControlRules, NewRowsGoAfterEverythingThatSortsBeforeOrWithThem) {
   } cases[] = {
       {"Aaron", 0}, {"abbe", 1},    {"Abbe", 1},     {"Bela", 1},  // "Bela" sorts before "béla"
       {"Bessel", 4}, {"bessel", 4},  // ties go by byte: lower case after
+      {"Cassini", 4}, {"Copernicus", 5},  // just before and equal to the last row
       {"Zeno", 5},   {"", 0},
   };
   for (const Case& c : cases)

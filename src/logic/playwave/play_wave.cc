@@ -5,6 +5,7 @@
 
 #include "logic/crypto/crypto_interface.h"
 #include "logic/playwave/audio_folder.h"
+#include "logic/playwave/wave_chunks.h"
 #include "logic/prefs/parlomat_prefs.h"
 #include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
@@ -73,6 +74,7 @@ int16_t playSoundFile(ConstStringPtr path, int, int synch) {
     gProblemHandler(name.text, status);
     return 1;
   }
+  parlomat::clampWaveChunks(wavePtr, size);
   int16_t result = 0;
   if (!platform().playSound(wavePtr, size, synch != 0, name.text))
     result = platform().soundOutputError() != nullptr ? kNoSoundOutput : 1;

@@ -101,6 +101,8 @@ OSErr writeUserPrefs() {
   gUserPrefs.SayingAll = 0;
   Str255 folder;
   if (getFileInPrefsFolder(folder, nullptr, gPrefFileName, 1) != 0) return 0;
+  // A writer killed between writing and renaming leaves its partial file.
+  removeStalePartials(nativePath(pStrText(folder).c_str()));
   PrefsBytes bytes;
   encode(gUserPrefs, bytes);
   std::string target = pStrText(folder) + pStrText(gPrefFileName);

@@ -36,7 +36,8 @@ int readUserPrefs();
 
 // Clears SayingAll and stores gUserPrefs, creating the folder if need be.
 // The bytes go to a temporary file beside "User Prefs" that replaces it only
-// once written and synced, so a failure leaves the old file whole. Nothing is
+// once written and synced, so a failure leaves the old file whole; the
+// temporaries of writers killed before their rename are removed. Nothing is
 // reported; answers 0.
 OSErr writeUserPrefs();
 

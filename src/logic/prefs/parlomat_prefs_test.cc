@@ -1,7 +1,10 @@
 #include "logic/prefs/parlomat_prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <cstring>
@@ -193,6 +196,39 @@ TEST_F(UserPrefsTest, AnUnopenableTemporaryFileLeavesEverythingAsItWas) {
   EXPECT_EQ(writeUserPrefs(), 0);
   EXPECT_EQ(readFileBytes(file()), old);
   EXPECT_TRUE(fs::is_directory(tempFile()));
+}
+
+TEST_F(UserPrefsTest, TemporariesOfEndedWritersAreRemovedOnTheNextWrite) {
+  auto temporary = [](long pid) { return ".User Prefs.part-" + std::to_string(pid); };
+  const std::string stale = temporary(endedProcess());
+  const std::string running = temporary(getppid());  // its writer may still rename it
+  for (const std::string& name : {stale, running, std::string(".User Prefs.part-x1"),
+                                  std::string("Other.part-1")}) {
+    writeFileBytes(folder() / name, "left");
+  }
+  gUserPrefs = kDefaults;
+  writeUserPrefs();
+  EXPECT_EQ(namesIn(folder()), (std::set<std::string>{"User Prefs", running,
+                                                      ".User Prefs.part-x1", "Other.part-1"}));
+}
+
+// Killed at any moment of a write, a writer leaves at worst its temporary
+// file, which the next write removes; the file always holds a whole record.
+TEST_F(UserPrefsTest, WritersKilledMidWriteLeaveNothingBehind) {
+  gUserPrefs = kDefaults;
+  writeUserPrefs();
+  for (int round = 0; round < 20; ++round) {
+    pid_t child = fork();
+    if (child == 0) {
+      for (;;) writeUserPrefs();
+    }
+    usleep(useconds_t(200 + round * 150));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  writeUserPrefs();
+  EXPECT_EQ(namesIn(folder()), std::set<std::string>{"User Prefs"});
+  EXPECT_EQ(hex(readFileBytes(file())), kFirstRun);
 }
 
 TEST_F(UserPrefsTest, AFolderThatCannotBeMadeWritesNothing) {

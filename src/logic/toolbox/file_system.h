@@ -32,6 +32,16 @@ enum class ListDetail { NamesOnly, KindsAndSizes };
 Status listFolder(const std::filesystem::path& folder, ListDetail detail,
                   std::vector<FolderEntry>& entries);
 
+// A native name or path as UTF-8 bytes (on this system: its bytes as they
+// are, UTF-8 or not), and back.
+inline std::string utf8Of(const std::filesystem::path& path) {
+  std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+inline std::filesystem::path pathOfUtf8(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 // True when something (a dangling link too) has that name.
 bool pathExists(const std::filesystem::path& path);
 
@@ -39,6 +49,10 @@ bool pathExists(const std::filesystem::path& path);
 // with Status::NotRegularFile without blocking, a file above `maxBytes` with
 // Status::TooLarge before anything is read.
 Status readFile(const std::filesystem::path& path, uint64_t maxBytes, std::string& bytes);
+// The same into a new block from malloc (release with free) followed by
+// `slack` zero bytes, for callers that work on the bytes in place.
+Status readFileIntoBlock(const std::filesystem::path& path, uint64_t maxBytes, size_t slack,
+                         uint8_t** block, uint64_t* size);
 // The first `count` bytes (fewer when the file is shorter) of a regular file.
 Status readFileStart(const std::filesystem::path& path, uint64_t count, std::string& bytes);
 // Status::Ok when `path` is a regular file that can be opened for reading.
@@ -51,10 +65,14 @@ Status writeFileDurably(const std::filesystem::path& path, std::string_view byte
 // The partial file a write of `target` by this process goes through:
 // ".NAME.part-PID", hidden from the program's listings by its leading dot.
 std::filesystem::path partialFilePath(const std::filesystem::path& target);
-// Removes the partial files an interrupted run left in `folder`.
+// Removes the partial files that writers which no longer run left in
+// `folder` (a run killed between writing and renaming); a partial file of a
+// process that still runs is its own business.
 void removeStalePartials(const std::filesystem::path& folder);
 // This process's id, as the partial files' names carry it.
 unsigned long processId();
+// True while process `pid` runs (or cannot be told apart from one that does).
+bool processRuns(unsigned long pid);
 // Removes a file; false when it could not be removed.
 bool removeFile(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -133,6 +134,44 @@ Status readFile(const fs::path& path, uint64_t maxBytes, std::string& bytes) {
   return readRegularFile(path, maxBytes, true, bytes);
 }
 
+Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, uint8_t** block,
+                         uint64_t* size) {
+  *block = nullptr;
+  *size = 0;
+  int fd;
+  uint64_t length;
+  if (Status status = openRegularFile(path, &fd, &length); !ok(status)) return status;
+  if (length > maxBytes) {
+    close(fd);
+    return Status::TooLarge;
+  }
+  auto* bytes = static_cast<uint8_t*>(malloc(size_t(length) + slack));
+  if (bytes == nullptr) {
+    close(fd);
+    return Status::ReadFailed;
+  }
+  memset(bytes + length, 0, slack);
+  uint64_t have = 0;
+  while (have < length) {
+    ssize_t got = read(fd, bytes + have, size_t(length - have));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    have += uint64_t(got);
+  }
+  // A file that reads short of its length (or grew meanwhile) is not taken
+  // as whole.
+  char more;
+  bool whole = have == length && read(fd, &more, 1) == 0;
+  close(fd);
+  if (!whole) {
+    free(bytes);
+    return Status::ReadFailed;
+  }
+  *block = bytes;
+  *size = length;
+  return Status::Ok;
+}
+
 Status readFileStart(const fs::path& path, uint64_t count, std::string& bytes) {
   return readRegularFile(path, count, false, bytes);
 }
@@ -148,6 +187,11 @@ Status probeFile(const fs::path& path) {
 unsigned long processId() { return static_cast<unsigned long>(getpid()); }
 
 bool removeFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
+
+// A process of another user answers EPERM: it runs.
+bool processRuns(unsigned long pid) {
+  return pid == processId() || kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
 
 Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   fs::path partial = partialFilePath(path);

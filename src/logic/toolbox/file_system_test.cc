@@ -115,13 +115,6 @@ TEST_F(FileSystem, AFailedWriteKeepsTheOldFileAndRemovesWhatItMade) {
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
-TEST_F(FileSystem, StalePartialsAreRemovedAndNothingElse) {
-  for (const char* name : {".a.part-12", ".b.QebA.part-345", ".c.part-x1", "d.part-12", ".part-", "e"})
-    writeFileBytes(name, "x");
-  removeStalePartials(".");
-  EXPECT_EQ(namesIn("."), (std::set<std::string>{".c.part-x1", "d.part-12", ".part-", "e"}));
-}
-
 TEST_F(FileSystem, ListingsNameKindAndSizeOfEachEntry) {
   writeFileBytes("dir/file", "12345");
   fs::create_directory("dir/sub");

@@ -135,6 +135,17 @@ Status probeFile(const fs::path& path) {
 
 unsigned long processId() { return GetCurrentProcessId(); }
 
+// A process this user may not query is taken to run.
+bool processRuns(unsigned long pid) {
+  if (pid == processId()) return true;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+  if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+  DWORD code = 0;
+  bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+}
+
 bool removeFile(const fs::path& path) { return DeleteFileW(path.c_str()) != 0; }
 
 Status writeFileDurably(const fs::path& path, std::string_view bytes) {

@@ -100,12 +100,6 @@ TEST_F(Win32Files, DurableWritesReplaceWholeAndLeaveNoPartial) {
   fs::create_directory("taken");
   EXPECT_EQ(writeFileDurably("taken", "x"), Status::WriteFailed);
   EXPECT_FALSE(fs::exists(partialFilePath("taken")));
-
-  writeFileBytes(partialFilePath("other").parent_path() / ".other.part-77", "left over");
-  writeFileBytes(".keep.part-x", "not ours");
-  removeStalePartials(".");
-  EXPECT_FALSE(fs::exists(".other.part-77"));
-  EXPECT_TRUE(fs::exists(".keep.part-x"));
 }
 
 TEST_F(Win32Files, FoldersAreMadeWithTheirParents) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "logic/toolbox/file_system.h"
+#include "logic/toolbox/folder_spellings.h"
 #include "logic/toolbox/text_1252.h"
 
 namespace parlomat {
@@ -12,20 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string utf8Of(const fs::path& path) {
-  std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-fs::path pathOfUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
-
 // The name of the entry in `folder` that the program spells `component`, or
-// empty when there is none.
+// empty when there is none. Such a name is one that 1252 cannot hold exactly,
+// one that is not UTF-8 at all, or one told apart from another that reads
+// the same.
 fs::path findListedName(const fs::path& folder, std::string_view component) {
-  std::vector<FolderEntry> entries;
-  if (!ok(listFolder(folder, ListDetail::NamesOnly, entries))) return {};
-  for (const FolderEntry& entry : entries)
-    if (programText(entry.name) == component) return entry.name;
+  for (const SpelledEntry& entry : spelledEntries(folder)) {
+    if (entry.spelling == component) return pathOfUtf8(entry.name);
+  }
   return {};
 }
 
@@ -42,7 +37,7 @@ fs::path nativePath(const char* path) {
   std::string_view rest(path);
   std::string native;
   if (!rest.empty() && rest.front() == '/') {
-    native = "/";
+    native.push_back('/');
     rest.remove_prefix(1);
   }
   // Once a component is missing, nothing below it can exist to be looked up.

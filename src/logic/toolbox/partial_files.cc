@@ -1,4 +1,5 @@
-// The partial files a durable write goes through, the same on every system.
+// The partial files a durable write goes through, the same on every system;
+// only those of writers that have ended are stale.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,13 @@ namespace {
 
 constexpr std::string_view kPartialMarker = ".part-";
 
-bool isPartialName(const std::string& name) {
+// The writer of the partial file `name`, or 0 when it is no such file.
+unsigned long partialWriter(const std::string& name) {
   size_t marker = name.rfind(kPartialMarker);
-  if (name.empty() || name[0] != '.' || marker == std::string::npos) return false;
+  if (name.empty() || name[0] != '.' || marker == std::string::npos) return 0;
   std::string pid = name.substr(marker + kPartialMarker.size());
-  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos;
+  if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoul(pid);
 }
 
 std::string utf8Name(const fs::path& name) {
@@ -39,7 +42,8 @@ void removeStalePartials(const fs::path& folder) {
   std::vector<FolderEntry> entries;
   if (!ok(listFolder(folder, ListDetail::NamesOnly, entries))) return;
   for (const FolderEntry& entry : entries)
-    if (isPartialName(utf8Name(entry.name))) removeFile(folder / entry.name);
+    if (unsigned long pid = partialWriter(utf8Name(entry.name)); pid > 0 && !processRuns(pid))
+      removeFile(folder / entry.name);
 }
 
 }  // namespace parlomat

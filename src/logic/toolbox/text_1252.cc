@@ -1,6 +1,13 @@
 #include "logic/toolbox/text_1252.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 namespace parlomat {
 
@@ -13,45 +20,6 @@ constexpr char32_t kHighControls[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// Base letters of Latin Extended-A (U+0100..U+017F) and Latin Extended-B
-// (U+0180..U+024F), 16 to a row; '?' where there is no plain letter.
-// Letters 1252 holds itself (Š, Œ, Ž, ƒ ...) are found before this table.
-constexpr char kBaseLetters[] =
-    "AaAaAaCcCcCcCcDd"  // U+0100
-    "DdEeEeEeEeEeGgGg"  // U+0110
-    "GgGgHhHhIiIiIiIi"  // U+0120
-    "Ii??JjKkkLlLlLlL"  // U+0130
-    "lLlNnNnNnnNnOoOo"  // U+0140
-    "OoOoRrRrRrSsSsSs"  // U+0150
-    "SsTtTtTtUuUuUuUu"  // U+0160
-    "UuUuWwYyYZzZzZzs"  // U+0170
-    "bBBb??OCcDDDd?E?"  // U+0180
-    "EFfG??IIKkl??NnO"  // U+0190
-    "Oo??PpR????tTtTU"  // U+01A0
-    "u?VYyZz?????????"  // U+01B0
-    "?????????????AaI"  // U+01C0
-    "iOoUuUuUuUuUu?Aa"  // U+01D0
-    "Aa\xC6\xE6GgGgKkOoOo??"  // U+01E0
-    "j???Gg??NnAa\xC6\xE6\xD8\xF8"  // U+01F0
-    "AaAaEeEeIiIiOoOo"  // U+0200
-    "RrRrUuUuSsTt??Hh"  // U+0210
-    "Nd??ZzAaEeOoOoOo"  // U+0220
-    "OoYylntj??ACcLTs"  // U+0230
-    "z??BU?EeJjQqRrYy";  // U+0240
-constexpr char32_t kBaseLettersFirst = 0x0100;
-static_assert(sizeof kBaseLetters - 1 == 0x0250 - 0x0100);
-
-// Ligatures whose plain spelling takes two letters.
-struct Spelling {
-  char32_t codePoint;
-  const char* plain;
-};
-constexpr Spelling kLigatures[] = {
-    {0x0132, "IJ"}, {0x0133, "ij"}, {0x01C4, "DZ"}, {0x01C5, "Dz"}, {0x01C6, "dz"},
-    {0x01C7, "LJ"}, {0x01C8, "Lj"}, {0x01C9, "lj"}, {0x01CA, "NJ"}, {0x01CB, "Nj"},
-    {0x01CC, "nj"}, {0x01F1, "DZ"}, {0x01F2, "Dz"}, {0x01F3, "dz"},
 };
 
 char32_t codePointOf(unsigned char byte) {
@@ -104,13 +72,6 @@ int32_t decodeUtf8(std::string_view text, size_t* at) {
   return c;
 }
 
-bool isValidUtf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    if (decodeUtf8(text, &at) < 0) return false;
-  }
-  return true;
-}
-
 // The 1252 byte of `c`, or -1 when 1252 has no such character.
 int byteOf(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
@@ -120,25 +81,128 @@ int byteOf(char32_t c) {
   return -1;
 }
 
-bool isCombiningMark(char32_t c) { return c >= 0x0300 && c <= 0x036F; }
+// Transliteration of what 1252 lacks, done by ICU. Its transliterators are
+// costly to make (tens of milliseconds, more for Chinese), so each is made
+// only when a name first needs it; calls are serialised because a
+// transliterator is not meant to be shared between threads.
+class Transliteration {
+ public:
+  Transliteration() {
+    UErrorCode status = U_ZERO_ERROR;
+    nfc_ = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) nfc_ = nullptr;
+    status = U_ZERO_ERROR;
+    nfd_ = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) nfd_ = nullptr;
+  }
 
-// A character 1252 lacks, spelled with what 1252 has.
-void appendBestFit(char32_t c, std::string& out) {
-  for (const Spelling& ligature : kLigatures) {
-    if (ligature.codePoint == c) {
-      out += ligature.plain;
-      return;
+  // `text` (valid UTF-8) with every character 1252 lacks spelled with what
+  // it has: other scripts in Latin letters, accents 1252 lacks left off their
+  // letters, '?' where nothing serves.
+  std::string toCp1252(std::string_view text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), int32_t(text.size())));
+    composed(u);  // a separate accent joins its letter where 1252 has the pair
+    std::string out;
+    out.reserve(text.size());
+    for (int32_t at = 0; at < u.length();) {
+      int32_t runEnd = at;
+      while (runEnd < u.length() && byteOf(char32_t(u.char32At(runEnd))) < 0) {
+        runEnd = u.moveIndex32(runEnd, 1);
+      }
+      if (runEnd == at) {
+        out += char(byteOf(char32_t(u.char32At(at))));
+        at = u.moveIndex32(at, 1);
+        continue;
+      }
+      // A run as a whole, so that a script's letters are read in context.
+      icu::UnicodeString run(u, at, runEnd - at);
+      if (!isLatin(run)) {
+        if (icu::Transliterator* toLatin = made(toLatin_, "Any-Latin")) toLatin->transliterate(run);
+        composed(run);
+      }
+      for (int32_t i = 0; i < run.length(); i = run.moveIndex32(i, 1)) {
+        appendLetter(char32_t(run.char32At(i)), out);
+      }
+      at = runEnd;
+    }
+    return out;
+  }
+
+ private:
+  static icu::Transliterator* made(std::unique_ptr<icu::Transliterator>& transliterator,
+                                   const char* id) {
+    if (transliterator == nullptr) {
+      UErrorCode status = U_ZERO_ERROR;
+      transliterator.reset(icu::Transliterator::createInstance(id, UTRANS_FORWARD, status));
+      if (U_FAILURE(status)) transliterator.reset();
+    }
+    return transliterator.get();
+  }
+
+  // Latin letters, marks and signs shared by all scripts need no Any-Latin.
+  static bool isLatin(const icu::UnicodeString& run) {
+    for (int32_t i = 0; i < run.length(); i = run.moveIndex32(i, 1)) {
+      UErrorCode status = U_ZERO_ERROR;
+      UScriptCode script = uscript_getScript(run.char32At(i), &status);
+      if (script != USCRIPT_LATIN && script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void composed(icu::UnicodeString& u) const {
+    UErrorCode status = U_ZERO_ERROR;
+    if (nfc_ != nullptr) {
+      icu::UnicodeString normal = nfc_->normalize(u, status);
+      if (U_SUCCESS(status)) u = normal;
     }
   }
-  // A separate accent (decomposed spelling) is dropped: the letter before it
-  // already stands for the accented one.
-  if (isCombiningMark(c)) return;
-  if (c >= kBaseLettersFirst && c - kBaseLettersFirst < sizeof kBaseLetters - 1) {
-    out += kBaseLetters[c - kBaseLettersFirst];
-    return;
+
+  // One Latin character: as it is when 1252 has it; else its letters less
+  // their accents when 1252 has those; else its ASCII spelling.
+  void appendLetter(char32_t c, std::string& out) {
+    int byte = byteOf(c);
+    if (byte >= 0) {
+      out += char(byte);
+      return;
+    }
+    if (u_getIntPropertyValue(UChar32(c), UCHAR_GENERAL_CATEGORY) == U_NON_SPACING_MARK) return;
+    icu::UnicodeString one{UChar32(c)};
+    UErrorCode status = U_ZERO_ERROR;
+    if (nfd_ != nullptr) {
+      icu::UnicodeString parts = nfd_->normalize(one, status);
+      std::string plain;
+      bool fits = U_SUCCESS(status);
+      for (int32_t i = 0; fits && i < parts.length(); i = parts.moveIndex32(i, 1)) {
+        char32_t part = char32_t(parts.char32At(i));
+        if (u_getIntPropertyValue(UChar32(part), UCHAR_GENERAL_CATEGORY) == U_NON_SPACING_MARK) {
+          continue;
+        }
+        int partByte = byteOf(part);
+        if (partByte < 0) fits = false;
+        plain += char(partByte);
+      }
+      if (fits && !plain.empty()) {
+        out += plain;
+        return;
+      }
+    }
+    if (icu::Transliterator* toAscii = made(toAscii_, "Latin-ASCII")) toAscii->transliterate(one);
+    for (int32_t i = 0; i < one.length(); i = one.moveIndex32(i, 1)) {
+      int asciiByte = byteOf(char32_t(one.char32At(i)));
+      out += asciiByte >= 0 ? char(asciiByte) : '?';
+    }
   }
-  out += '?';
-}
+
+  std::mutex mutex_;
+  std::unique_ptr<icu::Transliterator> toLatin_;
+  std::unique_ptr<icu::Transliterator> toAscii_;
+  const icu::Normalizer2* nfc_ = nullptr;
+  const icu::Normalizer2* nfd_ = nullptr;
+};
 
 bool isAscii(std::string_view text) {
   for (char ch : text) {
@@ -148,6 +212,13 @@ bool isAscii(std::string_view text) {
 }
 
 }  // namespace
+
+bool isValidUtf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (decodeUtf8(text, &at) < 0) return false;
+  }
+  return true;
+}
 
 std::string cp1252ToUtf8(std::string_view text) {
   if (isAscii(text)) return std::string(text);
@@ -163,18 +234,8 @@ std::string utf8ToCp1252(std::string_view text) {
   // A name in some other 8-bit encoding is kept as it is, so that it still
   // names the same file.
   if (!isValidUtf8(text)) return std::string(text);
-  std::string out;
-  out.reserve(text.size());
-  for (size_t at = 0; at < text.size();) {
-    char32_t c = char32_t(decodeUtf8(text, &at));
-    int byte = byteOf(c);
-    if (byte >= 0) {
-      out += char(byte);
-    } else {
-      appendBestFit(c, out);
-    }
-  }
-  return out;
+  static Transliteration transliteration;
+  return transliteration.toCp1252(text);
 }
 
 }  // namespace parlomat

@@ -45,7 +45,7 @@ TEST(Text1252, BytesBecomeTheirCharacters) {
   }
 }
 
-TEST(Text1252, MissingCharactersTakeABestFitSpelling) {
+TEST(Text1252, MissingCharactersAreTransliterated) {
   struct Case {
     const char* utf8;
     const char* cp1252;
@@ -62,8 +62,14 @@ TEST(Text1252, MissingCharactersTakeABestFitSpelling) {
       {"\xC7\xBE", "\xD8"},                         // Ǿ keeps its Ø
       {"\xC6\x80", "b"},                            // first of Extended-B
       {"\xC9\x8F", "y"},                            // last of Extended-B
-      {"e\xCC\x81", "e"},                           // a separate accent is dropped
-      {"\xE4\xB8\xAD", "?"},                        // 中
+      {"e\xCC\x81", "\xE9"},                        // a separate accent joins its letter
+      {"q\xCC\x81", "q"},                           // or is dropped when 1252 lacks the pair
+      {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0", "Luna"},  // Луна
+      {"\xD0\x9C\xD0\xB0\xD1\x80\xD1\x81", "Mars"},  // Марс
+      {"\xD0\x9C\xD0\xBE\xD1\x80\xD0\xB5", "More"},  // Море
+      {"\xD0\x81\xD0\xB6", "\xCB\x9E"},                // Ёж: Ë and ž are 1252's own
+      {"Mare \xCE\xA3\xCE\xB5\xCE\xBB\xCE\xAE\xCE\xBD\xCE\xB7\xCF\x82", "Mare Selenes"},  // Σελήνης
+      {"\xE4\xB8\xAD", "zhong"},                    // 中
       {"\xF0\x9F\x8C\x95", "?"},                    // four-byte character
       {"\xC2\x80", "?"},                            // a C1 control 1252 has no place for
   };

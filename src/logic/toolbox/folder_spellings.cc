@@ -1,0 +1,64 @@
+#include "logic/toolbox/folder_spellings.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "logic/toolbox/file_system.h"
+#include "logic/toolbox/text_1252.h"
+
+namespace parlomat {
+
+std::string numberedSpelling(std::string_view spelling, int number) {
+  size_t dot = spelling.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos) dot = spelling.size();
+  return std::string(spelling.substr(0, dot)) + " (" + std::to_string(number) + ")" +
+         std::string(spelling.substr(dot));
+}
+
+std::vector<std::string> distinctSpellings(const std::vector<std::string>& names) {
+  std::vector<std::string> spellings;
+  spellings.reserve(names.size());
+  std::map<std::string, std::vector<size_t>> readers;  // spelling -> entries reading it
+  for (size_t i = 0; i < names.size(); ++i) {
+    spellings.push_back(utf8ToCp1252(names[i]));
+    readers[spellings.back()].push_back(i);
+  }
+  std::set<std::string> taken;
+  for (const auto& [spelling, entries] : readers) taken.insert(spelling);
+  for (const auto& [spelling, entries] : readers) {
+    if (entries.size() < 2) continue;
+    std::vector<size_t> order = entries;
+    std::string exact = cp1252ToUtf8(spelling);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      bool aExact = names[a] == exact;
+      bool bExact = names[b] == exact;
+      if (aExact != bExact) return aExact;
+      return names[a] < names[b];
+    });
+    int number = 2;
+    for (size_t k = 1; k < order.size(); ++k) {
+      std::string numbered;
+      do {
+        numbered = numberedSpelling(spelling, number++);
+      } while (taken.count(numbered) != 0);
+      taken.insert(numbered);
+      spellings[order[k]] = numbered;
+    }
+  }
+  return spellings;
+}
+
+std::vector<SpelledEntry> spelledEntries(const std::filesystem::path& folder) {
+  std::vector<SpelledEntry> entries;
+  std::vector<FolderEntry> listed;
+  if (!ok(listFolder(folder, ListDetail::NamesOnly, listed))) return entries;
+  std::vector<std::string> names;
+  names.reserve(listed.size());
+  for (const FolderEntry& entry : listed) names.push_back(utf8Of(entry.name));
+  std::vector<std::string> spellings = distinctSpellings(names);
+  for (size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], spellings[i]});
+  return entries;
+}
+
+}  // namespace parlomat

@@ -1,0 +1,69 @@
+#include "tool/tool_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace parlomat {
+
+namespace {
+
+// A file of `size` bytes that takes no room: nothing is written.
+void makeSparse(const char* path, off_t size) {
+  int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, size), 0);
+  close(fd);
+}
+
+TEST(ReadWholeFile, RefusesWhatTheProgramWouldNotReadBeforeReadingIt) {
+  TempFolder temp;
+  constexpr off_t kCap = 64 << 20;
+  struct Case {
+    const char* what;
+    off_t size;
+    const char* error;  // part of the message; null: read whole
+  } cases[] = {
+      {"exactly the cap", kCap, nullptr},
+      {"a byte over", kCap + 1, "67108865 bytes, more than the 67108864 the program reads"},
+      {"4 GiB", off_t(4) << 30, "4294967296 bytes, more than"},
+  };
+  for (const Case& c : cases) {
+    makeSparse("big", c.size);
+    std::string bytes;
+    std::string error;
+    bool read = readWholeFile("big", bytes, error);
+    EXPECT_EQ(read, c.error == nullptr) << c.what;
+    if (c.error == nullptr) {
+      EXPECT_EQ(bytes.size(), size_t(c.size)) << c.what;
+    } else {
+      EXPECT_NE(error.find(std::string("big: ") + c.error), std::string::npos) << error;
+      EXPECT_LE(bytes.capacity(), size_t(1) << 20) << c.what << ": nothing may be read";
+    }
+  }
+}
+
+TEST(ReadWholeFile, OnlyARegularFileIsRead) {
+  TempFolder temp;
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);  // no writer: a blocking open would hang
+  ASSERT_EQ(mkdir("folder", 0755), 0);
+  for (const char* path : {"fifo", "folder", "missing"}) {
+    std::string bytes;
+    std::string error;
+    EXPECT_FALSE(readWholeFile(path, bytes, error)) << path;
+    EXPECT_EQ(error, std::string(path) + ": not a readable file");
+  }
+  writeFileBytes("small", std::string("a\0b", 3));
+  std::string bytes;
+  std::string error;
+  ASSERT_TRUE(readWholeFile("small", bytes, error)) << error;
+  EXPECT_EQ(bytes, std::string("a\0b", 3));
+}
+
+}  // namespace
+
+}  // namespace parlomat
