@@ -1,6 +1,6 @@
-; The Windows installer: the program, the script driver and the demo library,
-; a Start-menu entry that starts the program in the demo library, and an
-; uninstaller. makensis -DBUILD=<Windows build> -DDEMO=<demo library>
+; The Windows installer: the program, the script driver, the tool and the demo
+; library, a Start-menu entry that starts the program in the demo library, and
+; an uninstaller. makensis -DBUILD=<Windows build> -DDEMO=<demo library>
 ; -DVERSION=<x.y.z.w> -DOUTFILE=<installer> parlomat.nsi
 Unicode true
 Target amd64-unicode
@@ -27,6 +27,7 @@ Section "Zeror Parlomat"
   SetOutPath "$INSTDIR"
   File "${BUILD}/src/win32/parlomat.exe"
   File "${BUILD}/src/app/parlomat-script.exe"
+  File "${BUILD}/src/tool/parlomat-tool.exe"
   SetOutPath "$INSTDIR\Demo"
   File /r "${DEMO}/Audio"
   File /r "${DEMO}/Datafiles"
@@ -49,6 +50,7 @@ Section "Uninstall"
   RMDir /r "$INSTDIR\Demo"
   Delete "$INSTDIR\parlomat.exe"
   Delete "$INSTDIR\parlomat-script.exe"
+  Delete "$INSTDIR\parlomat-tool.exe"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -160,6 +160,13 @@ bool planItems(const BuildOptions& options, const fs::path& folder, BuildPlan& p
 
 int runBuild(const BuildOptions& options) {
   if (!optionsMakeSense(options)) return 2;
+  // Names, a welcome or a guide are spoken: refused before anything is made
+  // where this build cannot speak.
+  std::string why;
+  if ((!options.namesFile.empty() || !options.welcome.empty() || options.guide) && !speechAvailable(why)) {
+    complain("build: " + why);
+    return 1;
+  }
   fs::path folder = recordingFolder(options.folder, options.alt);
   fs::path welcome = welcomeRecordingPath(options.folder);
   BuildPlan plan;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under wine: a silent install puts the program, the
-# script driver, the demo library, the Start-menu entries and the uninstaller
-# in place; the installed script driver speaks from the demo; a silent
-# uninstall takes it all away again.
+# script driver, the tool, the demo library, the Start-menu entries and the
+# uninstaller in place; the installed script driver speaks from the demo and
+# the installed tool finds it whole; a silent uninstall takes it all away.
 #   installer_test.sh SETUP_EXE WINEPREFIX
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,7 +17,8 @@ fail() {
 drive=$WINEPREFIX/drive_c
 install_dir="$drive/Program Files/Zeror Parlomat"
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zeror Parlomat"
-installed=("$install_dir/parlomat.exe" "$install_dir/parlomat-script.exe" "$install_dir/Uninstall.exe"
+installed=("$install_dir/parlomat.exe" "$install_dir/parlomat-script.exe"
+           "$install_dir/parlomat-tool.exe" "$install_dir/Uninstall.exe"
            "$install_dir/Demo/Datafiles/Welcome.QebA" "$menu/Zeror Parlomat.lnk"
            "$menu/Uninstall Zeror Parlomat.lnk")
 
@@ -31,6 +32,10 @@ echo "-- the installed script driver speaks from the demo"
 said=$(printf 'start\nkey escape\n' |
   wine "$install_dir/parlomat-script.exe" --dir "C:\\Program Files\\Zeror Parlomat\\Demo" 2>&1 || true)  # it ends with status 1
 grep -q '^dialog 129 open' <<< "$said" || fail "the demo did not open: $said"
+
+echo "-- the installed tool finds the demo library whole"
+checked=$(wine "$install_dir/parlomat-tool.exe" check "C:\\Program Files\\Zeror Parlomat\\Demo" 2>&1) ||
+  fail "check of the demo: $checked"
 
 echo "-- silent uninstall"
 # The uninstaller copies itself away and returns at once: wait for it.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows programs under wine: WINDOWS_BUILD's GoogleTest suites through
 # ctest, then every transcript case through parlomat-script.exe, driven by
-# LINUX_BUILD's script_cases_test (built if missing).
+# LINUX_BUILD's script_cases_test (built if missing), and parlomat-tool.exe.
 # Then parlomat.exe itself on the X server (tests/windows/program_test.sh),
 # its screenshots in WINDOWS_BUILD/../artifacts.
 #   tests/windows/windows_test.sh WINDOWS_BUILD [LINUX_BUILD]
@@ -34,6 +34,9 @@ fi
 PARLOMAT_WINDOWS_SCRIPT="$windows_build/src/app/parlomat-script.exe" \
 PARLOMAT_SCRIPT_DRIVER="$here/parlomat_script_wine.sh" PARLOMAT_SCRIPT_SYSTEM=windows \
   "$linux_build/tests/script_cases_test"
+
+echo "== parlomat-tool.exe under wine"
+"$here/tool_test.sh" "$windows_build/src/tool/parlomat-tool.exe" "$root/tests/fixtures"
 
 echo "== parlomat.exe under wine, driven with xdotool"
 "$here/program_test.sh" "$windows_build/src/win32/parlomat.exe" "$linux_build/src/desktop" \
