@@ -57,14 +57,31 @@ std::string fixtureBytes(const std::string& name) {
 }
 
 #ifdef _WIN32
+namespace {
+
+// A child running "cmd /c exit"; under a loaded wine a start now and then
+// fails at once, so it is tried a few times.
+bool startChild(DWORD flags, PROCESS_INFORMATION& child) {
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    wchar_t command[] = L"cmd.exe /c exit";
+    if (CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW | flags, nullptr,
+                       nullptr, &start, &child))
+      return true;
+    error = GetLastError();
+    Sleep(100);
+  }
+  ADD_FAILURE() << "no process could be started (error " << error << ")";
+  return false;
+}
+
+}  // namespace
+
 int endedProcess() {
-  STARTUPINFOW start{};
-  start.cb = sizeof start;
   PROCESS_INFORMATION child{};
-  wchar_t command[] = L"cmd.exe /c exit";
-  if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                      &start, &child))
-    return 0;
+  if (!startChild(0, child)) return 0;
   WaitForSingleObject(child.hProcess, INFINITE);
   CloseHandle(child.hThread);
   CloseHandle(child.hProcess);
@@ -73,15 +90,8 @@ int endedProcess() {
 
 // Suspended, the child runs no code of its own and still counts as running.
 RunningProcess::RunningProcess() {
-  STARTUPINFOW start{};
-  start.cb = sizeof start;
   PROCESS_INFORMATION child{};
-  wchar_t command[] = L"cmd.exe /c exit";
-  if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED,
-                      nullptr, nullptr, &start, &child)) {
-    ADD_FAILURE() << "no process could be started";
-    return;
-  }
+  if (!startChild(CREATE_SUSPENDED, child)) return;
   CloseHandle(child.hThread);
   handle_ = child.hProcess;
   id_ = int(child.dwProcessId);

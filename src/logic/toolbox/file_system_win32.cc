@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "logic/toolbox/file_system.h"
 
@@ -119,6 +120,46 @@ bool pathExists(const fs::path& path) {
 
 Status readFile(const fs::path& path, uint64_t maxBytes, std::string& bytes) {
   return readRegularFile(path, maxBytes, true, bytes);
+}
+
+Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, uint8_t** block,
+                         uint64_t* size) {
+  *block = nullptr;
+  *size = 0;
+  HANDLE file;
+  uint64_t length;
+  if (Status status = openRegularFile(path, &file, &length); !ok(status)) return status;
+  if (length > maxBytes) {
+    CloseHandle(file);
+    return Status::TooLarge;
+  }
+  auto* bytes = static_cast<uint8_t*>(malloc(size_t(length) + slack));
+  if (bytes == nullptr) {
+    CloseHandle(file);
+    return Status::ReadFailed;
+  }
+  memset(bytes + length, 0, slack);
+  uint64_t have = 0;
+  while (have < length) {
+    uint64_t left = length - have;
+    DWORD got = 0;
+    if (!ReadFile(file, bytes + have, left > 0x40000000 ? 0x40000000 : DWORD(left), &got, nullptr) || got == 0)
+      break;
+    have += got;
+  }
+  // A file that reads short of its length (or grew meanwhile) is not taken
+  // as whole.
+  char more;
+  DWORD extra = 0;
+  bool whole = have == length && ReadFile(file, &more, 1, &extra, nullptr) && extra == 0;
+  CloseHandle(file);
+  if (!whole) {
+    free(bytes);
+    return Status::ReadFailed;
+  }
+  *block = bytes;
+  *size = length;
+  return Status::Ok;
 }
 
 Status readFileStart(const fs::path& path, uint64_t count, std::string& bytes) {

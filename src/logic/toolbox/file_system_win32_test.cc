@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,15 @@ TEST_F(Win32Files, ReadsAreCappedAndRefuseWhatIsNoFile) {
     EXPECT_EQ(start, c.whole == Status::TooLarge ? Status::Ok : c.whole);
     EXPECT_EQ(bytes, c.startBytes);
     EXPECT_EQ(probeFile(c.path), c.whole == Status::TooLarge ? Status::Ok : c.whole);
+    uint8_t* block = nullptr;
+    uint64_t size = 0;
+    EXPECT_EQ(readFileIntoBlock(c.path, c.cap, 3, &block, &size), c.whole);
+    if (block != nullptr) {
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(block), size_t(size) + 3),
+                c.wholeBytes + std::string(3, '\0'));
+      free(block);
+    }
+    EXPECT_EQ(block == nullptr, c.whole != Status::Ok);
   }
   // Binary, not text mode: CR LF and ^Z come back as they are.
   writeFileBytes("binary", std::string("a\r\nb\x1A" "c\n", 7));
