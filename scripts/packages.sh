@@ -17,10 +17,18 @@ PARLOMAT_PACKAGES=(
   clang libclang-rt-14-dev
 )
 
-# Installs whatever of PARLOMAT_PACKAGES is missing (as root, or through sudo).
+# The Windows programs: the mingw-w64 cross compiler, wine to test them, NSIS.
+PARLOMAT_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine nsis
+  xvfb xdotool imagemagick
+)
+
+# Installs whatever of the named packages (default PARLOMAT_PACKAGES) is
+# missing (as root, or through sudo).
 install_packages() {
-  local missing=() p
-  for p in "${PARLOMAT_PACKAGES[@]}"; do
+  local missing=() p wanted=("$@")
+  [ $# -gt 0 ] || wanted=("${PARLOMAT_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

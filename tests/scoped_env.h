@@ -7,6 +7,13 @@
 
 namespace parlomat {
 
+// The variable that names the user's settings folder on this system.
+#ifdef _WIN32
+inline constexpr const char* kConfigHomeVariable = "APPDATA";
+#else
+inline constexpr const char* kConfigHomeVariable = "XDG_CONFIG_HOME";
+#endif
+
 class ScopedEnv {
  public:
   explicit ScopedEnv(const char* name) : name_(name) {
@@ -14,16 +21,24 @@ class ScopedEnv {
   }
   ~ScopedEnv() {
     if (saved_)
-      setenv(name_, saved_->c_str(), 1);
+      put(saved_->c_str());
     else
-      unsetenv(name_);
+      unset();
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
-  void set(const std::string& value) { setenv(name_, value.c_str(), 1); }
+  void set(const std::string& value) { put(value.c_str()); }
+#ifdef _WIN32
+  void unset() { _putenv_s(name_, ""); }
+
+ private:
+  void put(const char* value) { _putenv_s(name_, value); }
+#else
   void unset() { unsetenv(name_); }
 
  private:
+  void put(const char* value) { setenv(name_, value, 1); }
+#endif
   const char* name_;
   std::optional<std::string> saved_;
 };

@@ -28,6 +28,21 @@ std::string readFileBytes(const std::filesystem::path& path);
 // A process id that no process has: a child's, once it has ended and been
 // reaped.
 int endedProcess();
+
+// Another process, running for as long as this object lives.
+class RunningProcess {
+ public:
+  RunningProcess();
+  ~RunningProcess();
+  RunningProcess(const RunningProcess&) = delete;
+  RunningProcess& operator=(const RunningProcess&) = delete;
+
+  int id() const { return id_; }
+
+ private:
+  int id_ = 0;
+  void* handle_ = nullptr;  // Windows: the process's handle
+};
 // A file of the project's test fixtures (tests/fixtures), read whole.
 std::string fixtureBytes(const std::string& name);
 

@@ -2,6 +2,10 @@
 // back-end in FOLDER (default: the current folder), taking the user's
 // actions from SCRIPT (default: standard input), and prints the transcript.
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -87,6 +91,11 @@ void printLine(const std::string& line) {
 
 int main(int argc, char** argv) {
   using namespace parlomat;
+#ifdef _WIN32
+  // Transcripts end their lines in LF alone, as on every other system.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
   Options options;
   if (!readOptions(argc, argv, options)) {
     fprintf(stderr, "usage: parlomat-script [--dir FOLDER] [SCRIPT] | --version\n");

@@ -1,4 +1,5 @@
-// How long a WAVE image plays, read with SDL's WAVE loader.
+// How long a WAVE image plays: read with SDL's WAVE loader on Linux,
+// by walking its RIFF chunks on Windows.
 #pragma once
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "logic/toolbox/file_system.h"
 #include "tool/build_plan.h"
 #include "tool/name_list.h"
 #include "tool/phonemes_command.h"
@@ -74,7 +75,7 @@ bool writeGuide(const BuildOptions& options, const PronunciationTable& table,
     complain(error);
     return false;
   }
-  fprintf(stderr, "%s: pronunciation guide of %zu names\n", path.c_str(), entries.size());
+  fprintf(stderr, "%s: pronunciation guide of %zu names\n", utf8Of(path).c_str(), entries.size());
   return true;
 }
 
@@ -160,6 +161,13 @@ bool planItems(const BuildOptions& options, const fs::path& folder, BuildPlan& p
 
 int runBuild(const BuildOptions& options) {
   if (!optionsMakeSense(options)) return 2;
+  // Names, a welcome or a guide are spoken: refused before anything is made
+  // where this build cannot speak.
+  std::string why;
+  if ((!options.namesFile.empty() || !options.welcome.empty() || options.guide) && !speechAvailable(why)) {
+    complain("build: " + why);
+    return 1;
+  }
   fs::path folder = recordingFolder(options.folder, options.alt);
   fs::path welcome = welcomeRecordingPath(options.folder);
   BuildPlan plan;
@@ -188,7 +196,7 @@ int runBuild(const BuildOptions& options) {
   bool guideWritten = !options.guide || writeGuide(options, table, names);
 
   fprintf(stderr, "%s: %zu recordings made, %zu kept, %zu failed; %zu names refused\n",
-          options.folder.c_str(), tally.made, plan.kept + keptWelcome, tally.failed,
+          utf8Of(options.folder).c_str(), tally.made, plan.kept + keptWelcome, tally.failed,
           plan.refused.size());
   return tally.failed == 0 && plan.refused.empty() && guideWritten ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "logic/crypto/crypto_interface.h"
 #include "logic/imagedb/image_db.h"
+#include "logic/toolbox/file_system.h"
 #include "logic/toolbox/folder_spellings.h"
 #include "logic/toolbox/text_1252.h"
 #include "tool/recording_cipher.h"
@@ -157,7 +158,7 @@ int runCheck(const fs::path& dir) {
   CheckResult result = checkWorkingFolder(dir);
   size_t bad = 0;
   for (const CheckFinding& finding : result.findings) {
-    fprintf(stderr, "%s%s: %s\n", finding.bad ? "" : "note: ", finding.path.c_str(),
+    fprintf(stderr, "%s%s: %s\n", finding.bad ? "" : "note: ", utf8Of(finding.path).c_str(),
             finding.problem.c_str());
     if (finding.bad) ++bad;
   }

@@ -55,6 +55,7 @@ bool sayingOf(const PronunciationTable& table, std::string_view text, Saying& sa
 int runPhonemes(const PhonemesOptions& options) {
   PronunciationTable table;
   std::string error;
+  if (!speechAvailable(error)) return failed(error);
   std::vector<std::string> texts = options.texts;
   std::vector<std::string> names;
   if (!options.namesFile.empty() && !readNameList(options.namesFile, names, error)) return failed(error);

@@ -1,21 +1,15 @@
 #include "tool/progress_bar.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdio>
+
+#include "tool/terminal.h"
 
 namespace parlomat {
 
 namespace {
 
 constexpr size_t kBarCells = 30;
-
-size_t terminalWidth() {
-  winsize size{};
-  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-  return 80;
-}
 
 // Characters (not bytes) of UTF-8 `text`, at most `columns` of them.
 std::string_view firstColumns(std::string_view text, size_t columns) {
@@ -44,7 +38,7 @@ std::string progressLine(size_t done, size_t total, std::string_view current, si
 ProgressBar startProgress(size_t total) {
   ProgressBar bar;
   bar.total = total;
-  bar.shown = isatty(STDERR_FILENO) == 1 && total > 0;
+  bar.shown = errorTerminalWidth() > 0 && total > 0;
   return bar;
 }
 
@@ -52,7 +46,7 @@ void advanceProgress(ProgressBar& bar, std::string_view current) {
   ++bar.done;
   if (!bar.shown) return;
   // Leave the last column free so the terminal never wraps the line.
-  std::string line = progressLine(bar.done, bar.total, current, terminalWidth() - 1);
+  std::string line = progressLine(bar.done, bar.total, current, std::max<size_t>(errorTerminalWidth(), 2) - 1);
   fprintf(stderr, "\r\033[K%s", line.c_str());
   fflush(stderr);
 }

@@ -9,6 +9,9 @@
 
 namespace parlomat {
 
+// True when this build can speak at all; otherwise false with the reason.
+bool speechAvailable(std::string& why);
+
 // Starts the process's espeak-ng instance (once) and selects `voice`.
 bool startSpeech(const std::string& voice, std::string& error);
 

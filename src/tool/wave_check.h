@@ -1,5 +1,7 @@
-// Whether a WAVE image is one the program could play: the program's sound
-// back-ends parse recordings with SDL2's WAVE loader, so that loader decides.
+// Whether a WAVE image is one the program could play: on Linux the program's
+// sound back-ends parse recordings with SDL2's WAVE loader, so that loader
+// decides; on Windows the system's player does (PCM, as the script driver
+// reads it).
 #pragma once
 
 #include <string>
@@ -7,7 +9,7 @@
 
 namespace parlomat {
 
-// True when SDL's loader accepts `image` and it holds at least one sample
+// True when the loader accepts `image` and it holds at least one sample
 // frame. Otherwise false, with the loader's reason in `reason` when given.
 // Needs no audio device and no SDL_Init.
 bool isPlayableWave(std::string_view image, std::string* reason = nullptr);

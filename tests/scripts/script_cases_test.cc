@@ -8,6 +8,11 @@
 //               prefs-bytes HEX... | folder PATH
 //   == script   the driver script
 //   == expect   the transcript, line for line
+//   == expect windows   (optional) the transcript where Windows differs
+//
+// PARLOMAT_SCRIPT_DRIVER, when set, names the program to run in place of
+// parlomat-script (tests/windows runs the Windows one under wine through it)
+// and PARLOMAT_SCRIPT_SYSTEM=windows picks the Windows transcripts.
 // '#' lines before the first section describe the case.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -31,8 +36,13 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ScriptCase {
-  std::vector<std::string> setup, script, expect;
+  std::vector<std::string> setup, script, expect, expectWindows;
 };
+
+bool onWindows() {
+  const char* system = getenv("PARLOMAT_SCRIPT_SYSTEM");
+  return system != nullptr && std::string(system) == "windows";
+}
 
 ScriptCase readCase(const fs::path& file) {
   ScriptCase c;
@@ -42,6 +52,7 @@ ScriptCase readCase(const fs::path& file) {
     if (line == "== setup") section = &c.setup;
     else if (line == "== script") section = &c.script;
     else if (line == "== expect") section = &c.expect;
+    else if (line == "== expect windows") section = &c.expectWindows;
     else if (section != nullptr && !(section != &c.script && line.empty())) section->push_back(line);
   }
   return c;
@@ -112,7 +123,9 @@ std::vector<std::string> runDriver(const fs::path& folder, const std::vector<std
   std::string text;
   for (const std::string& line : script) text += line + "\n";
   writeFileBytes(folder / "case.script", text);
-  std::string command = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' '" PARLOMAT_SCRIPT "' --dir '" +
+  const char* driver = getenv("PARLOMAT_SCRIPT_DRIVER");
+  std::string command = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' '" +
+                        (driver != nullptr ? driver : PARLOMAT_SCRIPT) + "' --dir '" +
                         (folder / "work").string() + "' '" + (folder / "case.script").string() + "'";
   std::vector<std::string> lines;
   FILE* out = popen(command.c_str(), "r");
@@ -135,8 +148,10 @@ TEST_P(ScriptCases, TranscriptMatches) {
   fs::current_path(temp.path() / "work");
   applySetup(c.setup, temp.path() / "work", temp.path() / "config");
   std::vector<std::string> transcript = runDriver(temp.path(), c.script);
-  EXPECT_EQ(transcript, c.expect);
-  if (transcript != c.expect) {
+  const std::vector<std::string>& expect =
+      onWindows() && !c.expectWindows.empty() ? c.expectWindows : c.expect;
+  EXPECT_EQ(transcript, expect);
+  if (transcript != expect) {
     // The whole transcript, for reading beside the case file.
     std::string all;
     for (const std::string& line : transcript) all += line + "\n";

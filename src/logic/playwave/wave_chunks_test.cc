@@ -1,7 +1,9 @@
 #include "logic/playwave/wave_chunks.h"
 
-#include <SDL_stdinc.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <SDL_stdinc.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -69,6 +71,9 @@ TEST(ClampWaveChunks, CutsOnlyALengthThatRunsPastTheImage) {
   }
 }
 
+// On Linux the headless back-end reads recordings with SDL's loader (on
+// Windows with a walk of its own that allocates nothing).
+#ifndef _WIN32
 // The largest block SDL asked for; requests beyond any recording's size are
 // refused, as a memory limit would.
 size_t gLargestRequest = 0;
@@ -112,6 +117,7 @@ TEST(ClampWaveChunks, ARecordingDeclaringHugeDataPlaysWhatItHolds) {
   EXPECT_EQ(platform.transcript().back().rfind("play \"Audio/Huge.QebA\" wait", 0), 0u)
       << platform.transcript().back();
 }
+#endif
 
 }  // namespace
 

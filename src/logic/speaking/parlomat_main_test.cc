@@ -39,7 +39,7 @@ class ProgramRuns : public ::testing::Test {
   }
 
   TempFolder folder_;
-  ScopedEnv xdg_{"XDG_CONFIG_HOME"};
+  ScopedEnv xdg_{kConfigHomeVariable};
   HeadlessPlatform platform_;
 };
 

@@ -1,7 +1,7 @@
 // The file-system seam: everything the program and its tool ask of files and
 // folders. Paths are native (std::filesystem::path); the program's own 8-bit
 // names are converted at native_files.h. One implementation per system
-// (file_system_posix.cc here); nothing else includes a system header for files.
+// (file_system_posix.cc, file_system_win32.cc); nothing else includes a system header for files.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +69,12 @@ std::filesystem::path partialFilePath(const std::filesystem::path& target);
 // `folder` (a run killed between writing and renaming); a partial file of a
 // process that still runs is its own business.
 void removeStalePartials(const std::filesystem::path& folder);
+// This process's id, as the partial files' names carry it.
+unsigned long processId();
+// True while process `pid` runs (or cannot be told apart from one that does).
+bool processRuns(unsigned long pid);
+// Removes a file; false when it could not be removed.
+bool removeFile(const std::filesystem::path& path);
 
 // Who may enter the folders makeFolders creates.
 enum class FolderAccess { Shared, OwnerOnly };

@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kPartialMarker = ".part-";
-
 // Opens for reading without ever blocking (a FIFO with no writer would) and
 // only when the path names a regular file; `size` gets its length.
 Status openRegularFile(const fs::path& path, int* fd, uint64_t* size) {
@@ -101,17 +99,6 @@ bool isFolder(const fs::path& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
-
-// The writer of the partial file `name`, or 0 when it is no such file.
-long partialWriter(const std::string& name) {
-  size_t marker = name.rfind(kPartialMarker);
-  if (name.empty() || name[0] != '.' || marker == std::string::npos) return 0;
-  std::string pid = name.substr(marker + kPartialMarker.size());
-  if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return strtol(pid.c_str(), nullptr, 10);
-}
-
-bool runs(long pid) { return pid == long(getpid()) || kill(pid_t(pid), 0) == 0 || errno != ESRCH; }
 
 bool isAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
@@ -197,9 +184,13 @@ Status probeFile(const fs::path& path) {
   return status;
 }
 
-fs::path partialFilePath(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + std::string(kPartialMarker) +
-                                 std::to_string(getpid()));
+unsigned long processId() { return static_cast<unsigned long>(getpid()); }
+
+bool removeFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
+
+// A process of another user answers EPERM: it runs.
+bool processRuns(unsigned long pid) {
+  return pid == processId() || kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
 Status writeFileDurably(const fs::path& path, std::string_view bytes) {
@@ -214,14 +205,6 @@ Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   }
   syncFolder(path.parent_path());
   return Status::Ok;
-}
-
-void removeStalePartials(const fs::path& folder) {
-  std::vector<FolderEntry> entries;
-  if (!ok(listFolder(folder, ListDetail::NamesOnly, entries))) return;
-  for (const FolderEntry& entry : entries)
-    if (long pid = partialWriter(entry.name.string()); pid > 0 && !runs(pid))
-      unlink((folder / entry.name).c_str());
 }
 
 Status makeFolders(const fs::path& folder, FolderAccess access) {

@@ -115,17 +115,6 @@ TEST_F(FileSystem, AFailedWriteKeepsTheOldFileAndRemovesWhatItMade) {
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
-TEST_F(FileSystem, PartialsOfEndedWritersAreRemovedAndNothingElse) {
-  const std::string ended = std::to_string(endedProcess());
-  const std::string running = ".c.part-" + std::to_string(getppid());
-  const std::string own = ".d.part-" + std::to_string(getpid());
-  for (const std::string& name : {".a.part-" + ended, ".b.QebA.part-" + ended, running, own,
-                                  std::string(".e.part-x1"), "f.part-" + ended, std::string(".part-")})
-    writeFileBytes(name, "x");
-  removeStalePartials(".");
-  EXPECT_EQ(namesIn("."), (std::set<std::string>{running, own, ".e.part-x1", "f.part-" + ended, ".part-"}));
-}
-
 TEST_F(FileSystem, ListingsNameKindAndSizeOfEachEntry) {
   writeFileBytes("dir/file", "12345");
   fs::create_directory("dir/sub");

@@ -24,16 +24,16 @@ TEST(DistinctSpellings, NamesThatReadAlikeAreToldApart) {
     const char* what;
     Spellings want;  // name on disk -> spelling
   } cases[] = {
-      {"nothing meets", {{"Tycho.QebA", "Tycho.QebA"}, {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0.QebA", "Luna.QebA"}}},
+      {"nothing meets", {{"Tycho.QebA", "Tycho.QebA"}, {"L\xC5\xAB" "na.QebA", "Luna.QebA"}}},
       {"first by bytes keeps the spelling",
        {{"\xC4\x86" "apek.QebA", "Capek.QebA"}, {"\xC4\x8C" "apek.QebA", "Capek (2).QebA"}}},
       {"the exact one keeps it, whatever its bytes",
-       {{"Luna.QebA", "Luna.QebA"}, {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0.QebA", "Luna (2).QebA"}}},
+       {{"Luna.QebA", "Luna.QebA"}, {"L\xC5\xAB" "na.QebA", "Luna (2).QebA"}}},
       {"Latin-1 beside UTF-8",
        {{"R\xC3\xA9" "aumur.QebA", "R\xE9" "aumur.QebA"}, {"R\xE9" "aumur.QebA", "R\xE9" "aumur (2).QebA"}}},
       {"a number another file has is passed over",
        {{"Luna.QebA", "Luna.QebA"}, {"Luna (2).QebA", "Luna (2).QebA"},
-        {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0.QebA", "Luna (3).QebA"}}},
+        {"L\xC5\xAB" "na.QebA", "Luna (3).QebA"}}},
       {"three alike, no extension",
        {{"\xC4\x8C", "C (4)"}, {"\xC4\x86", "C (2)"}, {"C", "C"}, {"\xC4\x88", "C (3)"}}},
       {"'?' where nothing serves",

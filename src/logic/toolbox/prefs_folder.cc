@@ -8,7 +8,12 @@
 namespace parlomat {
 
 const char gAppName[] = "Zeror Parlomat";
+#ifdef _WIN32
+// '|' may not stand in a Windows file name.
+const char kNoPrefsFolder[] = "|/";
+#else
 const char kNoPrefsFolder[] = "/dev/null/";
+#endif
 
 namespace {
 

@@ -45,35 +45,49 @@ TEST(Text1252, BytesBecomeTheirCharacters) {
   }
 }
 
+// Each system transliterates by its own means: ICU on Linux; on Windows the
+// system's composition, decomposition and best fit, which spell no other
+// script in Latin letters. `windows` gives the Windows spelling where it
+// differs (as the system's tables give it under wine).
 TEST(Text1252, MissingCharactersAreTransliterated) {
   struct Case {
     const char* utf8;
     const char* cp1252;
+    const char* windows = nullptr;
   } cases[] = {
       {"\xC4\x8D", "c"},                            // č
       {"\xC5\x99", "r"},                            // ř
       {"\xC5\x84", "n"},                            // ń
       {"\xC4\x8C" "apek", "Capek"},                 // Čapek
+      {"Lame\xCC\x80" "ch", "Lam\xE8" "ch"},         // Lamèch with a separate accent
       {"\xC5\x81" "ód\xC5\xBA", "L\xF3" "dz"},      // Łódź: ó is 1252's own
       {"\xC5\xBD" "i\xC5\xBE" "ka", "\x8Ei\x9E" "ka"},  // Žižka keeps Ž and ž
       {"\xC5\x92", "\x8C"},                         // Œ is in 1252
       {"\xC4\xB3", "ij"},                           // ĳ
       {"\xC8\x99", "s"},                            // ș (Latin Extended-B)
-      {"\xC7\xBE", "\xD8"},                         // Ǿ keeps its Ø
+      {"\xC7\xBE", "\xD8", "?"},                    // Ǿ keeps its Ø
       {"\xC6\x80", "b"},                            // first of Extended-B
-      {"\xC9\x8F", "y"},                            // last of Extended-B
+      {"\xC9\x8F", "y", "?"},                       // last of Extended-B
       {"e\xCC\x81", "\xE9"},                        // a separate accent joins its letter
       {"q\xCC\x81", "q"},                           // or is dropped when 1252 lacks the pair
-      {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0", "Luna"},  // Луна
-      {"\xD0\x9C\xD0\xB0\xD1\x80\xD1\x81", "Mars"},  // Марс
-      {"\xD0\x9C\xD0\xBE\xD1\x80\xD0\xB5", "More"},  // Море
-      {"\xD0\x81\xD0\xB6", "\xCB\x9E"},                // Ёж: Ë and ž are 1252's own
-      {"Mare \xCE\xA3\xCE\xB5\xCE\xBB\xCE\xAE\xCE\xBD\xCE\xB7\xCF\x82", "Mare Selenes"},  // Σελήνης
-      {"\xE4\xB8\xAD", "zhong"},                    // 中
+      {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0", "Luna", "????"},  // Луна
+      {"\xD0\x9C\xD0\xB0\xD1\x80\xD1\x81", "Mars", "????"},  // Марс
+      {"\xD0\x9C\xD0\xBE\xD1\x80\xD0\xB5", "More", "????"},  // Море
+      {"\xD0\x81\xD0\xB6", "\xCB\x9E", "??"},          // Ёж: Ë and ž are 1252's own
+      {"Mare \xCE\xA3\xCE\xB5\xCE\xBB\xCE\xAE\xCE\xBD\xCE\xB7\xCF\x82", "Mare Selenes",
+       "Mare Se?????"},                              // Σελήνης: best fit has Σ and ε only
+      {"\xE4\xB8\xAD", "zhong", "?"},              // 中
       {"\xF0\x9F\x8C\x95", "?"},                    // four-byte character
       {"\xC2\x80", "?"},                            // a C1 control 1252 has no place for
   };
-  for (const Case& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+#ifdef _WIN32
+  const bool windows = true;
+#else
+  const bool windows = false;
+#endif
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8ToCp1252(c.utf8), windows && c.windows != nullptr ? c.windows : c.cp1252) << c.utf8;
+  }
 }
 
 TEST(Text1252, InvalidUtf8IsTakenByteForByte) {

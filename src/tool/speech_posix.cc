@@ -51,6 +51,8 @@ std::string joinedClauses(const char* trace, size_t size) {
 
 }  // namespace
 
+bool speechAvailable(std::string&) { return true; }
+
 bool startSpeech(const std::string& voice, std::string& error) {
   if (gSampleRate <= 0) {
     gSampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,

@@ -1,0 +1,57 @@
+; The Windows installer: the program, the script driver, the tool and the demo
+; library, a Start-menu entry that starts the program in the demo library, and
+; an uninstaller. makensis -DBUILD=<Windows build> -DDEMO=<demo library>
+; -DVERSION=<x.y.z.w> -DOUTFILE=<installer> parlomat.nsi
+Unicode true
+Target amd64-unicode
+SetCompressor zlib
+Name "Zeror Parlomat"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\Zeror Parlomat"
+RequestExecutionLevel admin
+VIProductVersion "${VERSION}"
+VIAddVersionKey "ProductName" "Zeror Parlomat"
+VIAddVersionKey "FileDescription" "Zeror Parlomat installer"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" ""
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zeror Parlomat"
+
+Page directory
+Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
+
+Section "Zeror Parlomat"
+  SetShellVarContext all
+  SetOutPath "$INSTDIR"
+  File "${BUILD}/src/win32/parlomat.exe"
+  File "${BUILD}/src/app/parlomat-script.exe"
+  File "${BUILD}/src/tool/parlomat-tool.exe"
+  SetOutPath "$INSTDIR\Demo"
+  File /r "${DEMO}/Audio"
+  File /r "${DEMO}/Datafiles"
+  ; The program reads Audio\ under its working folder: the demo's.
+  CreateDirectory "$SMPROGRAMS\Zeror Parlomat"
+  CreateShortcut "$SMPROGRAMS\Zeror Parlomat\Zeror Parlomat.lnk" "$INSTDIR\parlomat.exe"
+  CreateShortcut "$SMPROGRAMS\Zeror Parlomat\Uninstall Zeror Parlomat.lnk" "$INSTDIR\Uninstall.exe"
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Zeror Parlomat"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\parlomat.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\Zeror Parlomat\Zeror Parlomat.lnk"
+  Delete "$SMPROGRAMS\Zeror Parlomat\Uninstall Zeror Parlomat.lnk"
+  RMDir "$SMPROGRAMS\Zeror Parlomat"
+  RMDir /r "$INSTDIR\Demo"
+  Delete "$INSTDIR\parlomat.exe"
+  Delete "$INSTDIR\parlomat-script.exe"
+  Delete "$INSTDIR\parlomat-tool.exe"
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,43 @@
+// The Win32 back-end: the dialogs are the program file's own dialog
+// resources run by the system's dialog manager, with message boxes, a
+// windowless timer and PlaySound from memory. Text crosses at wide_text.h.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/platform.h"
+
+namespace parlomat {
+
+class Win32Platform : public Platform {
+ public:
+  // `instance` holds the dialog and bitmap resources.
+  explicit Win32Platform(HINSTANCE instance) : instance_(instance) {}
+
+  intptr_t runModalDialog(int16_t templateId, WindowHandle owner, DialogProc proc,
+                          intptr_t initParam) override;
+  void endDialog(WindowHandle dlg, intptr_t result) override;
+  void checkButton(WindowHandle dlg, int item, unsigned state) override;
+  unsigned isButtonChecked(WindowHandle dlg, int item) override;
+  void setItemText(WindowHandle dlg, int item, const char* text) override;
+  size_t getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) override;
+  int listAddString(WindowHandle dlg, int item, const char* text) override;
+  void listReset(WindowHandle dlg, int item) override;
+  int listGetSelection(WindowHandle dlg, int item) override;
+  void listSetSelection(WindowHandle dlg, int item, int row) override;
+  int listGetText(WindowHandle dlg, int item, int row, char* buffer, size_t capacity) override;
+  int listCount(WindowHandle dlg, int item) override;
+  WindowRect getWindowRect(WindowHandle dlg) override;
+  void sizeWindow(WindowHandle dlg, int width, int height) override;
+  int messageBox(const char* title, const char* text) override;
+  uintptr_t setTimer(unsigned periodMs, TimerProc proc) override;
+  void killTimer(uintptr_t id) override;
+  bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
+  void stopSound() override;
+  const char* soundOutputError() override;
+
+ private:
+  HINSTANCE instance_;
+};
+
+}  // namespace parlomat

@@ -1,0 +1,206 @@
+// The Win32 back-end on the real dialog manager (under wine, on a display).
+#include "win32/win32_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "logic/resources/control_ids.h"
+#include "logic/resources/dialog_templates.h"
+#include "logic/resources/pictures.h"
+
+namespace parlomat {
+
+namespace {
+
+// Runs `body` inside dialog `id` once it is set up, records every command
+// the dialog receives meanwhile, and ends the dialog with 7.
+struct DialogRun {
+  std::function<void(WindowHandle)> body;
+  std::vector<std::pair<int, unsigned>> commands;  // item, notification
+  bool inBody = false;
+};
+DialogRun* gRun = nullptr;
+
+int recordingProc(WindowHandle dlg, unsigned message, uintptr_t wParam, intptr_t) {
+  if (message == kMsgInitDialog) {
+    gRun->inBody = true;
+    gRun->body(dlg);
+    gRun->inBody = false;
+    platform().endDialog(dlg, 7);
+    return 1;
+  }
+  if (message == kMsgCommand && gRun->inBody)
+    gRun->commands.push_back({int(wParam & 0xFFFF), unsigned(wParam >> 16)});
+  return 0;
+}
+
+class Win32Dialogs : public ::testing::Test {
+ protected:
+  Win32Dialogs() : win32_(GetModuleHandleW(nullptr)) { installPlatform(&win32_); }
+  ~Win32Dialogs() override { installPlatform(nullptr); }
+
+  // The commands the dialog received while `body` ran.
+  std::vector<std::pair<int, unsigned>> run(int16_t id, std::function<void(WindowHandle)> body) {
+    DialogRun run{std::move(body), {}, false};
+    gRun = &run;
+    EXPECT_EQ(win32_.runModalDialog(id, nullptr, recordingProc, 0), 7);
+    gRun = nullptr;
+    return run.commands;
+  }
+
+  std::vector<std::string> rows(WindowHandle dlg, int item) {
+    std::vector<std::string> all;
+    char text[64];
+    for (int row = 0; win32_.listGetText(dlg, item, row, text, sizeof text) >= 0; ++row) all.push_back(text);
+    return all;
+  }
+
+  Win32Platform win32_;
+};
+
+TEST_F(Win32Dialogs, AnUnknownTemplateIsRefusedWithoutCallingTheProcedure) {
+  EXPECT_EQ(win32_.runModalDialog(4242, nullptr, [](WindowHandle, unsigned, uintptr_t, intptr_t) {
+    ADD_FAILURE() << "called";
+    return 0;
+  }, 0), -1);
+}
+
+TEST_F(Win32Dialogs, NamesTakeTheProgramsOrderWhateverOrderTheyComeIn) {
+  run(kMainDialogID, [&](WindowHandle dlg) {
+    for (const char* name : {"Zeno", "R\xE9" "aumur", "apollo", "Reaumur", "Mare Imbrium", "Abbe", "Reaumur"})
+      EXPECT_GE(win32_.listAddString(dlg, kNameList, name), 0);
+    EXPECT_EQ(rows(dlg, kNameList),
+              (std::vector<std::string>{"Abbe", "apollo", "Mare Imbrium", "Reaumur", "Reaumur", "R\xE9" "aumur",
+                                        "Zeno"}));
+    // The filter is not sorted: rows stay where they were added.
+    for (const char* label : {"b", "a"}) win32_.listAddString(dlg, kFilterPopup, label);
+    EXPECT_EQ(rows(dlg, kFilterPopup), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(win32_.listAddString(dlg, kSayButton, "x"), -1);
+    win32_.listReset(dlg, kNameList);
+    EXPECT_EQ(win32_.listCount(dlg, kNameList), 0);
+  });
+}
+
+TEST_F(Win32Dialogs, ProgramTextIsReportedOnceAndSelectionsAreSilent) {
+  auto commands = run(kMainDialogID, [&](WindowHandle dlg) {
+    for (const char* name : {"Abbe", "Bessel", "Copernicus"}) win32_.listAddString(dlg, kNameList, name);
+    win32_.listSetSelection(dlg, kNameList, 1);
+    EXPECT_EQ(win32_.listGetSelection(dlg, kNameList), 1);
+    char text[32];
+    win32_.getItemText(dlg, kNameList, text, sizeof text);
+    EXPECT_STREQ(text, "Bessel");
+    win32_.listSetSelection(dlg, kNameList, 9);
+    EXPECT_EQ(win32_.listGetSelection(dlg, kNameList), -1);
+    win32_.checkButton(dlg, kHideLogoBox, 1);
+    EXPECT_EQ(win32_.isButtonChecked(dlg, kHideLogoBox), 1u);
+    win32_.setItemText(dlg, kNameList, "Cop");
+    EXPECT_EQ(win32_.listGetSelection(dlg, kNameList), -1);
+  });
+  EXPECT_EQ(commands, (std::vector<std::pair<int, unsigned>>{{kNameList, kComboEditChange}}));
+
+  commands = run(kOptionsDialogID, [&](WindowHandle dlg) { win32_.setItemText(dlg, kRepeatField, "4"); });
+  // The edit field's own pair: EN_UPDATE before the screen changes, then the change.
+  EXPECT_EQ(commands, (std::vector<std::pair<int, unsigned>>{{kRepeatField, EN_UPDATE}, {kRepeatField, kEditChange}}));
+}
+
+TEST_F(Win32Dialogs, TextKeepsEvery1252ByteAndIsCutToTheBuffer) {
+  run(kOptionsDialogID, [&](WindowHandle dlg) {
+    const std::string all = "R\xE9" "aumur \x80\x8A\x9F\xFF";
+    win32_.setItemText(dlg, kDelayField, all.c_str());
+    char text[64];
+    EXPECT_EQ(win32_.getItemText(dlg, kDelayField, text, sizeof text), all.size());
+    EXPECT_EQ(std::string(text), all);
+    EXPECT_EQ(win32_.getItemText(dlg, kDelayField, text, 3), 2u);
+    EXPECT_STREQ(text, "R\xE9");
+    EXPECT_EQ(win32_.getItemText(dlg, 4242, text, sizeof text), 0u);
+    EXPECT_STREQ(text, "");
+  });
+}
+
+TEST_F(Win32Dialogs, ControlsSitWhereTheTemplatesPutThemInDialogUnits) {
+  for (int16_t id : {kMainDialogID, kOptionsDialogID}) {
+    const DialogTemplate& source = *findDialogTemplate(id);
+    run(id, [&](WindowHandle dlg) {
+      HWND hwnd = reinterpret_cast<HWND>(dlg);
+      for (size_t i = 0; i < source.numControls; ++i) {
+        const ControlTemplate& c = source.controls[i];
+        if (c.id < 0) continue;
+        SCOPED_TRACE(c.id);
+        HWND control = GetDlgItem(hwnd, c.id);
+        ASSERT_NE(control, nullptr);
+        // Position and size each from dialog units, as the dialog manager maps them.
+        RECT want{c.x, c.y, c.width, c.height};
+        MapDialogRect(hwnd, &want);
+        RECT got;
+        GetWindowRect(control, &got);
+        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&got), 2);
+        EXPECT_EQ(got.left, want.left);
+        EXPECT_EQ(got.top, want.top);
+        EXPECT_EQ(got.right - got.left, want.right);
+        // A drop-down list is as tall as its closed field.
+        if (c.controlClass != ControlClass::ComboBox || (c.style & kCbsTypeMask) == kCbsSimple) {
+          EXPECT_EQ(got.bottom - got.top, want.bottom);
+        }
+        // The dialog itself shows only after this: the control's own bit.
+        EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, (c.style & kWsVisible) != 0);
+        EXPECT_EQ(IsWindowEnabled(control) != 0, (c.style & kWsDisabled) == 0);
+      }
+    });
+  }
+}
+
+TEST_F(Win32Dialogs, TheLogoShowsWholeAtItsOwnSize) {
+  run(kMainDialogID, [&](WindowHandle dlg) {
+    HWND hwnd = reinterpret_cast<HWND>(dlg);
+    HWND logo = nullptr;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP) logo = child;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_NE(SendMessageW(logo, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    RECT r;
+    GetClientRect(logo, &r);
+    EXPECT_EQ(r.right, kLogoWidth);
+    EXPECT_EQ(r.bottom, kLogoHeight);
+  });
+}
+
+int gTicks = 0;
+
+TEST_F(Win32Dialogs, TheWindowlessTimerTicksInsideTheDialogsLoop) {
+  gTicks = 0;
+  static uintptr_t timer = 0;
+  static Win32Platform* self = nullptr;
+  self = &win32_;
+  intptr_t result = win32_.runModalDialog(kOptionsDialogID, nullptr,
+      [](WindowHandle dlg, unsigned message, uintptr_t, intptr_t) {
+        if (message != kMsgInitDialog) return 0;
+        static WindowHandle open = nullptr;
+        open = dlg;
+        timer = self->setTimer(10, [](WindowHandle, unsigned message, uintptr_t, unsigned long) {
+          EXPECT_EQ(message, kMsgTimer);
+          if (++gTicks == 3) {
+            self->killTimer(timer);
+            self->endDialog(open, 5);
+          }
+        });
+        EXPECT_NE(timer, 0u);
+        return 1;
+      }, 0);
+  EXPECT_EQ(result, 5);
+  EXPECT_EQ(gTicks, 3);
+}
+
+TEST(Win32Sound, ImagesThatAreNoWaveAreRefusedQuietly) {
+  Win32Platform win32(GetModuleHandleW(nullptr));
+  const uint8_t junk[] = "not a wave image at all, just text";
+  EXPECT_FALSE(win32.playSound(junk, sizeof junk, true, "junk"));
+  EXPECT_FALSE(win32.playSound(nullptr, 0, false, "none"));
+}
+
+}  // namespace
+
+}  // namespace parlomat

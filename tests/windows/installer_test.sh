@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The Windows installer under wine: a silent install puts the program, the
+# script driver, the tool, the demo library, the Start-menu entries and the
+# uninstaller in place; the installed script driver speaks from the demo and
+# the installed tool finds it whole; a silent uninstall takes it all away.
+#   installer_test.sh SETUP_EXE WINEPREFIX
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+setup=$(realpath "$1")
+source "$here/wine_env.sh"
+wine_start "$(realpath -m "$2")"
+trap wine_stop EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+drive=$WINEPREFIX/drive_c
+install_dir="$drive/Program Files/Zeror Parlomat"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zeror Parlomat"
+installed=("$install_dir/parlomat.exe" "$install_dir/parlomat-script.exe"
+           "$install_dir/parlomat-tool.exe" "$install_dir/Uninstall.exe"
+           "$install_dir/Demo/Datafiles/Welcome.QebA" "$menu/Zeror Parlomat.lnk"
+           "$menu/Uninstall Zeror Parlomat.lnk")
+
+echo "-- silent install"
+wine "$setup" /S < /dev/null
+for file in "${installed[@]}"; do [ -f "$file" ] || fail "not installed: $file"; done
+recordings=$(find "$install_dir/Demo/Audio" -name '*.QebA' | wc -l)
+[ "$recordings" -gt 1000 ] || fail "the demo library holds $recordings recordings"
+
+echo "-- the installed script driver speaks from the demo"
+said=$(printf 'start\nkey escape\n' |
+  wine "$install_dir/parlomat-script.exe" --dir "C:\\Program Files\\Zeror Parlomat\\Demo" 2>&1 || true)  # it ends with status 1
+grep -q '^dialog 129 open' <<< "$said" || fail "the demo did not open: $said"
+
+echo "-- the installed tool finds the demo library whole"
+checked=$(wine "$install_dir/parlomat-tool.exe" check "C:\\Program Files\\Zeror Parlomat\\Demo" 2>&1) ||
+  fail "check of the demo: $checked"
+
+echo "-- silent uninstall"
+# The uninstaller copies itself away and returns at once: wait for it.
+wine "$install_dir/Uninstall.exe" /S < /dev/null
+for _ in $(seq 100); do { [ -e "$install_dir" ] || [ -e "$menu" ]; } || break; sleep 0.1; done
+[ ! -e "$install_dir" ] || fail "left behind: $(find "$install_dir" | head -5)"
+[ ! -e "$menu" ] || fail "Start-menu entries left behind"
+echo "PASS: the Windows installer"
