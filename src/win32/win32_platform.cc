@@ -2,6 +2,7 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -62,10 +63,26 @@ void followTypedText(HWND dlg, int item) {
   if (found >= 0) SendDlgItemMessageW(dlg, item, CB_SETTOPINDEX, WPARAM(found), 0);
 }
 
+// The templates give no position, which would open every dialog in the
+// screen's corner: a dialog opens centred over its owner, or on the screen's
+// work area when it has none, as the desktop back-end's do.
+void centreDialog(HWND hwnd) {
+  RECT frame{}, area{}, screen{};
+  GetWindowRect(hwnd, &frame);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  HWND owner = GetWindow(hwnd, GW_OWNER);
+  if (owner == nullptr || !GetWindowRect(owner, &area)) area = screen;
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const int x = std::max<int>(screen.left, area.left + (area.right - area.left - width) / 2);
+  const int y = std::max<int>(screen.top, area.top + (area.bottom - area.top - height) / 2);
+  SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 INT_PTR CALLBACK dialogThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* state = reinterpret_cast<DialogState*>(lParam);
     SetWindowLongPtrW(hwnd, DWLP_USER, LONG_PTR(state));
+    centreDialog(hwnd);
     return state->proc(handleOf(hwnd), kMsgInitDialog, wParam, state->initParam);
   }
   DialogState* state = stateOf(hwnd);

@@ -168,6 +168,34 @@ TEST_F(Win32Dialogs, TheLogoShowsWholeAtItsOwnSize) {
   });
 }
 
+RECT frameOf(WindowHandle dlg) {
+  RECT r{};
+  GetWindowRect(reinterpret_cast<HWND>(dlg), &r);
+  return r;
+}
+
+void expectCentredOver(const RECT& inner, const RECT& outer) {
+  EXPECT_NEAR((inner.left + inner.right) / 2, (outer.left + outer.right) / 2, 1);
+  EXPECT_NEAR((inner.top + inner.bottom) / 2, (outer.top + outer.bottom) / 2, 1);
+}
+
+TEST_F(Win32Dialogs, DialogsOpenCentredOnTheScreenOrOverTheirOwner) {
+  static RECT main{}, options{};
+  run(kMainDialogID, [&](WindowHandle dlg) {
+    main = frameOf(dlg);
+    win32_.runModalDialog(kOptionsDialogID, dlg, [](WindowHandle open, unsigned message, uintptr_t, intptr_t) {
+      if (message != kMsgInitDialog) return 0;
+      options = frameOf(open);
+      platform().endDialog(open, 1);
+      return 1;
+    }, 0);
+  });
+  RECT screen{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  expectCentredOver(main, screen);
+  expectCentredOver(options, main);
+}
+
 int gTicks = 0;
 
 TEST_F(Win32Dialogs, TheWindowlessTimerTicksInsideTheDialogsLoop) {
