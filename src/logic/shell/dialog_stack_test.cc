@@ -12,10 +12,10 @@ class DialogStack : public ::testing::Test {
  protected:
   void SetUp() override {
     installPlatform(&platform_);
-    gDlgStack = 0;
+    gDialogStack = DialogStackState{};
   }
   void TearDown() override {
-    gDlgStack = 0;
+    gDialogStack = DialogStackState{};
     installPlatform(nullptr);
   }
   HeadlessPlatform platform_;
