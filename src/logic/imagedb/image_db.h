@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "logic/toolbox/pascal_strings.h"
+#include "logic/toolbox/status.h"
 
 namespace parlomat {
 
@@ -50,13 +51,16 @@ void killFolders();
 // Resets `hit` and gFirstOverflow, releases any file table and starts a new, empty one. Answers 0.
 int16_t initImageFiles();
 void killImageFiles();
-// Adds a folder entry (cut to 63 characters). Answers 0, or 1 when the table
-// is full.
-int16_t addFolder(ConstStringPtr namePtr, long parentID);
+// Adds a folder entry (cut to 63 characters). Status::TableFull when the
+// table is full (counted in `hit`), Status::NoTable before initFolders.
+Status addFolder(ConstStringPtr namePtr, long parentID);
 // Adds a file found under the search pattern `path`; a new folder entry is
 // made when `path` is not the last one's. A name of 64 characters or more is
-// cut to 63 in the caller's string. Answers 0, or 1 when the table is full.
-int16_t addImageFile(StringPtr fNamePtr, long parentID, const char* path);
+// cut to 63 in the caller's string. Status::TableFull when the file table is
+// full, or when `path` needs a folder entry and the folder table is full (the
+// file would otherwise be looked for in another folder); each refusal counts
+// in `hit`. Status::NoTable before the tables are set up.
+Status addImageFile(StringPtr fNamePtr, long parentID, const char* path);
 int getOverFlowOfImagesCount();
 
 }  // namespace parlomat
