@@ -9,9 +9,7 @@
 namespace parlomat {
 
 ImageSearch gAudioFiles;
-ImageSearch* gCurImageSearchPtr = nullptr;
-int hit = 0;
-CatalogueOverflow gFirstOverflow = CatalogueOverflow::None;
+CatalogueWalkState gCatalogueWalk;
 
 namespace {
 

@@ -37,13 +37,18 @@ struct ImageSearch {
 
 // The catalogue of recordings, filled once at start-up.
 extern ImageSearch gAudioFiles;
-// The catalogue the functions below work on; set by the walk.
-extern ImageSearch* gCurImageSearchPtr;
-// Entries refused during the current walk because a table was full.
-extern int hit;
-// Which table refused the first of them; the program tells the user.
+// Which table refused the first entry of a walk; the program tells the user.
 enum class CatalogueOverflow { None, Folders, Images };
-extern CatalogueOverflow gFirstOverflow;
+// The walk's state, one record: a fresh record is no walk.
+struct CatalogueWalkState {
+  ImageSearch* current = nullptr;  // the catalogue the functions below work on
+  int hit = 0;                     // entries refused for want of room
+  CatalogueOverflow firstOverflow = CatalogueOverflow::None;
+};
+extern CatalogueWalkState gCatalogueWalk;
+inline ImageSearch*& gCurImageSearchPtr = gCatalogueWalk.current;
+inline int& hit = gCatalogueWalk.hit;
+inline CatalogueOverflow& gFirstOverflow = gCatalogueWalk.firstOverflow;
 
 // Releases any folder table and starts a new, empty one. Answers 0.
 int16_t initFolders();
