@@ -5,7 +5,7 @@
 #include <deque>
 #include <memory>
 
-#include "headless/test_wave.h"
+#include "test_wave.h"
 
 namespace parlomat {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "headless/headless_platform.h"
-#include "headless/test_wave.h"
+#include "test_wave.h"
 #include "logic/playwave/play_wave.h"
 #include "recordings.h"
 #include "temp_folder.h"

@@ -6,6 +6,7 @@
 #include "logic/resources/dialog_templates.h"
 #include "logic/resources/pictures.h"
 #include "logic/resources/string_table.h"
+#include "logic/toolbox/byte_order.h"
 
 namespace parlomat {
 
@@ -65,10 +66,7 @@ TEST(DialogTemplates, StylesMatchTheWindowsTheyDescribe) {
 
 namespace {
 
-uint32_t littleEndianAt(const unsigned char* bytes, size_t at) {
-  return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
-         uint32_t(bytes[at + 3]) << 24;
-}
+uint32_t littleEndianAt(const unsigned char* bytes, size_t at) { return getLittleEndian32(bytes + at); }
 
 // Uncompressed 24-bit BMP files, bottom-up, the pixels right after the
 // 14-byte file header and the 40-byte BITMAPINFOHEADER, rows padded to 4.
