@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
 #include "temp_folder.h"
@@ -37,13 +38,11 @@ void makeRecordings(const std::string& folder, int count) {
 
 class FileWalk : public ::testing::Test {
  protected:
-  void SetUp() override { installPlatform(&platform); }
   void TearDown() override {
     gCurImageSearchPtr = &search;
     killFolders();
     killImageFiles();
     gCurImageSearchPtr = nullptr;
-    installPlatform(nullptr);
   }
 
   long scan(const std::string& pattern, int16_t maxLevels = 0, int16_t find = kFindFiles,
@@ -64,6 +63,7 @@ class FileWalk : public ::testing::Test {
 
   TempFolder folder;
   HeadlessPlatform platform;
+  InstalledPlatform installed_{platform};
   WalkTally tally;  // of the last scan
   ImageSearch search{};
 };

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 
 namespace parlomat {
 
 namespace {
 
-
 class ImageStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    installPlatform(&platform);
     gCurImageSearchPtr = &search;
     initFolders();
     addFolder(PString("Audio/*"), 0);
@@ -25,9 +24,9 @@ class ImageStore : public ::testing::Test {
     killFolders();
     killImageFiles();
     gCurImageSearchPtr = nullptr;
-    installPlatform(nullptr);
   }
   HeadlessPlatform platform;
+  InstalledPlatform installed_{platform};
   ImageSearch search{};
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "logic/imagedb/image_db.h"
 #include "temp_folder.h"
 
@@ -33,14 +34,13 @@ class ReadAudioFolder : public ::testing::Test {
     killFolders();
     killImageFiles();
     gCurImageSearchPtr = nullptr;
-    installPlatform(nullptr);
   }
   TempFolder folder;
+  HeadlessPlatform platform;
+  InstalledPlatform installed_{platform};
 };
 
 TEST_F(ReadAudioFolder, FillsTheCatalogueFromTheMainFolderOnly) {
-  HeadlessPlatform platform;
-  installPlatform(&platform);
   writeFileBytes("Audio/Tycho.QebA", "data");
   writeFileBytes("Audio/Alt1/Plato.QebA", "data");
   EXPECT_EQ(readAudioFolder(), Status::Ok);

@@ -9,6 +9,7 @@
 
 #include "headless/headless_platform.h"
 #include "headless/script_runner.h"
+#include "installed_platform.h"
 #include "recordings.h"
 #include "scoped_env.h"
 #include "temp_folder.h"
@@ -29,9 +30,10 @@ class ProgramRuns : public ::testing::Test {
   Lines run(const std::string& script) { return runOn(platform_, script); }
   Lines runOn(HeadlessPlatform& platform, const std::string& script) {
     platform.clearTranscript();
-    installPlatform(&platform);
-    runScript(platform, splitScriptLines(script), ScriptProgram{runParlomat, nullptr});
-    installPlatform(nullptr);
+    {
+      InstalledPlatform installed(platform);
+      runScript(platform, splitScriptLines(script), ScriptProgram{runParlomat, nullptr});
+    }
     return platform.transcript();
   }
   static bool has(const Lines& lines, const std::string& line) {
