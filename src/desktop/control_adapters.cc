@@ -80,19 +80,21 @@ class PushButtonControl : public DialogControl {
   QAbstractButton* button_;
 };
 
-// A check box, or a push button that stays pressed while checked.
-class CheckBoxControl final : public PushButtonControl {
+// A push button that stays pressed while checked ("Say Many").
+class ToggleControl : public PushButtonControl {
  public:
   using PushButtonControl::PushButtonControl;
   bool checked() const override { return button_->isChecked(); }
   void setChecked(bool on) override { button_->setChecked(on); }
-  void place(QRect area) override {
-    if (auto* box = qobject_cast<QCheckBox*>(button_)) {
-      box->setGeometry(fitCheckBox(box, area));
-    } else {
-      button_->setGeometry(area);
-    }
-  }
+};
+
+class CheckBoxControl final : public ToggleControl {
+ public:
+  CheckBoxControl(const ControlTemplate& source, QCheckBox* box) : ToggleControl(source, box), box_(box) {}
+  void place(QRect area) override { box_->setGeometry(fitCheckBox(box_, area)); }
+
+ private:
+  QCheckBox* box_;
 };
 
 class EditControl final : public DialogControl {
@@ -264,32 +266,33 @@ class DropDownControl final : public DialogControl {
 std::unique_ptr<DialogControl> makeButton(DialogWindow& dialog, const ControlTemplate& c) {
   const uint32_t type = c.style & kBsTypeMask;
   const QString text = qtFromProgramText(c.text);
+  std::unique_ptr<DialogControl> control;
   QAbstractButton* button;
-  bool checkable = true;
   if (type == kBsAutoCheckBox && !hasStyle(c.style, kBsPushLike)) {
     auto* box = new QCheckBox(text, &dialog);
     // Box on the right, text against it, as a right-aligned check box.
     if (hasStyle(c.exStyle, kWsExRight) || hasStyle(c.style, kBsRight))
       box->setLayoutDirection(Qt::RightToLeft);
     button = box;
+    control = std::make_unique<CheckBoxControl>(c, box);
+  } else if (type == kBsAutoCheckBox) {
+    auto* toggle = new ToggleButton(text, &dialog);
+    // Stays pressed while checked; Enter on it still means the default.
+    toggle->setCheckable(true);
+    toggle->setAutoDefault(false);
+    button = toggle;
+    control = std::make_unique<ToggleControl>(c, toggle);
   } else {
-    auto* push = type == kBsAutoCheckBox ? new ToggleButton(text, &dialog) : new QPushButton(text, &dialog);
-    if (type == kBsAutoCheckBox) {
-      // Stays pressed while checked; Enter on it still means the default.
-      push->setCheckable(true);
-      push->setAutoDefault(false);
-    } else {
-      push->setAutoDefault(true);
-      push->setDefault(type == kBsDefPushButton);
-      checkable = false;
-    }
+    auto* push = new QPushButton(text, &dialog);
+    push->setAutoDefault(true);
+    push->setDefault(type == kBsDefPushButton);
     button = push;
+    control = std::make_unique<PushButtonControl>(c, push);
   }
   const int id = c.id;
   QObject::connect(button, &QAbstractButton::clicked, &dialog,
                    [&dialog, id] { dialog.command(id, kButtonClicked); });
-  if (checkable) return std::make_unique<CheckBoxControl>(c, button);
-  return std::make_unique<PushButtonControl>(c, button);
+  return control;
 }
 
 std::unique_ptr<DialogControl> makeEdit(DialogWindow& dialog, const ControlTemplate& c) {
