@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "headless/headless_platform.h"
 #include "installed_platform.h"
 #include "logic/toolbox/file_system.h"
@@ -38,12 +39,7 @@ void makeRecordings(const std::string& folder, int count) {
 
 class FileWalk : public ::testing::Test {
  protected:
-  void TearDown() override {
-    gCurImageSearchPtr = &search;
-    killFolders();
-    killImageFiles();
-    gCurImageSearchPtr = nullptr;
-  }
+  void TearDown() override { releaseCatalogue(search); }
 
   long scan(const std::string& pattern, int16_t maxLevels = 0, int16_t find = kFindFiles,
             int16_t fileType = 1) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "headless/headless_platform.h"
 #include "installed_platform.h"
 
@@ -20,11 +21,7 @@ class ImageStore : public ::testing::Test {
     addFolder(PString("Audio/*"), 0);
     initImageFiles();
   }
-  void TearDown() override {
-    killFolders();
-    killImageFiles();
-    gCurImageSearchPtr = nullptr;
-  }
+  void TearDown() override { releaseCatalogue(search); }
   HeadlessPlatform platform;
   InstalledPlatform installed_{platform};
   ImageSearch search{};

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "catalogue_fixture.h"
 #include "headless/headless_platform.h"
 #include "installed_platform.h"
 #include "logic/imagedb/image_db.h"
@@ -29,12 +30,7 @@ TEST(AudioFolder, PathsAreTheFolderAndItsSearchPattern) {
 
 class ReadAudioFolder : public ::testing::Test {
  protected:
-  void TearDown() override {
-    gCurImageSearchPtr = &gAudioFiles;
-    killFolders();
-    killImageFiles();
-    gCurImageSearchPtr = nullptr;
-  }
+  void TearDown() override { releaseCatalogue(gAudioFiles); }
   TempFolder folder;
   HeadlessPlatform platform;
   InstalledPlatform installed_{platform};
