@@ -15,4 +15,11 @@ void setAudioCatalogue(const std::vector<std::string>& names) {
   }
 }
 
+void releaseCatalogue(ImageSearch& search) {
+  gCurImageSearchPtr = &search;
+  killFolders();
+  killImageFiles();
+  gCurImageSearchPtr = nullptr;
+}
+
 }  // namespace parlomat

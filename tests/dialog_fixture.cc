@@ -1,5 +1,7 @@
 #include "dialog_fixture.h"
 
+#include "installed_platform.h"
+
 namespace parlomat {
 
 namespace {
@@ -19,7 +21,7 @@ int testDialogProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t
 
 void withDialog(HeadlessPlatform& platform, int16_t templateId,
                 const std::function<void(WindowHandle)>& body, int* commands) {
-  installPlatform(&platform);
+  InstalledPlatform installed(platform);
   gPlatform = &platform;
   gCommandCount = commands;
   bool ran = false;
@@ -32,7 +34,6 @@ void withDialog(HeadlessPlatform& platform, int16_t templateId,
   platform.runModalDialog(templateId, nullptr, testDialogProc, 0);
   platform.setInputSource(nullptr);
   gCommandCount = nullptr;
-  installPlatform(nullptr);
 }
 
 }  // namespace parlomat

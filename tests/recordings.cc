@@ -1,16 +1,18 @@
 #include "recordings.h"
 
-#include "headless/test_wave.h"
+#include <gtest/gtest.h>
+
+#include "test_wave.h"
 #include "logic/crypto/crypto_interface.h"
-#include "logic/crypto/crypto_tea.h"
+#include "logic/crypto/cipher_blocks.h"
 #include "temp_folder.h"
 
 namespace parlomat {
 
 std::string encipheredImage(std::string image) {
-  image.resize((image.size() + 7) / 8 * 8, '\0');
-  EncryptData(image.data(), image.data(), int(image.size()), password);
-  return image;
+  std::string cipher;
+  if (!encipherPadded(image, password, cipher)) ADD_FAILURE() << "the program's pass phrase gives no key";
+  return cipher;
 }
 
 std::string encipheredRecording(double seconds) {

@@ -3,26 +3,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <climits>
-#include <cstring>
 #include <string>
 
 #include "desktop/accessibility.h"
-#include "desktop/dialog_controls.h"
 #include "desktop/dialog_window.h"
 #include "desktop/dib_image.h"
 #include "desktop/input_hold.h"
-#include "desktop/name_list_box.h"
 #include "desktop/qt_text.h"
-#include "desktop/reporting_controls.h"
 #include "logic/listboxes/control_rules.h"
 #include "logic/resources/pictures.h"
 #include "logic/toolbox/text_1252.h"
@@ -34,28 +26,6 @@ namespace {
 DialogControl* findControl(WindowHandle dlg, int item) {
   DialogWindow* dialog = DialogWindow::fromHandle(dlg);
   return dialog != nullptr ? dialog->control(item) : nullptr;
-}
-
-std::string controlText(const DialogControl& c) {
-  switch (c.kind) {
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-      return programTextFromQt(static_cast<QAbstractButton*>(c.widget)->text());
-    case ControlKind::Edit:
-      return programTextFromQt(static_cast<QLineEdit*>(c.widget)->text());
-    case ControlKind::Label: {
-      const QVariant text = c.widget->property(kProgramTextProperty);
-      if (text.isValid()) return text.toByteArray().toStdString();
-      return programTextFromQt(static_cast<QLabel*>(c.widget)->text());
-    }
-    case ControlKind::NameList:
-      return static_cast<NameListBox*>(c.widget)->entryText();
-    case ControlKind::DropDown:
-      return programTextFromQt(static_cast<DropDownList*>(c.widget)->currentText());
-    case ControlKind::Picture:
-      return c.source->text != nullptr ? c.source->text : "";
-  }
-  return {};
 }
 
 }  // namespace
@@ -89,7 +59,7 @@ QWidget* DesktopPlatform::dialogWidget(WindowHandle dlg) { return DialogWindow::
 
 QWidget* DesktopPlatform::controlWidget(WindowHandle dlg, int item) {
   DialogControl* c = findControl(dlg, item);
-  return c != nullptr ? c->widget : nullptr;
+  return c != nullptr ? c->widget() : nullptr;
 }
 
 intptr_t DesktopPlatform::runModalDialog(int16_t templateId, WindowHandle owner,
@@ -105,123 +75,52 @@ void DesktopPlatform::endDialog(WindowHandle dlg, intptr_t result) {
 }
 
 void DesktopPlatform::checkButton(WindowHandle dlg, int item, unsigned state) {
-  DialogControl* c = findControl(dlg, item);
-  if (c == nullptr || c->kind != ControlKind::CheckBox) return;
-  static_cast<QAbstractButton*>(c->widget)->setChecked(state != 0);
+  if (DialogControl* c = findControl(dlg, item)) c->setChecked(state != 0);
 }
 
 unsigned DesktopPlatform::isButtonChecked(WindowHandle dlg, int item) {
   DialogControl* c = findControl(dlg, item);
-  if (c == nullptr || c->kind != ControlKind::CheckBox) return 0;
-  return static_cast<QAbstractButton*>(c->widget)->isChecked() ? 1 : 0;
+  return c != nullptr && c->checked() ? 1 : 0;
 }
 
 void DesktopPlatform::setItemText(WindowHandle dlg, int item, const char* text) {
-  DialogWindow* dialog = DialogWindow::fromHandle(dlg);
-  DialogControl* c = dialog != nullptr ? dialog->control(item) : nullptr;
-  if (c == nullptr) return;
-  const char* value = text != nullptr ? text : "";
-  switch (c->kind) {
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-      static_cast<QAbstractButton*>(c->widget)->setText(qtFromProgramText(value));
-      break;
-    case ControlKind::Label:
-      showLabelText(*c, dialog->baseUnits(), value);
-      break;
-    case ControlKind::Edit: {
-      auto* edit = static_cast<QLineEdit*>(c->widget);
-      {
-        const QSignalBlocker quiet(edit);
-        edit->setText(qtFromProgramText(value));
-      }
-      dialog->command(item, kEditChange);
-      break;
-    }
-    case ControlKind::NameList:
-      static_cast<NameListBox*>(c->widget)->setEntryText(value);
-      dialog->command(item, kComboEditChange);
-      break;
-    case ControlKind::DropDown: {
-      auto* list = static_cast<DropDownList*>(c->widget);
-      const int row = list->findText(qtFromProgramText(value), Qt::MatchFixedString);
-      if (row >= 0) list->setSelectionQuietly(row);
-      break;
-    }
-    case ControlKind::Picture:
-      break;
-  }
+  if (DialogControl* c = findControl(dlg, item)) c->setText(text != nullptr ? text : "");
 }
 
 size_t DesktopPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
   DialogControl* c = findControl(dlg, item);
-  return copyTextOut(c != nullptr ? controlText(*c) : std::string(), buffer, capacity);
+  return copyTextOut(c != nullptr ? c->text() : std::string(), buffer, capacity);
 }
 
 int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
   DialogControl* c = findControl(dlg, item);
   if (c == nullptr || text == nullptr) return -1;
-  if (c->kind == ControlKind::NameList) return static_cast<NameListBox*>(c->widget)->addString(text);
-  if (c->kind != ControlKind::DropDown) return -1;
-  auto* list = static_cast<DropDownList*>(c->widget);
-  int row = list->count();
-  if ((c->source->style & kCbsSort) != 0) {
-    std::string rowText;
-    row = sortedInsertRow(row, text, [&](int i) {
-      rowText = programTextFromQt(list->itemText(i));
-      return rowText.c_str();
-    });
-  }
-  return list->addQuietly(qtFromProgramText(text), row);
+  return c->addString(text);
 }
 
 void DesktopPlatform::listReset(WindowHandle dlg, int item) {
-  DialogControl* c = findControl(dlg, item);
-  if (c == nullptr) return;
-  if (c->kind == ControlKind::NameList) static_cast<NameListBox*>(c->widget)->reset();
-  if (c->kind == ControlKind::DropDown) static_cast<DropDownList*>(c->widget)->resetQuietly();
+  if (DialogControl* c = findControl(dlg, item)) c->reset();
 }
 
 int DesktopPlatform::listGetSelection(WindowHandle dlg, int item) {
   DialogControl* c = findControl(dlg, item);
-  if (c == nullptr) return -1;
-  if (c->kind == ControlKind::NameList) return static_cast<NameListBox*>(c->widget)->selection();
-  if (c->kind == ControlKind::DropDown) return static_cast<DropDownList*>(c->widget)->currentIndex();
-  return -1;
+  return c != nullptr ? c->selection() : -1;
 }
 
 void DesktopPlatform::listSetSelection(WindowHandle dlg, int item, int row) {
-  DialogControl* c = findControl(dlg, item);
-  if (c == nullptr) return;
-  if (c->kind == ControlKind::NameList) static_cast<NameListBox*>(c->widget)->setSelection(row);
-  if (c->kind == ControlKind::DropDown) {
-    auto* list = static_cast<DropDownList*>(c->widget);
-    list->setSelectionQuietly(row >= 0 && row < list->count() ? row : -1);
-  }
+  if (DialogControl* c = findControl(dlg, item)) c->setSelection(row);
 }
 
 int DesktopPlatform::listGetText(WindowHandle dlg, int item, int row, char* buffer,
                                  size_t capacity) {
   DialogControl* c = findControl(dlg, item);
   if (c == nullptr || buffer == nullptr || capacity == 0) return -1;
-  if (c->kind == ControlKind::NameList) {
-    const std::string* text = static_cast<NameListBox*>(c->widget)->rowText(row);
-    return text != nullptr ? int(copyTextOut(*text, buffer, capacity)) : -1;
-  }
-  if (c->kind == ControlKind::DropDown) {
-    auto* list = static_cast<DropDownList*>(c->widget);
-    if (row < 0 || row >= list->count()) return -1;
-    return int(copyTextOut(programTextFromQt(list->itemText(row)), buffer, capacity));
-  }
-  return -1;
+  return c->copyRowText(row, buffer, capacity);
 }
 
 int DesktopPlatform::listCount(WindowHandle dlg, int item) {
   DialogControl* c = findControl(dlg, item);
-  if (c == nullptr) return 0;
-  if (c->kind == ControlKind::NameList) return static_cast<NameListBox*>(c->widget)->count();
-  if (c->kind == ControlKind::DropDown) return static_cast<DropDownList*>(c->widget)->count();
-  return 0;
+  return c != nullptr ? c->count() : 0;
 }
 
 WindowRect DesktopPlatform::getWindowRect(WindowHandle dlg) {

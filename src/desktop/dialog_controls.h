@@ -3,17 +3,15 @@
 // button and accessible names.
 #pragma once
 
-#include <vector>
-
-class QLabel;
-
-#include "desktop/dialog_window.h"
+#include "desktop/dialog_control.h"
 
 namespace parlomat {
 
+class DialogWindow;
+
 // Builds every control of `dialog.source()` inside `dialog`, in template
 // order, and wires their notifications to `dialog.command`.
-std::vector<DialogControl> buildDialogControls(DialogWindow& dialog);
+DialogControls buildDialogControls(DialogWindow& dialog);
 // The text that names a control for assistive tools: its own text, else the
 // visible label beside it (to its left on the same line, else above it).
 const char* controlLabel(const DialogTemplate& dialog, const ControlTemplate& control);
@@ -23,12 +21,5 @@ const ControlTemplate* joinedLabel(const DialogTemplate& dialog, const ControlTe
 // The unit of a number field: the nearest label after it on its line
 // ("times"), or null.
 const char* controlUnits(const DialogTemplate& dialog, const ControlTemplate& control);
-// The property that keeps a label's program text (1252 bytes) when it
-// shows more than that.
-inline constexpr char kProgramTextProperty[] = "programText";
-// Shows `text` in label `c`, with its joined label after it, and fits it.
-void showLabelText(const DialogControl& c, DialogBaseUnits units, const char* text);
-// Widens a label whose text is wider than its template width allows.
-void fitLabel(QLabel* label, int templateWidth);
 
 }  // namespace parlomat

@@ -20,14 +20,12 @@ std::vector<DialogWindow*>& openDialogs() {
   return dialogs;
 }
 
-bool has(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
-
 Qt::WindowFlags frameFlags(const DialogTemplate& source, bool owned) {
   Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
   flags |= Qt::CustomizeWindowHint;
-  if (has(source.style, kWsCaption)) flags |= Qt::WindowTitleHint;
-  if (has(source.style, kWsSysMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (has(source.style, kWsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
+  if (hasStyle(source.style, kWsCaption)) flags |= Qt::WindowTitleHint;
+  if (hasStyle(source.style, kWsSysMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (hasStyle(source.style, kWsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
   return flags;
 }
 
@@ -42,7 +40,7 @@ DialogWindow::DialogWindow(const DialogTemplate& source, DialogProc proc, QWidge
   units_ = dialogBaseUnits(font());
   const QSize client(dialogUnitsToPixelsX(source.width, units_),
                      dialogUnitsToPixelsY(source.height, units_));
-  if (has(source.style, kWsThickFrame)) {
+  if (hasStyle(source.style, kWsThickFrame)) {
     // Smaller, the controls would be cut off.
     setMinimumSize(client);
     resize(client);
@@ -67,8 +65,8 @@ DialogWindow* DialogWindow::fromHandle(WindowHandle handle) {
 }
 
 DialogControl* DialogWindow::control(int id) {
-  for (DialogControl& c : controls_)
-    if (c.source->id == id) return &c;
+  for (const auto& c : controls_)
+    if (c->source().id == id) return c.get();
   return nullptr;
 }
 
@@ -88,10 +86,11 @@ DialogWindow* DialogWindow::topOpen() {
 }
 
 void DialogWindow::focusFirstTabStop() {
-  for (const DialogControl& c : controls_) {
-    if (has(c.source->style, kWsTabStop | kWsVisible) && !has(c.source->style, kWsDisabled) &&
-        c.widget->focusPolicy() != Qt::NoFocus) {
-      c.widget->setFocus(Qt::TabFocusReason);
+  for (const auto& c : controls_) {
+    const uint32_t style = c->source().style;
+    if (hasStyle(style, kWsTabStop | kWsVisible) && !hasStyle(style, kWsDisabled) &&
+        c->widget()->focusPolicy() != Qt::NoFocus) {
+      c->widget()->setFocus(Qt::TabFocusReason);
       return;
     }
   }

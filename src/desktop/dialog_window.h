@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "desktop/dialog_control.h"
 #include "desktop/dialog_units.h"
 #include "logic/resources/dialog_templates.h"
 #include "platform/platform.h"
@@ -13,17 +14,6 @@
 class QEventLoop;
 
 namespace parlomat {
-
-
-enum class ControlKind { PushButton, CheckBox, Edit, Label, Picture, NameList, DropDown };
-
-struct DialogControl {
-  const ControlTemplate* source;
-  ControlKind kind;
-  QWidget* widget;
-  // A label shown as part of this one ("Names available." after the count).
-  const ControlTemplate* joined = nullptr;
-};
 
 class DialogWindow final : public QDialog {
   Q_OBJECT
@@ -41,7 +31,6 @@ class DialogWindow final : public QDialog {
   DialogBaseUnits baseUnits() const { return units_; }
   // The first control with that id, or null.
   DialogControl* control(int id);
-  const std::vector<DialogControl>& controls() const { return controls_; }
 
   // Initialises the dialog through its procedure, shows it and runs its
   // loop until end(); returns the value given to end().
@@ -69,7 +58,7 @@ class DialogWindow final : public QDialog {
   const DialogTemplate& source_;
   DialogProc proc_;
   DialogBaseUnits units_;
-  std::vector<DialogControl> controls_;
+  DialogControls controls_;
   QEventLoop* loop_ = nullptr;
   bool ended_ = false;
   intptr_t result_ = 0;

@@ -20,7 +20,6 @@ namespace {
 
 using DialogWindowTest = DesktopTest;
 
-bool has(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
 
 void expectBuiltFromTemplate(WindowHandle dlg, const DialogTemplate& source) {
   const DialogBaseUnits units{6, 13};
@@ -46,9 +45,9 @@ void expectBuiltFromTemplate(WindowHandle dlg, const DialogTemplate& source) {
     } else {
       EXPECT_EQ(widget->geometry(), area);
     }
-    EXPECT_EQ(widget->isVisible(), has(c.style, kWsVisible));
+    EXPECT_EQ(widget->isVisible(), hasStyle(c.style, kWsVisible));
     if (c.controlClass != ControlClass::Static) {
-      EXPECT_EQ(widget->isEnabled(), !has(c.style, kWsDisabled));
+      EXPECT_EQ(widget->isEnabled(), !hasStyle(c.style, kWsDisabled));
     }
   }
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "logic/toolbox/byte_order.h"
+
 namespace parlomat {
 
 namespace {
@@ -10,8 +12,8 @@ namespace {
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kInfoHeaderSize = 40;
 
-uint32_t u16At(const unsigned char* b, size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8; }
-uint32_t u32At(const unsigned char* b, size_t at) { return u16At(b, at) | u16At(b, at + 2) << 16; }
+uint32_t u16At(const unsigned char* b, size_t at) { return getLittleEndian16(b + at); }
+uint32_t u32At(const unsigned char* b, size_t at) { return getLittleEndian32(b + at); }
 
 }  // namespace
 

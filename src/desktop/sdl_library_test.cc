@@ -5,7 +5,7 @@
 #include <string>
 
 #include "desktop/sdl_library.h"
-#include "headless/test_wave.h"
+#include "test_wave.h"
 
 namespace parlomat {
 
@@ -18,7 +18,7 @@ TEST(SdlLibraryTest, TheSystemLibraryGivesFunctionsThatWork) {
   const desktop::SdlFunctions& sdl = library.functions;
   std::string pcm;
   for (int i = 0; i < 100; ++i) appendSample16(pcm, int16_t(i * 50));
-  const std::string wave = waveFromPcm(8000, 1, 16, pcm);
+  const std::string wave = pcmWaveImage(8000, 1, 16, pcm);
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 length = 0;

@@ -13,7 +13,7 @@
 
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
-#include "headless/test_wave.h"
+#include "test_wave.h"
 #include "temp_folder.h"
 
 namespace parlomat {
@@ -27,7 +27,7 @@ std::string toneWave(double seconds, double pitch) {
   const int frames = int(seconds * 8000);
   for (int i = 0; i < frames; ++i)
     appendSample16(data, int16_t(std::lround(8000 * std::sin(2 * M_PI * pitch * i / 8000) + i % 7)));
-  return waveFromPcm(8000, 1, 16, data);
+  return pcmWaveImage(8000, 1, 16, data);
 }
 
 std::string samplesOf(const std::string& wave) { return wave.substr(44); }

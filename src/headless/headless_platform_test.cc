@@ -5,7 +5,8 @@
 #include <deque>
 #include <memory>
 
-#include "headless/test_wave.h"
+#include "installed_platform.h"
+#include "test_wave.h"
 
 namespace parlomat {
 
@@ -84,11 +85,9 @@ int correctingProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t)
 class HeadlessPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installPlatform(&p);
     gHeard.clear();
     gLastDialog = nullptr;
   }
-  void TearDown() override { installPlatform(nullptr); }
 
   // Runs `id` with `proc`, performing `actions` inside its loop.
   intptr_t run(int16_t id, DialogProc proc, Steps actions = {}) {
@@ -103,6 +102,7 @@ class HeadlessPlatformTest : public ::testing::Test {
   }
 
   HeadlessPlatform p;
+  InstalledPlatform installed_{p};
 };
 
 using Lines = std::vector<std::string>;

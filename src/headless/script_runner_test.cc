@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "installed_platform.h"
 #include "logic/toolbox/parlomat_exit.h"
 
 namespace parlomat {
@@ -63,14 +64,13 @@ std::vector<std::string> testPrefs() { return {"prefs RepeatTimes=2"}; }
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override { installPlatform(&p); }
-  void TearDown() override { installPlatform(nullptr); }
 
   int run(const char* script, ScriptProgram program = {testProgram, testPrefs}) {
     return runScript(p, splitScriptLines(script), program);
   }
 
   HeadlessPlatform p;
+  InstalledPlatform installed_{p};
 };
 
 TEST(ScriptLines, SplitKeepsEveryLineForItsNumber) {

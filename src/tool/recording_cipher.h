@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace parlomat {
+#include "logic/crypto/cipher_blocks.h"
 
-// `plain` with zeros added to a whole number of 8-byte blocks: the image
-// the program deciphers and plays.
-std::string paddedToBlocks(std::string_view plain);
+namespace parlomat {
 
 // Pads `plain` with zeros to a multiple of 8 bytes and enciphers it with
 // `phrases` (one phrase, or several joined by "/"). False with `error` set

@@ -2,42 +2,24 @@
 
 #include <algorithm>
 
+#include "logic/playwave/pcm_wave.h"
+#include "logic/toolbox/byte_order.h"
+
 namespace parlomat {
 
 namespace {
 
-void putLe(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
-}
-
 uint32_t getLe32(std::string_view bytes, size_t at) {
-  uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | uint8_t(bytes[at + size_t(i)]);
-  return value;
+  return getLittleEndian32(reinterpret_cast<const unsigned char*>(bytes.data()) + at);
 }
 
 }  // namespace
 
 std::string waveImage(const std::vector<int16_t>& samples, int sampleRate) {
-  constexpr uint32_t kChannels = 1;
-  constexpr uint32_t kBytesPerSample = 2;
-  uint32_t dataBytes = uint32_t(samples.size() * kBytesPerSample);
-  std::string out;
-  out.reserve(44 + dataBytes);
-  out += "RIFF";
-  putLe(out, 36 + dataBytes, 4);
-  out += "WAVEfmt ";
-  putLe(out, 16, 4);  // fmt chunk size
-  putLe(out, 1, 2);   // PCM
-  putLe(out, kChannels, 2);
-  putLe(out, uint32_t(sampleRate), 4);
-  putLe(out, uint32_t(sampleRate) * kChannels * kBytesPerSample, 4);
-  putLe(out, kChannels * kBytesPerSample, 2);
-  putLe(out, kBytesPerSample * 8, 2);
-  out += "data";
-  putLe(out, dataBytes, 4);
-  for (int16_t sample : samples) putLe(out, uint16_t(sample), 2);
-  return out;
+  std::string pcm(samples.size() * 2, '\0');
+  for (size_t i = 0; i < samples.size(); ++i)
+    putLittleEndian16(uint16_t(samples[i]), reinterpret_cast<unsigned char*>(pcm.data()) + 2 * i);
+  return pcmWaveImage(uint32_t(sampleRate), 1, 16, pcm);
 }
 
 std::string withoutBlockPadding(std::string_view plain) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "logic/toolbox/byte_order.h"
 #include "tool/wave_check.h"
 
 namespace parlomat {
@@ -9,9 +10,7 @@ namespace parlomat {
 namespace {
 
 uint32_t le32(const std::string& bytes, size_t at) {
-  uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | uint8_t(bytes[at + size_t(i)]);
-  return value;
+  return getLittleEndian32(reinterpret_cast<const unsigned char*>(bytes.data()) + at);
 }
 
 TEST(WaveImage, IsA22050HzMonoPcmImageThatSdlLoads) {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "logic/crypto/crypto_interface.h"
-#include "headless/test_wave.h"
-#include "logic/crypto/crypto_tea.h"
+#include "test_wave.h"
+#include "logic/crypto/cipher_blocks.h"
 
 namespace parlomat {
 namespace {
@@ -44,7 +44,7 @@ std::string toneWave(const std::string& name, double seconds) {
     const double amp = 9000.0 + 4000.0 * std::sin(2 * M_PI * wobble * t);
     appendSample16(data, int16_t(std::lround(amp * std::sin(2 * M_PI * pitch * t))));
   }
-  return waveFromPcm(kRate, 1, 16, data);
+  return pcmWaveImage(kRate, 1, 16, data);
 }
 
 bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -56,10 +56,8 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 bool writeRecording(const std::filesystem::path& folder, const std::string& name, double seconds) {
   const std::string wave = toneWave(name, seconds);
-  std::string padded = wave;
-  padded.resize((padded.size() + 7) / 8 * 8, '\0');
-  std::string cipher(padded.size(), '\0');
-  if (!EncryptData(padded.data(), cipher.data(), int(padded.size()), password)) return false;
+  std::string cipher;
+  if (!encipherPadded(wave, password, cipher)) return false;
   const std::filesystem::path target = name == "Welcome"
                                            ? folder / "Datafiles" / "Welcome.QebA"
                                            : folder / "Audio" / (name + ".QebA");

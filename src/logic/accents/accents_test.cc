@@ -4,6 +4,7 @@
 
 #include "catalogue_fixture.h"
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "logic/accents/ascii_codes.h"
 #include "logic/accents/hi_ascii_names.h"
 
@@ -43,13 +44,12 @@ TEST(AsciiCodes, FileNameReportsHighCharactersEvenWithoutPlainForm) {
 
 class HiAsciiNames : public ::testing::Test {
  protected:
-  void SetUp() override { installPlatform(&platform_); }
   void TearDown() override {
-    installPlatform(nullptr);
     setAudioCatalogue({});
     findAllHiAsciiNames();
   }
   HeadlessPlatform platform_;
+  InstalledPlatform installed_{platform_};
 };
 
 TEST_F(HiAsciiNames, ListPairsEachAccentedNameWithItsPlainSpelling) {

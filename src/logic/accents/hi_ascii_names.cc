@@ -7,8 +7,7 @@
 
 namespace parlomat {
 
-HiAsciiNamesList gAltNamesPtr[kMaxHiAsciiNames];
-int gNumHiAsciiNames = 0;
+HiAsciiNamesState gHiAsciiNames;
 
 namespace {
 

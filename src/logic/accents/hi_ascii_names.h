@@ -14,8 +14,14 @@ struct HiAsciiNamesList {
   unsigned char stdAscii[64];  // its plain spelling
 };
 
-extern HiAsciiNamesList gAltNamesPtr[kMaxHiAsciiNames];
-extern int gNumHiAsciiNames;
+// The table of accented names, one record: a fresh record is an empty table.
+struct HiAsciiNamesState {
+  HiAsciiNamesList names[kMaxHiAsciiNames] = {};
+  int count = 0;
+};
+extern HiAsciiNamesState gHiAsciiNames;
+inline HiAsciiNamesList (&gAltNamesPtr)[kMaxHiAsciiNames] = gHiAsciiNames.names;
+inline int& gNumHiAsciiNames = gHiAsciiNames.count;
 
 // When `stringPtr` holds a high character: its plain spelling into
 // `fixedName` (at most 255 characters) and 1. Otherwise 0, `fixedName` left

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "temp_folder.h"
 
 namespace parlomat {
@@ -17,11 +18,7 @@ namespace {
 // A TempFolder as the current directory and the message boxes recorded.
 class DecryptFile : public ::testing::Test {
  protected:
-  void SetUp() override { installPlatform(&platform_); }
-  void TearDown() override {
-    installPlatform(nullptr);
-    free(text_);
-  }
+  void TearDown() override { free(text_); }
 
   Status decrypt(const char* name) {
     free(text_);
@@ -34,6 +31,7 @@ class DecryptFile : public ::testing::Test {
 
   TempFolder folder_;
   HeadlessPlatform platform_;
+  InstalledPlatform installed_{platform_};
   uint8_t* text_ = nullptr;
   uint32_t size_ = 0;
 };

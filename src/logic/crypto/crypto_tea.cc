@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "logic/crypto/crypto_tea_lanes.h"
+#include "logic/toolbox/byte_order.h"
 
 namespace parlomat {
 
@@ -30,19 +31,8 @@ unsigned int phraseChar(char ch) {
   return static_cast<unsigned int>(static_cast<int>(static_cast<int8_t>(ch)));
 }
 
-uint32_t loadWord(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void storeWord(uint32_t w, uint8_t* p) {
-  p[0] = uint8_t(w);
-  p[1] = uint8_t(w >> 8);
-  p[2] = uint8_t(w >> 16);
-  p[3] = uint8_t(w >> 24);
-}
-
 void loadKey(const uint8_t key128[16], uint32_t k[4]) {
-  for (int j = 0; j < 4; ++j) k[j] = loadWord(key128 + 4 * j);
+  for (int j = 0; j < 4; ++j) k[j] = getLittleEndian32(key128 + 4 * j);
 }
 
 uint32_t mix(uint32_t w) { return ((w << 4) ^ (w >> 5)) + w; }
@@ -162,8 +152,8 @@ void EncipherChunk_TEA(const void* src64, void* dst64, const uint8_t key128[16],
   const auto* s = static_cast<const uint8_t*>(src64);
   uint32_t k[4];
   loadKey(key128, k);
-  uint32_t y = loadWord(s) ^ static_cast<uint32_t>(aux);
-  uint32_t z = loadWord(s + 4);
+  uint32_t y = getLittleEndian32(s) ^ static_cast<uint32_t>(aux);
+  uint32_t z = getLittleEndian32(s + 4);
   uint32_t sum = 0;
   for (int i = 0; i < kCycles; ++i) {
     y += mix(z) ^ (sum + k[sum & 3]);
@@ -171,16 +161,16 @@ void EncipherChunk_TEA(const void* src64, void* dst64, const uint8_t key128[16],
     z += mix(y) ^ (sum + k[(sum >> 11) & 3]);
   }
   auto* d = static_cast<uint8_t*>(dst64);
-  storeWord(y, d);
-  storeWord(z, d + 4);
+  putLittleEndian32(y, d);
+  putLittleEndian32(z, d + 4);
 }
 
 void DecipherChunk_TEA(const void* src64, void* dst64, const uint8_t key128[16], int aux) {
   const auto* s = static_cast<const uint8_t*>(src64);
   uint32_t k[4];
   loadKey(key128, k);
-  uint32_t y = loadWord(s);
-  uint32_t z = loadWord(s + 4);
+  uint32_t y = getLittleEndian32(s);
+  uint32_t z = getLittleEndian32(s + 4);
   uint32_t sum = kDecipherStartSum;
   for (int i = 0; i < kCycles; ++i) {
     z -= mix(y) ^ (sum + k[(sum >> 11) & 3]);
@@ -189,8 +179,8 @@ void DecipherChunk_TEA(const void* src64, void* dst64, const uint8_t key128[16],
   }
   y ^= static_cast<uint32_t>(aux);
   auto* d = static_cast<uint8_t*>(dst64);
-  storeWord(y, d);
-  storeWord(z, d + 4);
+  putLittleEndian32(y, d);
+  putLittleEndian32(z, d + 4);
 }
 
 bool EncryptData(const void* src, void* dst, int n, const char* p_pass) {

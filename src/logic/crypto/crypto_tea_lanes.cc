@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "logic/crypto/crypto_tea.h"
+#include "logic/toolbox/byte_order.h"
 
 namespace parlomat {
 
@@ -14,10 +15,7 @@ namespace {
 
 constexpr uint32_t kDelta = 0x9E3779B9u;
 
-uint32_t keyWord(const uint8_t key128[16], int j) {
-  const uint8_t* p = key128 + 4 * j;
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+uint32_t keyWord(const uint8_t key128[16], int j) { return getLittleEndian32(key128 + 4 * j); }
 
 bool processorHas(CipherPath path) {
 #if defined(PARLOMAT_X86_CIPHER_PATHS)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "logic/crypto/crypto_tea.h"
 #include "temp_folder.h"
 
@@ -45,16 +46,13 @@ std::vector<CipherPath> vectorPaths() {
 class CipherPaths : public ::testing::Test {
  protected:
   void SetUp() override {
-    installPlatform(&platform_);
     if (vectorPaths().empty()) GTEST_SKIP() << "no vector path on this processor";
   }
-  void TearDown() override {
-    xtea::forceCipherPath(saved_);
-    installPlatform(nullptr);
-  }
+  void TearDown() override { xtea::forceCipherPath(saved_); }
 
   CipherPath saved_ = xtea::cipherPath();
   HeadlessPlatform platform_;
+  InstalledPlatform installed_{platform_};
 };
 
 struct Numbering {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "temp_folder.h"
 
 namespace parlomat {
@@ -50,11 +51,10 @@ Bytes keyOf(const std::string& phrase, int* count = nullptr) {
 // Records the message boxes the cipher shows.
 class CryptoTea : public ::testing::Test {
  protected:
-  void SetUp() override { installPlatform(&platform_); }
-  void TearDown() override { installPlatform(nullptr); }
   const std::vector<std::string>& boxes() const { return platform_.transcript(); }
 
   HeadlessPlatform platform_;
+  InstalledPlatform installed_{platform_};
 };
 
 // --- keys.tsv: phrase as a Python bytes literal, key bytes in hex, count ---

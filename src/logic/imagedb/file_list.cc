@@ -129,36 +129,42 @@ int fileListFilter(const FindData& fd) {
 
 int isRealDirectory(const FindData& fd) { return fd.isDirectory && fd.name[0] != '.' ? 1 : 0; }
 
-int16_t addToList(const char* fileName, char type, const char* path) {
-  if (fileName == nullptr || strnlen(fileName, kMaxListedNameLen + 1) > kMaxListedNameLen) return 1;
+Status addToList(const char* fileName, char type, const char* path) {
+  if (fileName == nullptr || strnlen(fileName, kMaxListedNameLen + 1) > kMaxListedNameLen)
+    return Status::NameTooLong;
   Str255 name;
   pStrFromC(fileName, name);
-  if (type == 1) {
-    addImageFile(name, 0, path);
-  } else {
-    addFolder(name, 0);
-  }
-  return 1;
+  return type == 1 ? addImageFile(name, 0, path) : addFolder(name, 0);
 }
 
-long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels, int16_t find,
-                   int16_t fileType) {
-  long totalHits = 0;
-  if (searchPtr == nullptr || spec == nullptr) return 0;
+namespace {
+
+void tallyAdd(WalkTally& tally, const char* fileName, char type, const char* path) {
+  ++tally.found;
+  if (!ok(addToList(fileName, type, path))) ++tally.refused;
+}
+
+}  // namespace
+
+WalkTally fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels, int16_t find,
+                        int16_t fileType) {
+  WalkTally tally;
+  if (searchPtr == nullptr || spec == nullptr) return tally;
   putExtensionsInForce(fileType == 0 ? gJPEGExtensions : gAudioExtensions);
 
   char path[256];
   memcpy(path, spec->name + 1, spec->name[0]);
   path[spec->name[0]] = 0;
-  if (strlen(path) > kMaxPatternLen) return 0;
+  if (strlen(path) > kMaxPatternLen) return tally;
   if (maxLevels < 0 || maxLevels > kDeepestLevel) maxLevels = kDeepestLevel;
   std::vector<WalkLevel> levels(size_t(maxLevels) + 1);
   levels[0].pattern = path;
   levels[0].folder = patternFolder(path);
-  if (!listLevel(levels[0])) return 0;
+  if (!listLevel(levels[0])) return tally;
 
   gCurImageSearchPtr = searchPtr;
   initFolders();
+  // The top folder is entry 0 of a fresh table, which always has room.
   addFolder(spec->name, 0);
   initImageFiles();
 
@@ -173,22 +179,16 @@ long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels
       continue;
     }
     if (fileListFilter(fd) > 0) {
-      if (find & kFindFiles) {
-        ++totalHits;
-        addToList(fd.name, 1, current.pattern.c_str());
-      }
+      if (find & kFindFiles) tallyAdd(tally, fd.name, 1, current.pattern.c_str());
     } else if (isRealDirectory(fd)) {
-      if (find & kFindFolders) {
-        ++totalHits;
-        addToList(fd.name, 0, current.pattern.c_str());
-      }
+      if (find & kFindFolders) tallyAdd(tally, fd.name, 0, current.pattern.c_str());
       if (level < maxLevels && enterSubFolder(current, native, fd.name, &levels[size_t(level) + 1])) {
         ++level;
       }
     }
   }
 
-  return totalHits;
+  return tally;
 }
 
 }  // namespace parlomat

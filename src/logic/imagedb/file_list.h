@@ -32,12 +32,19 @@ extern const char* gExts[3];
 inline constexpr int16_t kFindFiles = 1;
 inline constexpr int16_t kFindFolders = 2;
 
+// What a walk found: every matching entry, and how many of them the
+// catalogue refused (a table full, or a name too long).
+struct WalkTally {
+  long found = 0;
+  long refused = 0;
+};
+
 // Rebuilds `searchPtr` from the folder whose search pattern (folder path and
 // "/*") is in spec->name, descending `maxLevels` (0..10, else 10) levels.
-// `fileType` 0 collects image files, any other value audio files. Answers the
-// number of entries found, refused ones included; 0, with the catalogue left
-// as it was, when `searchPtr` is null or the folder cannot be listed.
-long fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels,
+// `fileType` 0 collects image files, any other value audio files. Answers
+// what it found; nothing, with the catalogue left as it was, when
+// `searchPtr` is null or the folder cannot be listed.
+WalkTally fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels,
                    int16_t find, int16_t fileType);
 // The kind (1..4) of a data file of the list in force, or 0: directories,
 // empty files, anything but a regular file and names starting with '.' never
@@ -46,7 +53,8 @@ int fileListFilter(const FindData& fd);
 // 1 for a directory whose name does not begin with '.', else 0.
 int isRealDirectory(const FindData& fd);
 // Catalogues `fileName` as a file (type 1) found under the pattern `path`, or
-// as a folder (any other type). Answers 1.
-int16_t addToList(const char* fileName, char type, const char* path);
+// as a folder (any other type). Status::NameTooLong for a name of more than
+// 253 characters, else what the catalogue answered.
+Status addToList(const char* fileName, char type, const char* path);
 
 }  // namespace parlomat

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "logic/toolbox/file_system.h"
 #include "logic/toolbox/native_files.h"
 #include "temp_folder.h"
@@ -37,20 +39,14 @@ void makeRecordings(const std::string& folder, int count) {
 
 class FileWalk : public ::testing::Test {
  protected:
-  void SetUp() override { installPlatform(&platform); }
-  void TearDown() override {
-    gCurImageSearchPtr = &search;
-    killFolders();
-    killImageFiles();
-    gCurImageSearchPtr = nullptr;
-    installPlatform(nullptr);
-  }
+  void TearDown() override { releaseCatalogue(search); }
 
   long scan(const std::string& pattern, int16_t maxLevels = 0, int16_t find = kFindFiles,
             int16_t fileType = 1) {
     FSSpec spec;
     FSMakeFSSpec(0, 0, PString(pattern.c_str()), &spec);
-    return fileListBuild(&search, &spec, maxLevels, find, fileType);
+    tally = fileListBuild(&search, &spec, maxLevels, find, fileType);
+    return tally.found;
   }
   // The catalogued names, sorted: the listing's own order is not fixed.
   std::vector<std::string> names() const {
@@ -63,6 +59,8 @@ class FileWalk : public ::testing::Test {
 
   TempFolder folder;
   HeadlessPlatform platform;
+  InstalledPlatform installed_{platform};
+  WalkTally tally;  // of the last scan
   ImageSearch search{};
 };
 
@@ -106,6 +104,7 @@ TEST_F(FileWalk, FullTableAndOneMore) {
     makeRecordings("Audio", c.files);
     platform.clearTranscript();
     EXPECT_EQ(scan("Audio/*"), c.files);
+    EXPECT_EQ(tally.refused, c.refused) << c.files;
     EXPECT_EQ(search.numImages, kMaxImages);
     EXPECT_EQ(getOverFlowOfImagesCount(), c.refused) << c.files;
     EXPECT_EQ(gFirstOverflow, c.first) << c.files;
@@ -123,13 +122,34 @@ TEST_F(FileWalk, AFolderThatCannotBeListedLeavesEverythingAsItWas) {
 
   FSSpec spec;
   FSMakeFSSpec(0, 0, PString("Missing/*"), &spec);
-  EXPECT_EQ(fileListBuild(&search, &spec, 0, kFindFiles, 1), 0);
+  EXPECT_EQ(fileListBuild(&search, &spec, 0, kFindFiles, 1).found, 0);
   EXPECT_EQ(memcmp(&before, &search, sizeof search), 0);
   EXPECT_EQ(pStrText(search.imagesDBPtr[0].name), "Tycho.QebA");
   EXPECT_EQ(gCurImageSearchPtr, &other);
   EXPECT_EQ(hit, 7);
-  EXPECT_EQ(fileListBuild(nullptr, &spec, 0, kFindFiles, 1), 0);
+  EXPECT_EQ(fileListBuild(nullptr, &spec, 0, kFindFiles, 1).found, 0);
   hit = 0;
+}
+
+// One sub-folder more than the folder table holds: the file of the one left
+// without an entry is refused (counted, and in the tally), not filed under
+// another folder where it would never be found.
+TEST_F(FileWalk, AFileWhoseFolderFindsNoRoomIsRefused) {
+  for (int i = 0; i < kMaxFolders; ++i) {
+    const std::string folder = "S" + std::to_string(i);
+    writeFileBytes("T/" + folder + "/" + folder + ".QebA", "data");
+  }
+  EXPECT_EQ(scan("T/*", 1), kMaxFolders);
+  EXPECT_EQ(tally.refused, 1);
+  EXPECT_EQ(getOverFlowOfImagesCount(), 2) << "the folder entry and its file";
+  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Folders);
+  ASSERT_EQ(search.numImages, kMaxFolders - 1);
+  for (int i = 0; i < search.numImages; ++i) {
+    const std::string name = pStrText(search.imagesDBPtr[i].name);
+    const std::string stem = name.substr(0, name.size() - 5);
+    EXPECT_EQ(folderText(search.imagesDBPtr[i].parentIndex), "T/" + stem + "/*") << name;
+  }
+  EXPECT_TRUE(platform.transcript().empty());
 }
 
 TEST_F(FileWalk, SubFoldersAreCollectedOnlyWhenAskedFor) {
@@ -268,7 +288,7 @@ TEST_F(FileWalk, OverlongPatternsAndNamesAreRefused) {
   tooLong[0] = 255;
   FSSpec spec;
   FSMakeFSSpec(0, 0, tooLong, &spec);
-  EXPECT_EQ(fileListBuild(&search, &spec, 0, kFindFiles, 1), 0);
+  EXPECT_EQ(fileListBuild(&search, &spec, 0, kFindFiles, 1).found, 0);
   EXPECT_EQ(search.numImages, 1);
 }
 

@@ -9,9 +9,7 @@
 namespace parlomat {
 
 ImageSearch gAudioFiles;
-ImageSearch* gCurImageSearchPtr = nullptr;
-int hit = 0;
-CatalogueOverflow gFirstOverflow = CatalogueOverflow::None;
+CatalogueWalkState gCatalogueWalk;
 
 namespace {
 
@@ -25,6 +23,12 @@ void copyEntryText(ConstStringPtr text, unsigned char* entry) {
 bool sameText(const unsigned char* entry, ConstStringPtr text) {
   return equalIgnoringAsciiCase(std::string_view(reinterpret_cast<const char*>(entry + 1), entry[0]),
                                 std::string_view(reinterpret_cast<const char*>(text + 1), text[0]));
+}
+
+// Counts an entry refused for want of room, and notes the first table full.
+void refuse(CatalogueOverflow table) {
+  if (hit == 0) gFirstOverflow = table;
+  ++hit;
 }
 
 bool hasTables(const ImageSearch* search) {
@@ -65,34 +69,30 @@ void killImageFiles() {
   gCurImageSearchPtr->numImages = 0;
 }
 
-int16_t addFolder(ConstStringPtr namePtr, long) {
+Status addFolder(ConstStringPtr namePtr, long) {
   ImageSearch* search = gCurImageSearchPtr;
-  if (search == nullptr || search->folderRefPtr == nullptr || namePtr == nullptr) return 1;
+  if (search == nullptr || search->folderRefPtr == nullptr || namePtr == nullptr) return Status::NoTable;
   uint16_t n = search->numFolders;
   if (n >= kMaxFolders) {
-    if (hit == 0) gFirstOverflow = CatalogueOverflow::Folders;
-    ++hit;
+    refuse(CatalogueOverflow::Folders);
     search->numFolders = kMaxFolders;
-    return 1;
+    return Status::TableFull;
   }
   copyEntryText(namePtr, search->folderRefPtr[n].folderName);
   search->numFolders = n + 1;
-  return 0;
+  return Status::Ok;
 }
 
-int16_t addImageFile(StringPtr fNamePtr, long, const char* path) {
+Status addImageFile(StringPtr fNamePtr, long, const char* path) {
   ImageSearch* search = gCurImageSearchPtr;
-  if (!hasTables(search) || fNamePtr == nullptr) return 1;
+  if (!hasTables(search) || fNamePtr == nullptr) return Status::NoTable;
   uint16_t i = search->numImages;
   if (i >= kMaxImages) {
-    if (hit == 0) gFirstOverflow = CatalogueOverflow::Images;
-    ++hit;
+    refuse(CatalogueOverflow::Images);
     search->numImages = kMaxImages;
-    return 1;
+    return Status::TableFull;
   }
   if (fNamePtr[0] > kMaxEntryNameLen) fNamePtr[0] = kMaxEntryNameLen;
-  ImageDB& entry = search->imagesDBPtr[i];
-  copyEntryText(fNamePtr, entry.name);
 
   // Compared as it would be stored, so a long pattern does not make a new
   // folder entry for every file.
@@ -100,11 +100,19 @@ int16_t addImageFile(StringPtr fNamePtr, long, const char* path) {
   pStrFromC(path != nullptr ? path : "", folder);
   if (folder[0] > kMaxEntryNameLen) folder[0] = kMaxEntryNameLen;
   uint16_t f = search->numFolders;
-  if (f == 0 || !sameText(search->folderRefPtr[f - 1].folderName, folder)) addFolder(folder, 0);
+  if (f == 0 || !sameText(search->folderRefPtr[f - 1].folderName, folder)) {
+    if (Status added = addFolder(folder, 0); !ok(added)) {
+      // Under another folder's entry it would be looked for in the wrong place.
+      refuse(CatalogueOverflow::Folders);
+      return added;
+    }
+  }
 
-  entry.parentIndex = int8_t(search->numFolders > 0 ? search->numFolders - 1 : 0);
+  ImageDB& entry = search->imagesDBPtr[i];
+  copyEntryText(fNamePtr, entry.name);
+  entry.parentIndex = int8_t(search->numFolders - 1);
   search->numImages = i + 1;
-  return 0;
+  return Status::Ok;
 }
 
 int getOverFlowOfImagesCount() { return hit; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "logic/toolbox/pascal_strings.h"
+#include "logic/toolbox/status.h"
 
 namespace parlomat {
 
@@ -36,13 +37,18 @@ struct ImageSearch {
 
 // The catalogue of recordings, filled once at start-up.
 extern ImageSearch gAudioFiles;
-// The catalogue the functions below work on; set by the walk.
-extern ImageSearch* gCurImageSearchPtr;
-// Entries refused during the current walk because a table was full.
-extern int hit;
-// Which table refused the first of them; the program tells the user.
+// Which table refused the first entry of a walk; the program tells the user.
 enum class CatalogueOverflow { None, Folders, Images };
-extern CatalogueOverflow gFirstOverflow;
+// The walk's state, one record: a fresh record is no walk.
+struct CatalogueWalkState {
+  ImageSearch* current = nullptr;  // the catalogue the functions below work on
+  int hit = 0;                     // entries refused for want of room
+  CatalogueOverflow firstOverflow = CatalogueOverflow::None;
+};
+extern CatalogueWalkState gCatalogueWalk;
+inline ImageSearch*& gCurImageSearchPtr = gCatalogueWalk.current;
+inline int& hit = gCatalogueWalk.hit;
+inline CatalogueOverflow& gFirstOverflow = gCatalogueWalk.firstOverflow;
 
 // Releases any folder table and starts a new, empty one. Answers 0.
 int16_t initFolders();
@@ -50,13 +56,16 @@ void killFolders();
 // Resets `hit` and gFirstOverflow, releases any file table and starts a new, empty one. Answers 0.
 int16_t initImageFiles();
 void killImageFiles();
-// Adds a folder entry (cut to 63 characters). Answers 0, or 1 when the table
-// is full.
-int16_t addFolder(ConstStringPtr namePtr, long parentID);
+// Adds a folder entry (cut to 63 characters). Status::TableFull when the
+// table is full (counted in `hit`), Status::NoTable before initFolders.
+Status addFolder(ConstStringPtr namePtr, long parentID);
 // Adds a file found under the search pattern `path`; a new folder entry is
 // made when `path` is not the last one's. A name of 64 characters or more is
-// cut to 63 in the caller's string. Answers 0, or 1 when the table is full.
-int16_t addImageFile(StringPtr fNamePtr, long parentID, const char* path);
+// cut to 63 in the caller's string. Status::TableFull when the file table is
+// full, or when `path` needs a folder entry and the folder table is full (the
+// file would otherwise be looked for in another folder); each refusal counts
+// in `hit`. Status::NoTable before the tables are set up.
+Status addImageFile(StringPtr fNamePtr, long parentID, const char* path);
 int getOverFlowOfImagesCount();
 
 }  // namespace parlomat

@@ -5,37 +5,33 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 
 namespace parlomat {
 
 namespace {
 
-
 class ImageStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    installPlatform(&platform);
     gCurImageSearchPtr = &search;
     initFolders();
     addFolder(PString("Audio/*"), 0);
     initImageFiles();
   }
-  void TearDown() override {
-    killFolders();
-    killImageFiles();
-    gCurImageSearchPtr = nullptr;
-    installPlatform(nullptr);
-  }
+  void TearDown() override { releaseCatalogue(search); }
   HeadlessPlatform platform;
+  InstalledPlatform installed_{platform};
   ImageSearch search{};
 };
 
 TEST_F(ImageStore, FilesOfTheSameFolderShareItsEntry) {
-  EXPECT_EQ(addImageFile(PString("Tycho.QebA"), 0, "Audio/*"), 0);
-  EXPECT_EQ(addImageFile(PString("Plato.QebA"), 0, "AUDIO/*"), 0);  // letter case ignored
-  EXPECT_EQ(addImageFile(PString("Alpha.QebA"), 0, "Audio/Alt1/*"), 0);
-  EXPECT_EQ(addImageFile(PString("Beta.QebA"), 0, "Audio/*"), 0);
+  EXPECT_EQ(addImageFile(PString("Tycho.QebA"), 0, "Audio/*"), Status::Ok);
+  EXPECT_EQ(addImageFile(PString("Plato.QebA"), 0, "AUDIO/*"), Status::Ok);  // letter case ignored
+  EXPECT_EQ(addImageFile(PString("Alpha.QebA"), 0, "Audio/Alt1/*"), Status::Ok);
+  EXPECT_EQ(addImageFile(PString("Beta.QebA"), 0, "Audio/*"), Status::Ok);
 
   ASSERT_EQ(search.numFolders, 3);
   EXPECT_EQ(pStrText(search.folderRefPtr[1].folderName), "Audio/Alt1/*");
@@ -69,25 +65,28 @@ TEST_F(ImageStore, LongFolderPatternsAreHeldCutAndStillShared) {
 }
 
 TEST_F(ImageStore, TheFolderTableHoldsTwentyAndNotesTheFirstRefusal) {
-  for (int i = 1; i < 20; ++i) EXPECT_EQ(addFolder(PString("Sub"), 0), 0) << i;
-  EXPECT_EQ(addFolder(PString("Extra"), 0), 1);
-  EXPECT_EQ(addFolder(PString("Extra"), 0), 1);
+  for (int i = 1; i < 20; ++i) EXPECT_EQ(addFolder(PString("Sub"), 0), Status::Ok) << i;
+  EXPECT_EQ(addFolder(PString("Extra"), 0), Status::TableFull);
+  EXPECT_EQ(addFolder(PString("Extra"), 0), Status::TableFull);
   EXPECT_EQ(search.numFolders, 20);
   EXPECT_EQ(getOverFlowOfImagesCount(), 2);
   EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Folders);
   EXPECT_TRUE(platform.transcript().empty());
 
-  // A file from yet another folder goes under the last entry.
-  addImageFile(PString("Late.QebA"), 0, "Elsewhere/*");
+  // A file from yet another folder is refused too; one from the last folder
+  // still finds its entry.
+  EXPECT_EQ(addImageFile(PString("Late.QebA"), 0, "Elsewhere/*"), Status::TableFull);
+  EXPECT_EQ(search.numImages, 0);
+  EXPECT_EQ(getOverFlowOfImagesCount(), 4);
+  EXPECT_EQ(addImageFile(PString("Near.QebA"), 0, "Sub"), Status::Ok);
   EXPECT_EQ(search.imagesDBPtr[0].parentIndex, 19);
-  EXPECT_EQ(getOverFlowOfImagesCount(), 3);
 }
 
 TEST_F(ImageStore, TheFileTableHolds3325AndNotesTheFirstRefusal) {
-  for (int i = 0; i < kMaxImages; ++i) ASSERT_EQ(addImageFile(PString("x.QebA"), 0, "Audio/*"), 0);
+  for (int i = 0; i < kMaxImages; ++i) ASSERT_EQ(addImageFile(PString("x.QebA"), 0, "Audio/*"), Status::Ok);
   EXPECT_TRUE(platform.transcript().empty());
-  EXPECT_EQ(addImageFile(PString("y.QebA"), 0, "Audio/*"), 1);
-  EXPECT_EQ(addImageFile(PString("z.QebA"), 0, "Audio/*"), 1);
+  EXPECT_EQ(addImageFile(PString("y.QebA"), 0, "Audio/*"), Status::TableFull);
+  EXPECT_EQ(addImageFile(PString("z.QebA"), 0, "Audio/*"), Status::TableFull);
   EXPECT_EQ(search.numImages, kMaxImages);
   EXPECT_EQ(getOverFlowOfImagesCount(), 2);
   EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Images);
@@ -109,10 +108,10 @@ TEST_F(ImageStore, KillingReleasesTablesAndCounts) {
   EXPECT_EQ(search.numFolders, 0);
   EXPECT_EQ(search.numImages, 0);
   // Without tables nothing is added and nothing breaks.
-  EXPECT_EQ(addFolder(PString("Audio/*"), 0), 1);
-  EXPECT_EQ(addImageFile(PString("Tycho.QebA"), 0, "Audio/*"), 1);
+  EXPECT_EQ(addFolder(PString("Audio/*"), 0), Status::NoTable);
+  EXPECT_EQ(addImageFile(PString("Tycho.QebA"), 0, "Audio/*"), Status::NoTable);
   gCurImageSearchPtr = nullptr;
-  EXPECT_EQ(addFolder(PString("Audio/*"), 0), 1);
+  EXPECT_EQ(addFolder(PString("Audio/*"), 0), Status::NoTable);
   EXPECT_EQ(initFolders(), 1);
   killFolders();
   gCurImageSearchPtr = &search;

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "catalogue_fixture.h"
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "logic/imagedb/image_db.h"
 #include "temp_folder.h"
 
@@ -28,19 +30,13 @@ TEST(AudioFolder, PathsAreTheFolderAndItsSearchPattern) {
 
 class ReadAudioFolder : public ::testing::Test {
  protected:
-  void TearDown() override {
-    gCurImageSearchPtr = &gAudioFiles;
-    killFolders();
-    killImageFiles();
-    gCurImageSearchPtr = nullptr;
-    installPlatform(nullptr);
-  }
+  void TearDown() override { releaseCatalogue(gAudioFiles); }
   TempFolder folder;
+  HeadlessPlatform platform;
+  InstalledPlatform installed_{platform};
 };
 
 TEST_F(ReadAudioFolder, FillsTheCatalogueFromTheMainFolderOnly) {
-  HeadlessPlatform platform;
-  installPlatform(&platform);
   writeFileBytes("Audio/Tycho.QebA", "data");
   writeFileBytes("Audio/Alt1/Plato.QebA", "data");
   EXPECT_EQ(readAudioFolder(), Status::Ok);

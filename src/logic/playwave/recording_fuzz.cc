@@ -14,7 +14,7 @@
 #include <string>
 
 #include "logic/crypto/crypto_interface.h"
-#include "logic/crypto/crypto_tea.h"
+#include "logic/crypto/cipher_blocks.h"
 #include "logic/playwave/wave_chunks.h"
 
 namespace parlomat {
@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (data[0] & 1) {
-    bytes.resize((bytes.size() + 7) / 8 * 8, '\0');
-    EncryptData(bytes.data(), bytes.data(), int(bytes.size()), password);
+    std::string cipher;
+    if (!encipherPadded(bytes, password, cipher)) abort();
+    bytes = cipher;
   }
   size = bytes.size();
   FILE* file = fopen(gPath.c_str(), "wb");

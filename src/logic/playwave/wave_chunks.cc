@@ -2,20 +2,14 @@
 
 #include <cstring>
 
+#include "logic/toolbox/byte_order.h"
+
 namespace parlomat {
 
 namespace {
 
 constexpr size_t kRiffHeaderBytes = 12;
 constexpr size_t kChunkHeaderBytes = 8;
-
-uint32_t getLe32(const uint8_t* at) {
-  return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
-
-void putLe32(uint32_t value, uint8_t* at) {
-  for (int i = 0; i < 4; ++i) at[i] = uint8_t(value >> (8 * i));
-}
 
 // A chunk id for a message: its four bytes, anything unprintable as '?'.
 std::string chunkName(const uint8_t* id) {
@@ -43,9 +37,9 @@ ChunkClamp clampWaveChunks(uint8_t* image, size_t size) {
   if (at == 0) return result;
   while (size - at >= kChunkHeaderBytes) {
     size_t held = size - at - kChunkHeaderBytes;
-    uint32_t declared = getLe32(image + at + 4);
+    uint32_t declared = getLittleEndian32(image + at + 4);
     if (declared > held) {
-      putLe32(uint32_t(held), image + at + 4);
+      putLittleEndian32(uint32_t(held), image + at + 4);
       if (!result.clamped) {
         result.what = "its \"" + chunkName(image + at) + "\" chunk declares " +
                       std::to_string(declared) + " bytes but " + std::to_string(held) +

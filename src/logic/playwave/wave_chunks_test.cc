@@ -9,10 +9,11 @@
 #include <string>
 
 #include "headless/headless_platform.h"
-#include "headless/test_wave.h"
+#include "installed_platform.h"
 #include "logic/playwave/play_wave.h"
 #include "recordings.h"
 #include "temp_folder.h"
+#include "test_wave.h"
 
 namespace parlomat {
 
@@ -95,7 +96,7 @@ void* limitedRealloc(void* block, size_t size) {
 TEST(ClampWaveChunks, ARecordingDeclaringHugeDataPlaysWhatItHolds) {
   TempFolder folder;
   HeadlessPlatform platform;
-  installPlatform(&platform);
+  InstalledPlatform installed(platform);
   std::string samples(4000, '\0');
   writeFileBytes("Audio/Huge.QebA",
                  encipheredImage(riff(kFmt + chunk("data", 0xFFFFFFF0u, samples))));
@@ -109,7 +110,6 @@ TEST(ClampWaveChunks, ARecordingDeclaringHugeDataPlaysWhatItHolds) {
   gLargestRequest = 0;
   int16_t result = playSoundFile(PString("Audio/Huge.QebA"), 1, 1);
   SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
-  installPlatform(nullptr);
 
   EXPECT_EQ(result, 0);
   EXPECT_LE(gLargestRequest, samples.size() + 64);

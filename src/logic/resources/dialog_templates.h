@@ -27,6 +27,9 @@ inline constexpr uint32_t kSsLeft = 0x0000, kSsBitmap = 0x000E;
 inline constexpr uint32_t kEsAutoHScroll = 0x0080;
 inline constexpr uint32_t kWsExRight = 0x1000;
 
+// Whether every bit of `bits` is set in `style`.
+constexpr bool hasStyle(uint32_t style, uint32_t bits) { return (style & bits) == bits; }
+
 enum class ControlClass { Button, Edit, Static, ComboBox };
 
 struct ControlTemplate {

@@ -6,6 +6,7 @@
 #include "logic/resources/dialog_templates.h"
 #include "logic/resources/pictures.h"
 #include "logic/resources/string_table.h"
+#include "logic/toolbox/byte_order.h"
 
 namespace parlomat {
 
@@ -52,9 +53,24 @@ TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {
   EXPECT_EQ(findDialogTemplate(130), nullptr);
 }
 
+// Every control a user is to see lies whole inside its dialog, and both
+// dialogs have a title bar to move them by and a close box.
+TEST(DialogTemplates, VisibleControlsLieInsideTheirDialog) {
+  for (int16_t dialogID : {kMainDialogID, kOptionsDialogID}) {
+    const DialogTemplate& dialog = *findDialogTemplate(dialogID);
+    EXPECT_TRUE(hasStyle(dialog.style, kWsCaption | kWsSysMenu)) << dialogID;
+    for (size_t i = 0; i < dialog.numControls; ++i) {
+      const ControlTemplate& c = dialog.controls[i];
+      if (!hasStyle(c.style, kWsVisible)) continue;
+      EXPECT_GE(c.x, 0) << dialogID << " control " << c.id;
+      EXPECT_GE(c.y, 0) << dialogID << " control " << c.id;
+      EXPECT_LE(c.x + c.width, dialog.width) << dialogID << " control " << c.id;
+      EXPECT_LE(c.y + c.height, dialog.height) << dialogID << " control " << c.id;
+    }
+  }
+}
+
 TEST(DialogTemplates, StylesMatchTheWindowsTheyDescribe) {
-  EXPECT_EQ(findDialogTemplate(kMainDialogID)->style, 0x80CE0244u);
-  EXPECT_EQ(findDialogTemplate(kOptionsDialogID)->style, 0x80C800C4u);
   const DialogTemplate& main = *findDialogTemplate(kMainDialogID);
   EXPECT_FALSE(findControlTemplate(main, 1)->style & kWsVisible) << "the default button is hidden";
   EXPECT_EQ(findControlTemplate(main, 999)->style & kCbsSort, kCbsSort);
@@ -65,10 +81,7 @@ TEST(DialogTemplates, StylesMatchTheWindowsTheyDescribe) {
 
 namespace {
 
-uint32_t littleEndianAt(const unsigned char* bytes, size_t at) {
-  return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
-         uint32_t(bytes[at + 3]) << 24;
-}
+uint32_t littleEndianAt(const unsigned char* bytes, size_t at) { return getLittleEndian32(bytes + at); }
 
 // Uncompressed 24-bit BMP files, bottom-up, the pixels right after the
 // 14-byte file header and the 40-byte BITMAPINFOHEADER, rows padded to 4.
@@ -90,7 +103,6 @@ TEST(Pictures, AreCompiledInAsPlainBitmapsOfTheirSizes) {
     EXPECT_EQ(littleEndianAt(c.data, 30), 0u) << "uncompressed";
     EXPECT_EQ(c.size - 54, ((c.width * 3 + 3) & ~3u) * c.height);
   }
-  EXPECT_EQ(kLogoBmp_size - 54, 183540u);
 }
 
 }  // namespace

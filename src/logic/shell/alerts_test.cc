@@ -5,6 +5,7 @@
 #include <string>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 
 namespace parlomat {
 
@@ -12,10 +13,9 @@ namespace {
 
 class Alerts : public ::testing::Test {
  protected:
-  void SetUp() override { installPlatform(&platform_); }
-  void TearDown() override { installPlatform(nullptr); }
   std::string shown() { return platform_.transcript().empty() ? "" : platform_.transcript().back(); }
   HeadlessPlatform platform_;
+  InstalledPlatform installed_{platform_};
 };
 
 TEST_F(Alerts, LongerStringIsTheTextAndShorterTheTitle) {

@@ -1,10 +1,8 @@
 #include "logic/shell/dialog_stack.h"
 
-
 namespace parlomat {
 
-int32_t gCurDlgID[kMaxDialogDepth] = {};
-int16_t gDlgStack = 0;
+DialogStackState gDialogStack;
 WindowHandle gHWnd = nullptr;
 
 namespace {

@@ -31,8 +31,14 @@ Status registerDialog(int16_t id, const DialogHandlers& handlers);
 // Forgets every registered dialog.
 void clearDialogRegistry();
 
-extern int32_t gCurDlgID[kMaxDialogDepth];  // open dialogs, bottom first
-extern int16_t gDlgStack;                   // entries in use
+// The stack of open dialogs, one record: a fresh record is an empty stack.
+struct DialogStackState {
+  int32_t curDlgID[kMaxDialogDepth] = {};  // open dialogs, bottom first
+  int16_t dlgStack = 0;                    // entries in use
+};
+extern DialogStackState gDialogStack;
+inline int32_t (&gCurDlgID)[kMaxDialogDepth] = gDialogStack.curDlgID;
+inline int16_t& gDlgStack = gDialogStack.dlgStack;
 extern WindowHandle gHWnd;                  // the application window: none
 
 // Runs dialog `id` modally, owned by `parent` (-1 cast to a handle: in front

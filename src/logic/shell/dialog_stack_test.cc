@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 
 namespace parlomat {
 
@@ -10,15 +11,10 @@ namespace {
 
 class DialogStack : public ::testing::Test {
  protected:
-  void SetUp() override {
-    installPlatform(&platform_);
-    gDlgStack = 0;
-  }
-  void TearDown() override {
-    gDlgStack = 0;
-    installPlatform(nullptr);
-  }
+  void SetUp() override { gDialogStack = DialogStackState{}; }
+  void TearDown() override { gDialogStack = DialogStackState{}; }
   HeadlessPlatform platform_;
+  InstalledPlatform installed_{platform_};
 };
 
 TEST_F(DialogStack, PushesUpToFiveAndRefusesASixth) {

@@ -16,7 +16,12 @@ namespace parlomat {
 namespace {
 
 constexpr int kLogoStripHeight = 166;
-int checked = -1;  // logo shown; taken from the preferences at the first layout
+// The dialog's state, one record: a fresh record is a fresh start.
+struct MainDialogState {
+  int checked = -1;  // logo shown; taken from the preferences at the first layout
+};
+MainDialogState state;
+int& checked = state.checked;
 
 void startSaying(int startRow, int stopRow) {
   gSayStartIndex = startRow;
@@ -45,7 +50,7 @@ unsigned notificationCode(const uintptr_t* winStuff) { return winStuff != nullpt
 
 }  // namespace
 
-void resetMainDialog() { checked = -1; }
+void resetMainDialog() { state = MainDialogState{}; }
 
 void initMainDlg(WindowHandle theDialog) {
   gSpeakDlgHdl = theDialog;
@@ -55,7 +60,6 @@ void initMainDlg(WindowHandle theDialog) {
   loadPopUp(theDialog, kFilterPopup, kFirstFeatureLabelID, kLastFeatureLabelID);
   setPopupMenuItem(theDialog, kFilterPopup, gLastFeatureType);
   gFindSubType = popupToDBFeature(int16_t(getPopupMenuItem(theDialog, kFilterPopup) - 1));
-  gListHdl = &listRecord;
   listRecord.winListHdl = theDialog;
   listRecord.winDlgPtr = theDialog;
   listRecord.itemID = kNameList;

@@ -12,14 +12,7 @@
 
 namespace parlomat {
 
-int16_t gFindSubType = 0;
-int16_t gLastFeatureType = 1;
-NameList* gNameListHdl = nullptr;
-ListRec listRecord = {};
-// Bound to the list record from the start, so a command that arrives before
-// the main dialog has bound the record reaches an empty list, not null.
-ListRec* gListHdl = &listRecord;
-WindowHandle gSpeakDlgHdl = nullptr;
+NameListState gNameListState;
 
 namespace {
 
@@ -40,12 +33,7 @@ void addRow(NameList* store, int16_t* count, ConstStringPtr name) {
 
 void resetNameList() {
   free(gNameListHdl);
-  gNameListHdl = nullptr;
-  gFindSubType = 0;
-  gLastFeatureType = 1;
-  listRecord = {};
-  gListHdl = &listRecord;
-  gSpeakDlgHdl = nullptr;
+  gNameListState = NameListState{};
 }
 
 int inSubType(ConstStringPtr stringPtr) {

@@ -17,12 +17,23 @@ struct NameList {
   unsigned char name[64];
 };
 
-extern int16_t gFindSubType;      // the filter's feature type, 0 to 12
-extern int16_t gLastFeatureType;  // the filter entry last chosen, 1-based
-extern NameList* gNameListHdl;    // the row store, two rows per catalogue entry
-extern ListRec listRecord;        // the name list's record
-extern ListRec* gListHdl;
-extern WindowHandle gSpeakDlgHdl;  // the main dialog while it is open
+// The name list's state, one record: a fresh record is a fresh start.
+struct NameListState {
+  int16_t findSubType = 0;             // the filter's feature type, 0 to 12
+  int16_t lastFeatureType = 1;         // the filter entry last chosen, 1-based
+  NameList* nameListHdl = nullptr;     // the row store (owned), two rows per catalogue entry
+  ListRec listRecord = {};             // the name list's record
+  WindowHandle speakDlgHdl = nullptr;  // the main dialog while it is open
+};
+extern NameListState gNameListState;
+inline int16_t& gFindSubType = gNameListState.findSubType;
+inline int16_t& gLastFeatureType = gNameListState.lastFeatureType;
+inline NameList*& gNameListHdl = gNameListState.nameListHdl;
+inline ListRec& listRecord = gNameListState.listRecord;
+// Bound to the list record from the start, so a command that arrives before
+// the main dialog has bound the record reaches an empty list, not null.
+inline ListRec* const gListHdl = &gNameListState.listRecord;
+inline WindowHandle& gSpeakDlgHdl = gNameListState.speakDlgHdl;
 
 // Back to the state before the first main dialog: no rows stored (the store
 // is sized from the catalogue again), the filter on "All Features".

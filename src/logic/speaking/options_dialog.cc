@@ -7,10 +7,9 @@
 
 namespace parlomat {
 
-int gRepeatTimes = 0;
-float gDelayTime = 0;
-int gSayAtATime = 0;
-int gUseAlts = 0;
+OptionsState gOptions;
+
+void resetOptions() { gOptions = OptionsState{}; }
 
 namespace {
 

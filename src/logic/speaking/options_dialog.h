@@ -8,10 +8,20 @@
 
 namespace parlomat {
 
-extern int gRepeatTimes;   // 1 to 7
-extern float gDelayTime;   // 1.0 to 7.0 seconds
-extern int gSayAtATime;    // at most 12
-extern int gUseAlts;       // 0 or 1
+// The working copies, one record: a fresh record is a fresh start.
+struct OptionsState {
+  int repeatTimes = 0;    // 1 to 7
+  float delayTime = 0;    // 1.0 to 7.0 seconds
+  int sayAtATime = 0;     // at most 12
+  int useAlts = 0;        // 0 or 1
+};
+extern OptionsState gOptions;
+inline int& gRepeatTimes = gOptions.repeatTimes;
+inline float& gDelayTime = gOptions.delayTime;
+inline int& gSayAtATime = gOptions.sayAtATime;
+inline int& gUseAlts = gOptions.useAlts;
+
+void resetOptions();
 
 void initOptionsDlg(WindowHandle theDialog);
 // Validates the field or box `item` after it reported anything. Always 1.

@@ -9,6 +9,7 @@
 
 #include "headless/headless_platform.h"
 #include "headless/script_runner.h"
+#include "installed_platform.h"
 #include "recordings.h"
 #include "scoped_env.h"
 #include "temp_folder.h"
@@ -29,9 +30,10 @@ class ProgramRuns : public ::testing::Test {
   Lines run(const std::string& script) { return runOn(platform_, script); }
   Lines runOn(HeadlessPlatform& platform, const std::string& script) {
     platform.clearTranscript();
-    installPlatform(&platform);
-    runScript(platform, splitScriptLines(script), ScriptProgram{runParlomat, nullptr});
-    installPlatform(nullptr);
+    {
+      InstalledPlatform installed(platform);
+      runScript(platform, splitScriptLines(script), ScriptProgram{runParlomat, nullptr});
+    }
     return platform.transcript();
   }
   static bool has(const Lines& lines, const std::string& line) {
@@ -63,6 +65,19 @@ TEST_F(ProgramRuns, ALargerLibraryOnALaterRunListsEveryName) {
   Lines second = run("start\nshow dialog\nkey escape\n");
   EXPECT_TRUE(has(second, "  1138 Static \"6\" visible enabled"));
   EXPECT_TRUE(has(second, "  999 ComboBox \"Abbe\" visible enabled rows 6 selected 0"));
+}
+
+// Each part of the program's state starts afresh: a run cut off in the
+// middle of "Say Many", with a filter chosen and the options dialog's copies
+// changed, leaves nothing the next run sees.
+TEST_F(ProgramRuns, ARunCutOffMidSequenceLeavesNothingForTheNext) {
+  for (const char* name : {"Abbe", "Bessel", "Mare Imbrium"})
+    writeRecording(std::string("Audio/") + name + ".QebA", 1);
+  const std::string look = "start\nshow dialog\nshow list\nkey escape\n";
+  const Lines fresh = run(look);
+  run("start\nselect 1006 4\nselect 999 1\nclick 1147\nwait 0.5\nkey escape\n");
+  fs::remove_all("config");  // the same stored settings as the fresh run
+  EXPECT_EQ(run(look), fresh);
 }
 
 // A back-end that can make no timer.

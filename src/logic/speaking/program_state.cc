@@ -2,6 +2,7 @@
 
 #include "logic/speaking/main_dialog.h"
 #include "logic/speaking/name_list.h"
+#include "logic/speaking/options_dialog.h"
 #include "logic/speaking/say_sequence.h"
 
 namespace parlomat {
@@ -10,6 +11,7 @@ void resetProgramState() {
   resetSaySequence();
   resetNameList();
   resetMainDialog();
+  resetOptions();
 }
 
 }  // namespace parlomat

@@ -17,15 +17,12 @@
 
 namespace parlomat {
 
-int gSayStartIndex = 0;
-int gSayStopIndex = 0;
-int gRepeatsUntilIndex = 0;
-uintptr_t gTimerID = 0;
+SaySequenceState gSaySequence;
 
 namespace {
 
-int useAlt = 0;
-Str255 lastNameSaid = {0};
+int& useAlt = gSaySequence.useAlt;
+StringPtr const lastNameSaid = gSaySequence.lastNameSaid;
 
 bool sameName(ConstStringPtr a, ConstStringPtr b) { return a[0] == b[0] && memcmp(a + 1, b + 1, a[0]) == 0; }
 
@@ -117,11 +114,7 @@ int16_t sayName(ConstStringPtr name) {
 
 void resetSaySequence() {
   stopTimer();
-  gSayStartIndex = 0;
-  gSayStopIndex = 0;
-  gRepeatsUntilIndex = 0;
-  useAlt = 0;
-  lastNameSaid[0] = 0;
+  gSaySequence = SaySequenceState{};
 }
 
 bool startTimer(int secs) {

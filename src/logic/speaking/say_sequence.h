@@ -9,10 +9,20 @@
 
 namespace parlomat {
 
-extern int gSayStartIndex;      // the row being said; -1: the typed name
-extern int gSayStopIndex;       // the last row of the run
-extern int gRepeatsUntilIndex;  // repeat countdown of the current row
-extern uintptr_t gTimerID;      // the sequence timer, 0 when none runs
+// The sequence's state, one record: a fresh record is a fresh start.
+struct SaySequenceState {
+  int sayStartIndex = 0;      // the row being said; -1: the typed name
+  int sayStopIndex = 0;       // the last row of the run
+  int repeatsUntilIndex = 0;  // repeat countdown of the current row
+  uintptr_t timerID = 0;      // the sequence timer, 0 when none runs
+  int useAlt = 0;             // the pronunciation said last: 0 main, N AltN
+  Str255 lastNameSaid = {0};  // whose pronunciations the repeats go through
+};
+extern SaySequenceState gSaySequence;
+inline int& gSayStartIndex = gSaySequence.sayStartIndex;
+inline int& gSayStopIndex = gSaySequence.sayStopIndex;
+inline int& gRepeatsUntilIndex = gSaySequence.repeatsUntilIndex;
+inline uintptr_t& gTimerID = gSaySequence.timerID;
 
 // Speaks `name` once, waiting until it has played. 0 when it was spoken.
 int16_t sayName(ConstStringPtr name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "installed_platform.h"
 #include "logic/imagedb/image_db.h"
 
 namespace parlomat {
@@ -16,13 +17,9 @@ using Lines = std::vector<std::string>;
 
 class StartupReports : public ::testing::Test {
  protected:
-  void SetUp() override { installPlatform(&platform_); }
-  void TearDown() override {
-    installPlatform(nullptr);
-    hit = 0;
-    gFirstOverflow = CatalogueOverflow::None;
-  }
+  void TearDown() override { gCatalogueWalk = CatalogueWalkState{}; }
   HeadlessPlatform platform_;
+  InstalledPlatform installed_{platform_};
 };
 
 TEST_F(StartupReports, TheFirstFullTableThenTheCountOfRefusals) {

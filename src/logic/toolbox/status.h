@@ -16,6 +16,7 @@ enum class Status {
   BadLength,       // enciphered data whose length is not whole blocks
   NoKey,           // the pass phrase gives no key
   TableFull,       // a fixed table had no room left
+  NoTable,         // a table used before it was set up
   NotPlayable,     // the sound call refused the image
   NotSupported,    // an operation this program never needs
 };
