@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -106,6 +107,32 @@ TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
     keepPicture(filter->view(), "filter-list");
     filter->hidePopup();
   });
+}
+
+// The program fills the list while the dialog is set up, before it shows,
+// and may wait there for a sound with the events going on: the rows laid out
+// then must already have the height the list's height was cut to.
+TEST_F(LayoutTest, RowsFilledBeforeTheDialogShowsAreTheRowsItWasCutTo) {
+  static DesktopPlatform* gDesktop = nullptr;
+  gDesktop = &desktop;
+  testApplication();
+  auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
+    if (messg != kMsgInitDialog) return 1;
+    for (const char* name : {"Abbe", "Abel", "Copernicus", "Mare Imbrium", "Plato", "Tycho"})
+      gDesktop->listAddString(dlg, 999, name);
+    QCoreApplication::processEvents();
+    auto* names = controlOf<NameListBox>(dlg, 999);
+    EXPECT_EQ(names->list()->sizeHintForRow(0), names->rowHeight());
+    QTimer::singleShot(0, [dlg] {
+      auto* shown = controlOf<NameListBox>(dlg, 999);
+      const int row = shown->list()->visualRect(shown->list()->model()->index(0, 0)).height();
+      EXPECT_EQ(row, shown->rowHeight());
+      EXPECT_EQ(shown->list()->viewport()->height() % row, 0) << shown->list()->viewport()->height() << " / " << row;
+      gDesktop->endDialog(dlg, 0);
+    });
+    return 1;
+  };
+  desktop.runModalDialog(kMainDialogID, nullptr, proc, 0);
 }
 
 TEST_F(LayoutTest, TheOptionsDialogOpensCentredOverTheMainDialogAndABoxOverIt) {

@@ -1,5 +1,6 @@
 #include "desktop/name_list_box.h"
 
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMetaObject>
@@ -45,6 +46,9 @@ void NameListModel::endBatch() {
 NameListBox::NameListBox(bool sorted, QWidget* parent)
     : QWidget(parent), sorted_(sorted), entry_(new EntryField(this)), list_(new QListView(this)) {
   model_ = new NameListModel(pool_, order_, this);
+  // Known before any row is laid out: the program fills the list before the
+  // dialog shows (and so before any resize).
+  model_->setRowHeight(rowHeight());
   list_->setModel(model_);
   list_->setUniformItemSizes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -202,9 +206,13 @@ bool NameListBox::entryKey(int key) {
   return true;
 }
 
+void NameListBox::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) model_->setRowHeight(rowHeight());
+}
+
 void NameListBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  model_->setRowHeight(rowHeight());
   const int fieldHeight = std::min(entry_->sizeHint().height(), height());
   entry_->setGeometry(0, 0, width(), fieldHeight);
   list_->setGeometry(0, fieldHeight, width(), std::max(0, height() - fieldHeight));

@@ -74,6 +74,7 @@ class NameListBox final : public QWidget {
   int rowHeight() const;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
