@@ -1,6 +1,9 @@
 #include "logic/listboxes/name_order.h"
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <string>
 
 namespace parlomat {
 
@@ -43,6 +46,24 @@ bool nameHasPrefix(const char* text, const char* prefix) {
   for (size_t i = 0; p[i] != 0; ++i)
     if (x[i] == 0 || nameFoldChar(x[i]) != nameFoldChar(p[i])) return false;
   return true;
+}
+
+std::vector<size_t> nameOrder(const std::vector<std::string_view>& names) {
+  // Each name folded once, compared whole: the same order as
+  // nameListCompare, at a fraction of its cost per comparison.
+  std::vector<std::string> folded(names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    folded[i].resize(names[i].size());
+    std::transform(names[i].begin(), names[i].end(), folded[i].begin(),
+                   [](char c) { return char(nameFoldChar(static_cast<unsigned char>(c))); });
+  }
+  std::vector<size_t> order(names.size());
+  std::iota(order.begin(), order.end(), size_t(0));
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (int byFold = folded[a].compare(folded[b]); byFold != 0) return byFold < 0;
+    return names[a] < names[b];
+  });
+  return order;
 }
 
 }  // namespace parlomat
