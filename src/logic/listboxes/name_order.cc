@@ -10,14 +10,13 @@ namespace parlomat {
 namespace {
 // Plain letters for 0xC0..0xFF; the multiplication and division signs and
 // the thorns stay as they are.
-const char kLatin1Fold[] =
+constexpr char kLatin1Fold[] =
     "aaaaaaaceeeeiiii"  // C0..CF
     "dnooooo\xD7ouuuuy\xFEs"  // D0..DF
     "aaaaaaaceeeeiiii"  // E0..EF
     "dnooooo\xF7ouuuuy\xFEy";  // F0..FF
-}  // namespace
 
-unsigned char nameFoldChar(unsigned char c) {
+constexpr unsigned char foldOf(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c >= 0xC0) return static_cast<unsigned char>(kLatin1Fold[c - 0xC0]);
   switch (c) {
@@ -28,6 +27,19 @@ unsigned char nameFoldChar(unsigned char c) {
     default: return c;
   }
 }
+
+// Every byte's fold looked up at once: names are compared letter by letter
+// in every list search and type-ahead.
+struct FoldTable {
+  unsigned char of[256];
+  constexpr FoldTable() : of() {
+    for (int c = 0; c < 256; ++c) of[c] = foldOf(static_cast<unsigned char>(c));
+  }
+};
+constexpr FoldTable kFold;
+}  // namespace
+
+unsigned char nameFoldChar(unsigned char c) { return kFold.of[c]; }
 
 int nameListCompare(const char* a, const char* b) {
   const auto* x = reinterpret_cast<const unsigned char*>(a);
