@@ -19,8 +19,10 @@ std::string numberedSpelling(std::string_view spelling, int number) {
 
 namespace {
 
-// True when no two of `spellings` are alike, as in nearly every folder.
-bool allDistinct(const std::vector<std::string>& spellings) {
+// True when no two of `spellings` (of the distinct `names`) are alike, as
+// in nearly every folder: at once when each name is spelled as it is.
+bool allDistinct(const std::vector<std::string>& names, const std::vector<std::string>& spellings) {
+  if (names == spellings) return true;
   std::vector<std::string_view> sorted(spellings.begin(), spellings.end());
   std::sort(sorted.begin(), sorted.end());
   return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
@@ -32,7 +34,7 @@ std::vector<std::string> distinctSpellings(const std::vector<std::string>& names
   std::vector<std::string> spellings;
   spellings.reserve(names.size());
   for (const std::string& name : names) spellings.push_back(utf8ToCp1252(name));
-  if (allDistinct(spellings)) return spellings;
+  if (allDistinct(names, spellings)) return spellings;
   std::map<std::string, std::vector<size_t>> readers;  // spelling -> entries reading it
   for (size_t i = 0; i < names.size(); ++i) readers[spellings[i]].push_back(i);
   std::set<std::string> taken;
