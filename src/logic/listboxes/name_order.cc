@@ -61,13 +61,19 @@ bool nameHasPrefix(const char* text, const char* prefix) {
 }
 
 std::vector<size_t> nameOrder(const std::vector<std::string_view>& names) {
-  // Each name folded once, compared whole: the same order as
-  // nameListCompare, at a fraction of its cost per comparison.
-  std::vector<std::string> folded(names.size());
-  for (size_t i = 0; i < names.size(); ++i) {
-    folded[i].resize(names[i].size());
-    std::transform(names[i].begin(), names[i].end(), folded[i].begin(),
+  // Each name folded once, into one buffer, and compared whole: the same
+  // order as nameListCompare, at a fraction of its cost per comparison.
+  size_t total = 0;
+  for (std::string_view name : names) total += name.size();
+  std::string buffer(total, '\0');
+  std::vector<std::string_view> folded;
+  folded.reserve(names.size());
+  char* at = buffer.data();
+  for (std::string_view name : names) {
+    std::transform(name.begin(), name.end(), at,
                    [](char c) { return char(nameFoldChar(static_cast<unsigned char>(c))); });
+    folded.emplace_back(at, name.size());
+    at += name.size();
   }
   std::vector<size_t> order(names.size());
   std::iota(order.begin(), order.end(), size_t(0));
