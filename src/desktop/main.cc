@@ -35,14 +35,14 @@ void keepSettingsAtUnexpectedEnd() {
 
 int main(int, char**) {
   using namespace parlomat;
-  // Loads, and starts the audio, while Qt starts; the first sound waits for
-  // it if it must.
-  desktop::startLoadingSdl(SoundPlayer::startAudio);
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};
   static int fakeArgc = 1;
   QApplication app(fakeArgc, fakeArgv);
+  // Loads, and starts the audio, while the dialog is built; the first sound
+  // waits for it if it must.
+  desktop::startLoadingSdl(SoundPlayer::startAudio);
   QApplication::setApplicationName("Zeror Parlomat");
   QApplication::setApplicationVersion(kParlomatVersion);
   DesktopPlatform desktop;
