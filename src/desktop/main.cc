@@ -1,11 +1,13 @@
 // The desktop program: the program logic on Qt windows and SDL sound.
 #include <QApplication>
 #include <cstdlib>
+#include <future>
 
 #include "desktop/desktop_platform.h"
 #include "desktop/end_requests.h"
 #include "desktop/sdl_library.h"
 #include "desktop/sound_player.h"
+#include "logic/playwave/audio_folder.h"
 #include "logic/toolbox/parlomat_exit.h"
 #include "logic/resources/string_table.h"
 #include "logic/prefs/parlomat_prefs.h"
@@ -16,6 +18,9 @@ namespace parlomat {
 namespace {
 DesktopPlatform* gDesktop = nullptr;
 bool gEndedThroughProgram = false;
+// The recordings are catalogued on a thread of their own while Qt starts:
+// a large folder, with a look at each recording's size, takes about as long.
+std::future<Status> gCatalogue;
 
 // Every end of the process comes here first: silence the audio device
 // before the process goes.
@@ -35,6 +40,7 @@ void keepSettingsAtUnexpectedEnd() {
 
 int main(int, char**) {
   using namespace parlomat;
+  gCatalogue = std::async(std::launch::async | std::launch::deferred, readAudioFolder);
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};
@@ -52,5 +58,5 @@ int main(int, char**) {
   desktop::watchEndRequests([&desktop] { desktop.endProgram(); });
   setParlomatExitHook(beforeExit);
   std::atexit(keepSettingsAtUnexpectedEnd);
-  parlomatExit(runParlomat());
+  parlomatExit(runParlomatWith([] { return gCatalogue.get(); }));
 }
