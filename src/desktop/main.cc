@@ -1,11 +1,13 @@
 // The desktop program: the program logic on Qt windows and SDL sound.
 #include <QApplication>
 #include <cstdlib>
+#include <future>
 
 #include "desktop/desktop_platform.h"
 #include "desktop/end_requests.h"
 #include "desktop/sdl_library.h"
 #include "desktop/sound_player.h"
+#include "logic/playwave/audio_folder.h"
 #include "logic/toolbox/parlomat_exit.h"
 #include "logic/resources/string_table.h"
 #include "logic/prefs/parlomat_prefs.h"
@@ -16,6 +18,9 @@ namespace parlomat {
 namespace {
 DesktopPlatform* gDesktop = nullptr;
 bool gEndedThroughProgram = false;
+// The recordings are catalogued on a thread of their own while Qt starts:
+// a large folder, with a look at each recording's size, takes about as long.
+std::future<Status> gCatalogue;
 
 // Every end of the process comes here first: silence the audio device
 // before the process goes.
@@ -35,14 +40,15 @@ void keepSettingsAtUnexpectedEnd() {
 
 int main(int, char**) {
   using namespace parlomat;
-  // Loads, and starts the audio, while Qt starts; the first sound waits for
-  // it if it must.
-  desktop::startLoadingSdl(SoundPlayer::startAudio);
+  gCatalogue = std::async(std::launch::async | std::launch::deferred, readAudioFolder);
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};
   static int fakeArgc = 1;
   QApplication app(fakeArgc, fakeArgv);
+  // Loads, and starts the audio, while the dialog is built; the first sound
+  // waits for it if it must.
+  desktop::startLoadingSdl(SoundPlayer::startAudio);
   QApplication::setApplicationName("Zeror Parlomat");
   QApplication::setApplicationVersion(kParlomatVersion);
   DesktopPlatform desktop;
@@ -52,5 +58,5 @@ int main(int, char**) {
   desktop::watchEndRequests([&desktop] { desktop.endProgram(); });
   setParlomatExitHook(beforeExit);
   std::atexit(keepSettingsAtUnexpectedEnd);
-  parlomatExit(runParlomat());
+  parlomatExit(runParlomatWith([] { return gCatalogue.get(); }));
 }

@@ -80,14 +80,12 @@ int NameListBox::wholeRowsHeight(int height) const {
 }
 
 int NameListBox::addString(std::string_view text) {
-  const std::string key(text);
+  const std::string& key = pool_.emplace_back(text);
   const int row = sorted_ ? sortedInsertRow(int(order_.size()), key.c_str(),
                                             [this](int i) { return pool_[order_[size_t(i)]].c_str(); })
                           : int(order_.size());
-  const auto position = order_.begin() + row;
   model_->beginBatch();
-  pool_.push_back(key);
-  order_.insert(position, uint32_t(pool_.size() - 1));
+  order_.insert(order_.begin() + row, uint32_t(pool_.size() - 1));
   if (selection_ >= row) ++selection_;
   return row;
 }

@@ -1,6 +1,6 @@
 // SDL2 loaded at run time, not at process start: its shared library and the
-// thirty-odd it pulls in load on a thread of their own while Qt starts, and
-// the sound calls go through this one table.
+// thirty-odd it pulls in load on a thread of their own while the dialog is
+// built, and the sound calls go through this one table.
 #pragma once
 
 #include <SDL.h>
@@ -48,7 +48,8 @@ using SdlStarter = bool (*)(const SdlFunctions& sdl, std::string* error);
 
 // Starts loading SDL2 on a thread of its own, and then `start` there too
 // when given (its waits, such as a sound server's, kept off the caller's
-// thread); call it first thing.
+// thread); call it early, but after QApplication is made: Qt loads its
+// plug-ins as it starts, and two loads at once wait for each other.
 void startLoadingSdl(SdlStarter start = nullptr);
 
 EarlyStart takeEarlyStart();

@@ -308,8 +308,12 @@ int main(int argc, char** argv) {
 
   const double programMs = median(program.ms), floorMs = median(floor.ms);
   const double programMb = median(program.mb), floorMb = median(floor.mb);
-  printf("Start-up to the main dialog mapped, 3,325 recordings, median of %d alternating runs\n",
-         runs);
+  const char* bus = getenv("DBUS_SESSION_BUS_ADDRESS");
+  printf("Start-up to the main dialog mapped, 3,325 recordings, median of %d alternating runs\n"
+         "(%s)\n",
+         runs, bus != nullptr && bus[0] != 0
+                   ? "both under one session bus, as on a desktop"
+                   : "no session bus: each start launches a bus daemon of its own, as on no desktop");
   printf("%-44s %10s %14s\n", "", "ms", "resident MB");
   printf("%-44s %10.1f %14.1f\n", "parlomat", programMs, programMb);
   printf("%-44s %10.1f %14.1f\n", "floor: the same dialog in plain Qt", floorMs, floorMb);

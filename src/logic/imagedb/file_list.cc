@@ -66,19 +66,18 @@ bool takeName(const std::string& name, FindData* fd) {
   return true;
 }
 
-// The next entry of `level` in program text; `native` is its name on disk.
-// Names too long to catalogue are passed over.
-bool readNextEntry(WalkLevel& level, FindData* fd, std::filesystem::path* native) {
+// The next entry of `level` in program text, with its name on disk; null
+// at the end. Names too long to catalogue are passed over.
+const std::filesystem::path* readNextEntry(WalkLevel& level, FindData* fd) {
   while (level.next < level.entries.size()) {
     const FolderEntry& entry = level.entries[level.next];
     if (!takeName(level.spellings[level.next++], fd)) continue;
     fd->isDirectory = entry.kind == EntryKind::Folder;
     fd->isRegularFile = entry.kind == EntryKind::File;
     fd->size = entry.size;
-    *native = entry.name;
-    return true;
+    return &entry.name;
   }
-  return false;
+  return nullptr;
 }
 
 // Lists the sub-folder `native` of `parent` as the next level; false when
@@ -172,8 +171,8 @@ WalkTally fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxL
   while (level >= 0) {
     WalkLevel& current = levels[size_t(level)];
     FindData fd;
-    std::filesystem::path native;
-    if (!readNextEntry(current, &fd, &native)) {
+    const std::filesystem::path* native = readNextEntry(current, &fd);
+    if (native == nullptr) {
       current.entries.clear();
       --level;
       continue;
@@ -182,7 +181,7 @@ WalkTally fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxL
       if (find & kFindFiles) tallyAdd(tally, fd.name, 1, current.pattern.c_str());
     } else if (isRealDirectory(fd)) {
       if (find & kFindFolders) tallyAdd(tally, fd.name, 0, current.pattern.c_str());
-      if (level < maxLevels && enterSubFolder(current, native, fd.name, &levels[size_t(level) + 1])) {
+      if (level < maxLevels && enterSubFolder(current, *native, fd.name, &levels[size_t(level) + 1])) {
         ++level;
       }
     }

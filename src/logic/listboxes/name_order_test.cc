@@ -49,6 +49,32 @@ TEST(NameOrder, PrefixIgnoresCaseAndAccents) {
   EXPECT_FALSE(nameHasPrefix("Mare", "Mars"));
 }
 
+// The order nameOrder gives must be the one filing the names one by one by
+// nameListCompare gives, equal names in the order they came.
+TEST(NameOrder, OrderIsTheComparisonsOrder) {
+  const std::vector<std::string> pool = {
+      "Reaumur", "R\xE9" "aumur", "reaumur", "Reaumur", "Rea", "Reaumurz", "R\xC9" "AUMUR",
+      "Mons", "mons", "Mons Hadley", "Montes", "\x8A" "afarik", "Safarik", "\x9A" "afarik",
+      "a\xD7" "b", "a\xF7" "b", "axb", "\xDE" "orn", "\xFE" "orn", "", "Z", "z", "\xFF" "y", "yy",
+      "Catena Feature 0017", "Catena Feature 0003", "Catena feature 0003",
+  };
+  std::vector<size_t> given(pool.size());
+  for (size_t i = 0; i < given.size(); ++i) given[i] = i;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::string_view> names;
+    for (size_t i : given) names.emplace_back(pool[i]);
+    std::vector<size_t> expected(names.size());
+    for (size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
+      return nameListCompare(pool[given[a]].c_str(), pool[given[b]].c_str()) < 0;
+    });
+    EXPECT_EQ(nameOrder(names), expected) << "round " << round;
+    std::rotate(given.begin(), given.begin() + 7, given.end());
+    std::reverse(given.begin() + round % 5, given.end());
+  }
+  EXPECT_TRUE(nameOrder({}).empty());
+}
+
 }  // namespace
 
 }  // namespace parlomat

@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "logic/accents/hi_ascii_names.h"
 #include "logic/imagedb/image_db.h"
+#include "logic/listboxes/name_order.h"
 #include "logic/playwave/recording_name.h"
 #include "logic/resources/control_ids.h"
 #include "logic/shell/dialog_items.h"
@@ -73,7 +76,12 @@ int16_t addFeaturesToListBox(WindowHandle theDialog, int16_t) {
     gNameListHdl = static_cast<NameList*>(NewPtrClear(int32_t(sizeof(NameList)) * 2 * gAudioFiles.numImages));
   int16_t numItems = 0;
   copyToNameList(gNameListHdl, &numItems);
-  for (int16_t row = 0; row < numItems; ++row) {
+  // Filed in the name order, where the list puts them all the same.
+  std::vector<std::string_view> names;
+  names.reserve(size_t(numItems));
+  for (int16_t row = 0; row < numItems; ++row)
+    names.emplace_back(reinterpret_cast<const char*>(gNameListHdl[row].name + 1), gNameListHdl[row].name[0]);
+  for (size_t row : nameOrder(names)) {
     int16_t count = getNumListBoxItems(gListHdl);
     LAddRow(1, count, gListHdl);
     LSetCell(gNameListHdl[row].name + 1, gNameListHdl[row].name[0], winIndexToCell(count), gListHdl);

@@ -13,11 +13,13 @@
 
 namespace parlomat {
 
-int runParlomat() {
+int runParlomat() { return runParlomatWith(readAudioFolder); }
+
+int runParlomatWith(Status (*readCatalogue)()) {
   resetProgramState();
   registerProgramDialogs();
   setRecordingProblemHandler(tellRecordingProblem);
-  Status scanned = readAudioFolder();
+  Status scanned = readCatalogue();
   tellCatalogueOverflow();
   if (!ok(scanned)) {
     DebugStr(PString("Missing Audio! Reinstall."));

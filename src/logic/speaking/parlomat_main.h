@@ -1,6 +1,8 @@
 // Start-up and shutdown.
 #pragma once
 
+#include "logic/toolbox/status.h"
+
 namespace parlomat {
 
 // The whole run: scan "Audio" (ending the process with "Missing Audio!
@@ -9,5 +11,9 @@ namespace parlomat {
 // dialog could not be opened). Returns the exit status, always 1; the caller
 // ends the process with it (parlomatExit).
 int runParlomat();
+// The same run with the scan done by `readCatalogue` in place of
+// readAudioFolder: a back-end that has the folder read while its windows
+// start passes what waits for that reading.
+int runParlomatWith(Status (*readCatalogue)());
 
 }  // namespace parlomat

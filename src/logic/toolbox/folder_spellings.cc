@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "logic/toolbox/file_system.h"
 #include "logic/toolbox/text_1252.h"
@@ -16,14 +17,26 @@ std::string numberedSpelling(std::string_view spelling, int number) {
          std::string(spelling.substr(dot));
 }
 
+namespace {
+
+// True when no two of `spellings` (of the distinct `names`) are alike, as
+// in nearly every folder: at once when each name is spelled as it is.
+bool allDistinct(const std::vector<std::string>& names, const std::vector<std::string>& spellings) {
+  if (names == spellings) return true;
+  std::vector<std::string_view> sorted(spellings.begin(), spellings.end());
+  std::sort(sorted.begin(), sorted.end());
+  return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+}
+
+}  // namespace
+
 std::vector<std::string> distinctSpellings(const std::vector<std::string>& names) {
   std::vector<std::string> spellings;
   spellings.reserve(names.size());
+  for (const std::string& name : names) spellings.push_back(utf8ToCp1252(name));
+  if (allDistinct(names, spellings)) return spellings;
   std::map<std::string, std::vector<size_t>> readers;  // spelling -> entries reading it
-  for (size_t i = 0; i < names.size(); ++i) {
-    spellings.push_back(utf8ToCp1252(names[i]));
-    readers[spellings.back()].push_back(i);
-  }
+  for (size_t i = 0; i < names.size(); ++i) readers[spellings[i]].push_back(i);
   std::set<std::string> taken;
   for (const auto& [spelling, entries] : readers) taken.insert(spelling);
   for (const auto& [spelling, entries] : readers) {
