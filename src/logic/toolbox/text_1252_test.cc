@@ -46,9 +46,9 @@ TEST(Text1252, BytesBecomeTheirCharacters) {
 }
 
 // Each system transliterates by its own means: ICU on Linux; on Windows the
-// system's composition, decomposition and best fit, which spell no other
-// script in Latin letters. `windows` gives the Windows spelling where it
-// differs (as the system's tables give it under wine).
+// system's composition, decomposition and best fit, with Cyrillic and Greek
+// letters spelt from a table of ICU's spellings. `windows` gives the Windows
+// spelling where it differs (as the system's tables give it under wine).
 TEST(Text1252, MissingCharactersAreTransliterated) {
   struct Case {
     const char* utf8;
@@ -70,12 +70,13 @@ TEST(Text1252, MissingCharactersAreTransliterated) {
       {"\xC9\x8F", "y", "?"},                       // last of Extended-B
       {"e\xCC\x81", "\xE9"},                        // a separate accent joins its letter
       {"q\xCC\x81", "q"},                           // or is dropped when 1252 lacks the pair
-      {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0", "Luna", "????"},  // Луна
-      {"\xD0\x9C\xD0\xB0\xD1\x80\xD1\x81", "Mars", "????"},  // Марс
-      {"\xD0\x9C\xD0\xBE\xD1\x80\xD0\xB5", "More", "????"},  // Море
-      {"\xD0\x81\xD0\xB6", "\xCB\x9E", "??"},          // Ёж: Ë and ž are 1252's own
-      {"Mare \xCE\xA3\xCE\xB5\xCE\xBB\xCE\xAE\xCE\xBD\xCE\xB7\xCF\x82", "Mare Selenes",
-       "Mare Se?????"},                              // Σελήνης: best fit has Σ and ε only
+      {"\xD0\x9B\xD1\x83\xD0\xBD\xD0\xB0", "Luna"},          // Луна
+      {"\xD0\x9C\xD0\xB0\xD1\x80\xD1\x81", "Mars"},          // Марс
+      {"\xD0\x9C\xD0\xBE\xD1\x80\xD0\xB5", "More"},          // Море
+      {"\xD0\x81\xD0\xB6", "\xCB\x9E"},                // Ёж: Ë and ž are 1252's own
+      {"\xD0\x99\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0\xD1\x80", "Jo\x9A" "kar"},  // Йошкар: Й whole, not И
+      {"\xCE\x98\xCE\xAD\xCE\xBC\xCE\xB9\xCF\x82", "Th\xE9" "mis"},  // Θέμις keeps 1252's é
+      {"Mare \xCE\xA3\xCE\xB5\xCE\xBB\xCE\xAE\xCE\xBD\xCE\xB7\xCF\x82", "Mare Selenes"},  // Σελήνης: ή is ē, less 1252's lack
       {"\xE4\xB8\xAD", "zhong", "?"},              // 中
       {"\xF0\x9F\x8C\x95", "?"},                    // four-byte character
       {"\xC2\x80", "?"},                            // a C1 control 1252 has no place for

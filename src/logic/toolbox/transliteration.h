@@ -1,7 +1,8 @@
 // Spelling in Windows-1252 what it lacks, by each system's own means: ICU on
-// Linux, the system's normalisation and best-fit conversion on Windows. The
-// two may spell a name differently (Windows has no transliteration of other
-// scripts); folder_spellings.h keeps names apart either way.
+// Linux, the system's normalisation and best-fit conversion on Windows (with
+// Cyrillic and Greek from romanised_letters.h). The two may spell a name
+// differently (Windows spells no script beyond those in Latin letters);
+// folder_spellings.h keeps names apart either way.
 #pragma once
 
 #include <string>

@@ -2,11 +2,14 @@
 // composed first (a separate accent joins its letter where 1252 has the
 // pair), then each character 1252 lacks is decomposed for compatibility, its
 // accents dropped, and what is left converted with the system's best fit.
-// Other scripts have no best fit in 1252 and become '?'.
+// Cyrillic and Greek letters are first spelt in Latin letters as ICU spells
+// them on Linux; other scripts have no best fit in 1252 and become '?'.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "logic/toolbox/romanised_letters.h"
 #include "logic/toolbox/transliteration.h"
 
 namespace parlomat {
@@ -55,6 +58,49 @@ void appendBestFit(wchar_t unit, std::string& out) {
   out.append(bytes, size_t(got));
 }
 
+// `part` as 1252 has it, else in the system's best fit.
+void appendPart(wchar_t part, std::string& out) {
+  int byte = cp1252ByteOf(part);
+  if (byte >= 0)
+    out += char(byte);
+  else
+    appendBestFit(part, out);
+}
+
+// Each part of `text` (decomposed), less its accents.
+void appendUnaccented(const std::wstring& text, std::string& out) {
+  for (wchar_t part : normalized(NormalizationKD, text))
+    if (!isNonSpacingMark(part)) appendPart(part, out);
+}
+
+// A Latin spelling with its accents: composed, each character 1252 has kept
+// as it is (ά is 1252's á), the others less their accents (ή is ē with an
+// accent, which leaves e).
+void appendSpelling(const std::wstring& text, std::string& out) {
+  for (wchar_t unit : normalized(NormalizationC, text)) {
+    if (cp1252ByteOf(unit) >= 0)
+      appendPart(unit, out);
+    else
+      appendUnaccented(std::wstring(1, unit), out);
+  }
+}
+
+// A Cyrillic or Greek letter in Latin letters, its accents kept; a letter
+// the table spells whole (Й, Ё) is not taken apart first. Nothing for
+// characters of other scripts.
+std::optional<std::wstring> romanised(const std::wstring& character) {
+  if (const char* latin = romanisedLetter(char32_t(character[0]))) return wideOf(latin);
+  std::wstring spelled;
+  bool found = false;
+  for (wchar_t part : normalized(NormalizationKD, character)) {
+    const char* latin = romanisedLetter(char32_t(part));
+    found = found || latin != nullptr;
+    spelled += latin != nullptr ? wideOf(latin) : std::wstring(1, part);
+  }
+  if (!found) return std::nullopt;
+  return spelled;
+}
+
 void appendLetter(const std::wstring& character, std::string& out) {
   // A character outside the BMP (a surrogate pair) has no 1252 spelling.
   if (character.size() != 1) {
@@ -62,14 +108,10 @@ void appendLetter(const std::wstring& character, std::string& out) {
     return;
   }
   size_t before = out.size();
-  for (wchar_t part : normalized(NormalizationKD, character)) {
-    if (isNonSpacingMark(part)) continue;
-    int byte = cp1252ByteOf(part);
-    if (byte >= 0)
-      out += char(byte);
-    else
-      appendBestFit(part, out);
-  }
+  if (std::optional<std::wstring> spelled = romanised(character))
+    appendSpelling(*spelled, out);
+  else
+    appendUnaccented(character, out);
   if (out.size() == before && !isNonSpacingMark(character[0])) out += '?';
 }
 
