@@ -52,6 +52,12 @@ std::string readFileBytes(const fs::path& path) {
   return all.str();
 }
 
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 std::string fixtureBytes(const std::string& name) {
   return readFileBytes(fs::path(PARLOMAT_FIXTURES) / name);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class TempFolder {
 // Writes `bytes` to `path` (native, UTF-8 on Linux), making its folders.
 void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
 std::string readFileBytes(const std::filesystem::path& path);
+// The names of the entries of `folder`, in order.
+std::set<std::string> namesIn(const std::filesystem::path& folder);
 // A process id that no process has: a child's, once it has ended and been
 // reaped.
 int endedProcess();

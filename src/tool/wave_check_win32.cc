@@ -1,24 +1,15 @@
 // On Windows the program plays recordings with the system's player, which
 // the script driver's RIFF walk follows: a WAVE it accepts plays.
-#include <climits>
-
 #include "headless/wave_length.h"
-#include "tool/wave_check.h"
+#include "tool/wave_loader.h"
 
 namespace parlomat {
 
-bool isPlayableWave(std::string_view image, std::string* reason) {
-  auto refuse = [&](const char* why) {
-    if (reason != nullptr) *reason = why;
-    return false;
-  };
-  if (image.empty()) return refuse("empty");
-  if (image.size() > size_t(INT_MAX)) return refuse("too large");
+WaveLoad loadWave(std::string_view image) {
   std::optional<uint64_t> length =
       waveLengthMs(reinterpret_cast<const uint8_t*>(image.data()), image.size());
-  if (!length) return refuse("not a PCM WAVE image");
-  if (*length == 0) return refuse("no samples");
-  return true;
+  if (!length) return {false, false, "not a PCM WAVE image"};
+  return {true, *length > 0, {}};
 }
 
 }  // namespace parlomat

@@ -10,14 +10,6 @@ bin=$1
 artifacts=$2
 mkdir -p "$artifacts"
 source "$(dirname "$0")/program_script.sh"
-step() { echo "-- $*"; }
-gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 shot() { import -window root "$artifacts/$1.png"; }
 # Waits until the program shows more than one window (its drop-down list).
 popupShown() {
@@ -105,11 +97,7 @@ shot main-dialog-without-logo
 
 step "leave with Exit"
 xdotool mousemove --window "$main" 341 260 click 1
-status=0
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-wait "$program" || status=$?
-program=""
-[ "$status" -eq 1 ] || fail "exit status $status, not 1"
+expectEnded "Exit" 10
 
 step "what was played, in order"
 "$bin/find_samples" "$work/capture.raw" "$work/plain/Welcome.wav" "$work/plain/Tycho.wav" \
@@ -119,8 +107,7 @@ if "$bin/find_samples" "$work/capture.raw" "$work/plain/Abbe.wav" >/dev/null 2>&
 fi
 
 step "the settings kept"
-prefs=$(od -A n -t x1 -v "$work/config/Zeror Parlomat/User Prefs" | tr -s ' \n' ' ')
-expected=" 01 00 00 00 15 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 40 0c 00 00 00 "
-[ "$prefs" = "$expected" ] || fail "preferences file:$prefs, expected:$expected"
+expectPrefs "Exit" "$work/config/Zeror Parlomat/User Prefs" \
+  " 01 00 00 00 15 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 40 0c 00 00 00 "
 grep -q "cannot play" "$work/stderr" && fail "a sound could not be played"
 echo "PASS: the desktop program end to end"

@@ -38,16 +38,9 @@ start() {
 
 # Expects the program gone within `limit` seconds, with status 1 and the
 # changed settings written.
-expectEnded() {
-  local what=$1 limit=$2 status=0
-  for _ in $(seq $((limit * 10))); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$program" 2>/dev/null && fail "$what: still running after $limit s"
-  wait "$program" || status=$?
-  program=""
-  [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
-  local prefs
-  prefs=$(od -A n -t x1 -v "$prefsFile" | tr -s ' \n' ' ')
-  [ "$prefs" = "$hiddenLogo" ] || fail "$what: preferences file:$prefs, expected:$hiddenLogo"
+expectEndedKeeping() {
+  expectEnded "$1" "$2"
+  expectPrefs "$1" "$prefsFile" "$hiddenLogo"
 }
 
 # Sends the signal and expects the program gone within `limit` seconds, with
@@ -56,7 +49,7 @@ endWith() {
   local signal=$1 limit=$2
   local started=$SECONDS
   kill "-$signal" "$program"
-  expectEnded "$signal" "$limit"
+  expectEndedKeeping "$signal" "$limit"
   echo "-- $signal ended it in $((SECONDS - started)) s, settings kept"
 }
 
@@ -90,6 +83,6 @@ for _ in $(seq 100); do [ -s "$numberFile" ] && break; sleep 0.05; done
 DISPLAY=":$(head -n 1 "$numberFile")" start
 kill "$server"
 server=""
-expectEnded "the display going away" 5
+expectEndedKeeping "the display going away" 5
 echo "-- the display went away, settings kept"
 echo "PASS: ended from outside like Exit"

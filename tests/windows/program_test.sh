@@ -12,26 +12,7 @@ exe=$(realpath "$1")
 bin=$(realpath "$2")
 artifacts=$(realpath -m "$3")
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-step() { echo "-- $*"; }
-window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../desktop/program_script.sh"
 shot() { import -window root "$artifacts/$1.png"; }
 
 step "recordings and settings"
@@ -92,12 +73,7 @@ gone "Pronouncing Options" || fail "Enter left the options dialog open"
 step "leave with Escape"
 xdotool windowfocus --sync "$main"
 xdotool key Escape
-status=0
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program" 2>/dev/null && fail "Escape did not end the program"
-wait "$program" || status=$?
-program=""
-[ "$status" -eq 1 ] || fail "exit status $status, not 1"
+expectEnded "Escape" 10
 
 step "what was played, in order"
 "$bin/find_samples" "$work/capture.raw" "$work/plain/Welcome.wav" "$work/plain/Tycho.wav" \
@@ -107,8 +83,7 @@ if "$bin/find_samples" "$work/capture.raw" "$work/plain/Abbe.wav" > /dev/null 2>
 fi
 
 step "the settings kept in %APPDATA%"
-prefs=$(od -A n -t x1 -v "$prefs_dir/User Prefs" | tr -s ' \n' ' ')
 # Said once, two seconds apart now, the welcome still on.
-expected=" 01 00 00 00 15 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 00 40 0c 00 00 00 "
-[ "$prefs" = "$expected" ] || fail "preferences file:$prefs, expected:$expected"
+expectPrefs "Escape" "$prefs_dir/User Prefs" \
+  " 01 00 00 00 15 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 00 40 0c 00 00 00 "
 echo "PASS: the Windows program end to end"

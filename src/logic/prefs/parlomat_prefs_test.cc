@@ -69,13 +69,6 @@ void expectPrefs(const UserPrefs& want) {
   EXPECT_EQ(gUserPrefs.SayAtATime, want.SayAtATime);
 }
 
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
 class UserPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {

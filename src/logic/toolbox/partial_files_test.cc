@@ -13,12 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 TEST(PartialFiles, ProcessesAreToldRunningOrEnded) {
   RunningProcess other;
   EXPECT_TRUE(processRuns(processId()));
