@@ -1,6 +1,6 @@
 #include "catalogue_fixture.h"
 
-#include "logic/imagedb/image_db.h"
+#include "logic/catalogue/catalogue.h"
 
 namespace parlomat {
 

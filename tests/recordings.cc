@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "test_wave.h"
-#include "logic/crypto/crypto_interface.h"
-#include "logic/crypto/cipher_blocks.h"
+#include "logic/cipher/crypto_interface.h"
+#include "logic/cipher/cipher_blocks.h"
 #include "temp_folder.h"
 
 namespace parlomat {

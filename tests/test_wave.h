@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logic/playwave/pcm_wave.h"
+#include "logic/sound/pcm_wave.h"
 
 namespace parlomat {
 

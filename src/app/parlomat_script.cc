@@ -18,9 +18,9 @@
 
 #include "headless/headless_platform.h"
 #include "headless/script_runner.h"
-#include "logic/prefs/parlomat_prefs.h"
+#include "logic/settings/user_prefs.h"
 #include "logic/resources/string_table.h"
-#include "logic/speaking/parlomat_main.h"
+#include "logic/program/parlomat_main.h"
 
 namespace parlomat {
 namespace {

@@ -14,7 +14,7 @@
 #include "desktop/name_list_box.h"
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
-#include "logic/listboxes/control_rules.h"
+#include "logic/lists/control_rules.h"
 #include "logic/resources/pictures.h"
 
 namespace parlomat {

@@ -15,9 +15,9 @@
 #include "desktop/dib_image.h"
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
-#include "logic/listboxes/control_rules.h"
+#include "logic/lists/control_rules.h"
 #include "logic/resources/pictures.h"
-#include "logic/toolbox/text_1252.h"
+#include "logic/text/text_1252.h"
 
 namespace parlomat {
 

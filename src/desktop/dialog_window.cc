@@ -9,7 +9,7 @@
 #include "desktop/dialog_controls.h"
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
-#include "logic/listboxes/control_rules.h"
+#include "logic/lists/control_rules.h"
 
 namespace parlomat {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "logic/toolbox/byte_order.h"
+#include "logic/base/byte_order.h"
 
 namespace parlomat {
 

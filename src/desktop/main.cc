@@ -7,12 +7,12 @@
 #include "desktop/end_requests.h"
 #include "desktop/sdl_library.h"
 #include "desktop/sound_player.h"
-#include "logic/playwave/audio_folder.h"
-#include "logic/toolbox/parlomat_exit.h"
+#include "logic/catalogue/audio_folder.h"
+#include "logic/base/parlomat_exit.h"
 #include "logic/resources/string_table.h"
-#include "logic/prefs/parlomat_prefs.h"
-#include "logic/shell/dialog_stack.h"
-#include "logic/speaking/parlomat_main.h"
+#include "logic/settings/user_prefs.h"
+#include "logic/dialogs/dialog_stack.h"
+#include "logic/program/parlomat_main.h"
 
 namespace parlomat {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
-#include "logic/listboxes/control_rules.h"
+#include "logic/lists/control_rules.h"
 #include "platform/platform.h"
 
 namespace parlomat {

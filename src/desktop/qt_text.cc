@@ -1,6 +1,6 @@
 #include "desktop/qt_text.h"
 
-#include "logic/toolbox/text_1252.h"
+#include "logic/text/text_1252.h"
 
 namespace parlomat {
 

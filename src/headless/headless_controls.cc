@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "logic/listboxes/control_rules.h"
-#include "logic/toolbox/text_1252.h"
+#include "logic/lists/control_rules.h"
+#include "logic/text/text_1252.h"
 #include "platform/platform.h"
 
 namespace parlomat {

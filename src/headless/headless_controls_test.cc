@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "logic/listboxes/name_order.h"
+#include "logic/lists/name_order.h"
 
 namespace parlomat {
 

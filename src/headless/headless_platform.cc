@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "headless/wave_length.h"
-#include "logic/listboxes/control_rules.h"
+#include "logic/lists/control_rules.h"
 #include "logic/resources/dialog_templates.h"
-#include "logic/toolbox/text_1252.h"
+#include "logic/text/text_1252.h"
 
 namespace parlomat {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "logic/listboxes/control_rules.h"
+#include "logic/lists/control_rules.h"
 #include "platform/platform.h"
 
 namespace parlomat {

@@ -1,8 +1,8 @@
 #include "headless/script_runner.h"
 
 #include "headless/script_command.h"
-#include "logic/toolbox/parlomat_exit.h"
-#include "logic/toolbox/text_1252.h"
+#include "logic/base/parlomat_exit.h"
+#include "logic/text/text_1252.h"
 
 namespace parlomat {
 

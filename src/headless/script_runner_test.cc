@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "installed_platform.h"
-#include "logic/toolbox/parlomat_exit.h"
+#include "logic/base/parlomat_exit.h"
 
 namespace parlomat {
 

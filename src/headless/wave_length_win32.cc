@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "headless/wave_length.h"
-#include "logic/toolbox/byte_order.h"
+#include "logic/base/byte_order.h"
 
 namespace parlomat {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "logic/toolbox/file_system.h"
+#include "logic/files/file_system.h"
 #include "tool/build_plan.h"
 #include "tool/name_list.h"
 #include "tool/phonemes_command.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <set>
 
-#include "logic/crypto/crypto_interface.h"
-#include "logic/imagedb/image_db.h"
-#include "logic/toolbox/file_system.h"
-#include "logic/toolbox/folder_spellings.h"
-#include "logic/toolbox/text_1252.h"
+#include "logic/cipher/crypto_interface.h"
+#include "logic/catalogue/catalogue.h"
+#include "logic/files/file_system.h"
+#include "logic/text/folder_spellings.h"
+#include "logic/text/text_1252.h"
 #include "tool/recording_cipher.h"
 #include "tool/recording_names.h"
 #include "tool/tool_files.h"

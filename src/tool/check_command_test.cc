@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "logic/crypto/crypto_interface.h"
+#include "logic/cipher/crypto_interface.h"
 #include "temp_folder.h"
 #include "tool/codec_commands.h"
 #include "tool/recording_cipher.h"

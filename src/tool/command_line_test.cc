@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "logic/crypto/crypto_interface.h"
+#include "logic/cipher/crypto_interface.h"
 #include "temp_folder.h"
 #include "tool/recording_cipher.h"
 #include "tool/wave_image.h"

@@ -1,7 +1,7 @@
 #include "tool/recording_cipher.h"
 
-#include "logic/crypto/cipher_blocks.h"
-#include "logic/crypto/crypto_tea.h"
+#include "logic/cipher/cipher_blocks.h"
+#include "logic/cipher/crypto_tea.h"
 #include "tool/tool_files.h"
 #include "tool/wave_check.h"
 

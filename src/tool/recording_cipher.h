@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "logic/crypto/cipher_blocks.h"
+#include "logic/cipher/cipher_blocks.h"
 
 namespace parlomat {
 

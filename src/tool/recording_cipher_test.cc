@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "logic/crypto/crypto_interface.h"
+#include "logic/cipher/crypto_interface.h"
 #include "temp_folder.h"
 #include "tool/codec_commands.h"
 #include "tool/wave_check.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "logic/crypto/crypto_interface.h"
+#include "logic/cipher/crypto_interface.h"
 #include "tool/recording_cipher.h"
 #include "tool/speech.h"
 #include "tool/tool_files.h"

@@ -2,8 +2,8 @@
 
 #include <strings.h>
 
-#include "logic/imagedb/image_db.h"
-#include "logic/toolbox/text_1252.h"
+#include "logic/catalogue/catalogue.h"
+#include "logic/text/text_1252.h"
 
 namespace parlomat {
 

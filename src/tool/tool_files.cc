@@ -4,7 +4,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "logic/crypto/crypto_interface.h"
+#include "logic/cipher/crypto_interface.h"
 
 namespace parlomat {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "logic/toolbox/file_system.h"
+#include "logic/files/file_system.h"
 
 namespace parlomat {
 

@@ -1,7 +1,7 @@
 // parlomat-tool: makes, enciphers and checks the recordings of a working folder.
 #include <cstdio>
 
-#include "logic/crypto/crypto_interface.h"
+#include "logic/cipher/crypto_interface.h"
 #include "logic/resources/string_table.h"
 #include "tool/build_command.h"
 #include "tool/check_command.h"

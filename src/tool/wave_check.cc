@@ -3,7 +3,7 @@
 #include <climits>
 #include <utility>
 
-#include "logic/playwave/wave_chunks.h"
+#include "logic/sound/wave_chunks.h"
 #include "tool/wave_loader.h"
 
 namespace parlomat {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "logic/crypto/crypto_interface.h"
+#include "logic/cipher/crypto_interface.h"
 #include "tool/recording_cipher.h"
 #include "tool/wave_check.h"
 #include "tool/wave_image.h"

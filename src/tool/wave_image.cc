@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "logic/playwave/pcm_wave.h"
-#include "logic/toolbox/byte_order.h"
+#include "logic/sound/pcm_wave.h"
+#include "logic/base/byte_order.h"
 
 namespace parlomat {
 

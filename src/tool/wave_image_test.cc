@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "logic/toolbox/byte_order.h"
+#include "logic/base/byte_order.h"
 #include "tool/wave_check.h"
 
 namespace parlomat {

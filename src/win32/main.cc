@@ -1,8 +1,8 @@
 // The Windows program: the program logic on the system's own dialogs.
 #include <windows.h>
 
-#include "logic/speaking/parlomat_main.h"
-#include "logic/toolbox/parlomat_exit.h"
+#include "logic/program/parlomat_main.h"
+#include "logic/base/parlomat_exit.h"
 #include "win32/win32_platform.h"
 
 namespace parlomat {

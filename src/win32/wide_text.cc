@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "logic/toolbox/text_1252.h"
+#include "logic/text/text_1252.h"
 
 namespace parlomat {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "logic/listboxes/control_rules.h"
+#include "logic/lists/control_rules.h"
 #include "logic/resources/dialog_templates.h"
 #include "win32/wide_text.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "logic/crypto/crypto_tea.h"
-#include "logic/crypto/crypto_tea_lanes.h"
+#include "logic/cipher/crypto_tea.h"
+#include "logic/cipher/crypto_tea_lanes.h"
 
 namespace parlomat {
 namespace {

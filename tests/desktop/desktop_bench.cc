@@ -41,8 +41,8 @@
 #include <vector>
 
 #include "desktop/desktop_platform.h"
-#include "logic/prefs/parlomat_prefs.h"
-#include "logic/speaking/parlomat_main.h"
+#include "logic/settings/user_prefs.h"
+#include "logic/program/parlomat_main.h"
 
 namespace fs = std::filesystem;
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "logic/crypto/crypto_interface.h"
+#include "logic/cipher/crypto_interface.h"
 #include "test_wave.h"
-#include "logic/crypto/cipher_blocks.h"
+#include "logic/cipher/cipher_blocks.h"
 
 namespace parlomat {
 namespace {

@@ -6,7 +6,7 @@
 #include "logic/resources/dialog_templates.h"
 #include "logic/resources/pictures.h"
 #include "logic/resources/string_table.h"
-#include "logic/toolbox/byte_order.h"
+#include "logic/base/byte_order.h"
 
 namespace parlomat {
 

@@ -1,0 +1,69 @@
+#include "logic/catalogue/audio_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "catalogue_fixture.h"
+#include "headless/headless_platform.h"
+#include "installed_platform.h"
+#include "logic/catalogue/catalogue.h"
+#include "temp_folder.h"
+
+namespace parlomat {
+
+namespace {
+
+
+TEST(AudioFolder, PathsAreTheFolderAndItsSearchPattern) {
+  Str255 path;
+  getAudioBasePath(path);
+  EXPECT_EQ(pStrText(path), "Audio");
+  addFoldertoPath(PString(""), path);
+  EXPECT_EQ(pStrText(path), "Audio/*");
+
+  pStrFromC("Audio/", path);
+  addFoldertoPath(PString("Alt1"), path);
+  EXPECT_EQ(pStrText(path), "Audio/Alt1/*");
+}
+
+class ReadAudioFolder : public ::testing::Test {
+ protected:
+  void TearDown() override { releaseCatalogue(gAudioFiles); }
+  TempFolder folder;
+  HeadlessPlatform platform;
+  InstalledPlatform installed_{platform};
+};
+
+TEST_F(ReadAudioFolder, FillsTheCatalogueFromTheMainFolderOnly) {
+  writeFileBytes("Audio/Tycho.QebA", "data");
+  writeFileBytes("Audio/Alt1/Plato.QebA", "data");
+  EXPECT_EQ(readAudioFolder(), Status::Ok);
+  ASSERT_EQ(gAudioFiles.numImages, 1);
+  EXPECT_EQ(pStrText(gAudioFiles.imagesDBPtr[0].name), "Tycho.QebA");
+  EXPECT_EQ(pStrText(gAudioFiles.folderRefPtr[0].folderName), "Audio/*");
+  EXPECT_TRUE(platform.transcript().empty());
+}
+
+// The program then says "Missing Audio! Reinstall." and ends.
+TEST_F(ReadAudioFolder, ReportsAFolderWithNoRecording) {
+  struct Case {
+    const char* what;
+    void (*make)();
+  } cases[] = {
+      {"no folder", [] {}},
+      {"only sub-folders", [] { std::filesystem::create_directories("Audio/Alt1"); }},
+      {"only empty recordings", [] { writeFileBytes("Audio/Tycho.QebA", ""); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all("Audio");
+    c.make();
+    EXPECT_EQ(readAudioFolder(), Status::NotFound) << c.what;
+    EXPECT_EQ(gAudioFiles.numImages, 0) << c.what;
+  }
+}
+
+}  // namespace
+
+}  // namespace parlomat

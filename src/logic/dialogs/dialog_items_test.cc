@@ -1,0 +1,102 @@
+#include "logic/dialogs/dialog_items.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialog_fixture.h"
+#include "logic/resources/control_ids.h"
+#include "logic/resources/dialog_templates.h"
+
+namespace parlomat {
+
+namespace {
+
+
+TEST(DialogItems, NumbersReadOnlyFromWholeNumbers) {
+  struct Case {
+    const char* field;
+    long value;
+  } cases[] = {{"7", 7}, {"-3", -3}, {" 12 ", 12}, {"", 0}, {"2.", 0}, {"2.5", 0},
+               {"abc", 0}, {"9x", 0}, {"2147483647", 2147483647}, {"-2147483648", -2147483648L},
+               {"3000000000", 0}, {"99999999999999999999", 0}};
+  HeadlessPlatform platform;
+  withDialog(platform, kOptionsDialogID, [&](WindowHandle dlg) {
+    for (const Case& c : cases) {
+      platform.setItemText(dlg, kRepeatField, c.field);
+      EXPECT_EQ(getEditTextNum(dlg, kRepeatField), c.value) << '"' << c.field << '"';
+    }
+    setEditTextNum(dlg, kRepeatField, -42);
+    char shown[16];
+    platform.getItemText(dlg, kRepeatField, shown, sizeof shown);
+    EXPECT_STREQ(shown, "-42");
+  });
+}
+
+TEST(DialogItems, FloatsReadTheLeadingNumber) {
+  struct Case {
+    const char* field;
+    float value;
+  } cases[] = {{"3.25", 3.25f}, {"1.", 1.0f}, {".5", 0.5f}, {"7s", 7.0f}, {"", 0}, {"x1", 0}};
+  HeadlessPlatform platform;
+  withDialog(platform, kOptionsDialogID, [&](WindowHandle dlg) {
+    for (const Case& c : cases) {
+      platform.setItemText(dlg, kDelayField, c.field);
+      EXPECT_FLOAT_EQ(getEditTextFloat(dlg, kDelayField), c.value) << '"' << c.field << '"';
+    }
+    setEditTextFloat(dlg, kDelayField, 2, "%.1f");
+    char shown[16];
+    platform.getItemText(dlg, kDelayField, shown, sizeof shown);
+    EXPECT_STREQ(shown, "2.0");
+  });
+}
+
+TEST(DialogItems, EditTextIsCutAt255) {
+  HeadlessPlatform platform;
+  withDialog(platform, kOptionsDialogID, [&](WindowHandle dlg) {
+    platform.setItemText(dlg, kSayManyField, std::string(300, 'n').c_str());
+    Str255 got;
+    getEditText(dlg, kSayManyField, got);
+    EXPECT_EQ(pStrText(got), std::string(255, 'n'));
+  });
+}
+
+TEST(DialogItems, CheckBoxesAndPopupsNumberedFromOne) {
+  HeadlessPlatform platform;
+  withDialog(platform, kMainDialogID, [&](WindowHandle dlg) {
+    setButtonState(dlg, kHideLogoBox, 1);
+    EXPECT_EQ(getButtonState(dlg, kHideLogoBox), 1);
+    setButtonState(dlg, kHideLogoBox, 0);
+    EXPECT_EQ(getButtonState(dlg, kHideLogoBox), 0);
+
+    EXPECT_EQ(getPopupMenuItem(dlg, kFilterPopup), 0) << "an empty popup has no selection";
+    loadPopUp(dlg, kFilterPopup, 546, 558);
+    EXPECT_EQ(getPopupMenuItem(dlg, kFilterPopup), 1);
+    char label[40];
+    platform.listGetText(dlg, kFilterPopup, 12, label, sizeof label);
+    EXPECT_STREQ(label, "Fissures          (Rima, Rimae)");
+    setPopupMenuItem(dlg, kFilterPopup, 13);
+    EXPECT_EQ(getPopupMenuItem(dlg, kFilterPopup), 13);
+    setPopupMenuItem(dlg, kFilterPopup, 0);
+    EXPECT_EQ(getPopupMenuItem(dlg, kFilterPopup), 0);
+    loadPopUp(dlg, kFilterPopup, 546, 547);
+    EXPECT_EQ(platform.listCount(dlg, kFilterPopup), 15) << "loading again appends";
+  });
+}
+
+TEST(DialogItems, SizeWindowKeepsTheTopLeftCorner) {
+  HeadlessPlatform platform;
+  withDialog(platform, kMainDialogID, [&](WindowHandle dlg) {
+    WindowRect before = platform.getWindowRect(dlg);
+    xpSizeWindow(dlg, 300, 200, 0);
+    WindowRect after = platform.getWindowRect(dlg);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right - after.left, 300);
+    EXPECT_EQ(after.bottom - after.top, 200);
+  });
+}
+
+}  // namespace
+
+}  // namespace parlomat

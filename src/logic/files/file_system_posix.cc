@@ -1,0 +1,234 @@
+// The file-system seam on POSIX systems.
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "logic/files/file_system.h"
+
+namespace parlomat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Opens for reading without ever blocking (a FIFO with no writer would) and
+// only when the path names a regular file; `size` gets its length.
+Status openRegularFile(const fs::path& path, int* fd, uint64_t* size) {
+  *fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (*fd < 0) return Status::NotFound;
+  struct stat info;
+  if (fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(*fd);
+    return Status::NotRegularFile;
+  }
+  int flags = fcntl(*fd, F_GETFL);
+  if (flags < 0 || fcntl(*fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(*fd);
+    return Status::ReadFailed;
+  }
+  *size = uint64_t(info.st_size);
+  return Status::Ok;
+}
+
+// Reads until end of file or until more than `limit` bytes have come.
+bool readUpTo(int fd, uint64_t limit, std::string& bytes) {
+  char buffer[65536];
+  while (bytes.size() <= limit) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, size_t(got));
+  }
+  return true;
+}
+
+Status readRegularFile(const fs::path& path, uint64_t limit, bool wholeOnly, std::string& bytes) {
+  bytes.clear();
+  int fd;
+  uint64_t size;
+  if (Status status = openRegularFile(path, &fd, &size); !ok(status)) return status;
+  if (wholeOnly && size > limit) {
+    close(fd);
+    return Status::TooLarge;
+  }
+  bytes.reserve(size_t(size < limit ? size : limit));
+  bool read = readUpTo(fd, limit, bytes);
+  close(fd);
+  if (!read) return Status::ReadFailed;
+  if (bytes.size() > limit) {
+    if (wholeOnly) return Status::TooLarge;
+    bytes.resize(size_t(limit));
+  }
+  // A file that reads short of its length (or changed meanwhile) is not
+  // taken as whole.
+  if (wholeOnly && bytes.size() != size) return Status::ReadFailed;
+  return Status::Ok;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(size_t(written));
+  }
+  return true;
+}
+
+// Makes a finished rename survive a crash; a failure here changes nothing.
+void syncFolder(const fs::path& folder) {
+  int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+bool isFolder(const fs::path& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+}  // namespace
+
+Status listFolder(const fs::path& folder, ListDetail detail, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+  if (listing == nullptr) return Status::NotFound;
+  while (const dirent* entry = readdir(listing)) {
+    if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
+    FolderEntry found{entry->d_name, EntryKind::Other, 0};
+    struct stat info;
+    if (detail == ListDetail::KindsAndSizes && fstatat(dirfd(listing), entry->d_name, &info, 0) == 0) {
+      if (S_ISDIR(info.st_mode)) found.kind = EntryKind::Folder;
+      if (S_ISREG(info.st_mode)) {
+        found.kind = EntryKind::File;
+        found.size = uint64_t(info.st_size);
+      }
+    }
+    entries.push_back(std::move(found));
+  }
+  closedir(listing);
+  return Status::Ok;
+}
+
+bool pathExists(const fs::path& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+Status readFile(const fs::path& path, uint64_t maxBytes, std::string& bytes) {
+  return readRegularFile(path, maxBytes, true, bytes);
+}
+
+Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, uint8_t** block,
+                         uint64_t* size) {
+  *block = nullptr;
+  *size = 0;
+  int fd;
+  uint64_t length;
+  if (Status status = openRegularFile(path, &fd, &length); !ok(status)) return status;
+  if (length > maxBytes) {
+    close(fd);
+    return Status::TooLarge;
+  }
+  auto* bytes = static_cast<uint8_t*>(malloc(size_t(length) + slack));
+  if (bytes == nullptr) {
+    close(fd);
+    return Status::ReadFailed;
+  }
+  memset(bytes + length, 0, slack);
+  uint64_t have = 0;
+  while (have < length) {
+    ssize_t got = read(fd, bytes + have, size_t(length - have));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    have += uint64_t(got);
+  }
+  // A file that reads short of its length (or grew meanwhile) is not taken
+  // as whole.
+  char more;
+  bool whole = have == length && read(fd, &more, 1) == 0;
+  close(fd);
+  if (!whole) {
+    free(bytes);
+    return Status::ReadFailed;
+  }
+  *block = bytes;
+  *size = length;
+  return Status::Ok;
+}
+
+Status readFileStart(const fs::path& path, uint64_t count, std::string& bytes) {
+  return readRegularFile(path, count, false, bytes);
+}
+
+Status probeFile(const fs::path& path) {
+  int fd;
+  uint64_t size;
+  Status status = openRegularFile(path, &fd, &size);
+  if (ok(status)) close(fd);
+  return status;
+}
+
+unsigned long processId() { return static_cast<unsigned long>(getpid()); }
+
+bool removeFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
+
+// A process of another user answers EPERM: it runs.
+bool processRuns(unsigned long pid) {
+  return pid == processId() || kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+Status writeFileDurably(const fs::path& path, std::string_view bytes) {
+  fs::path partial = partialFilePath(path);
+  int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Status::WriteFailed;
+  bool written = writeAll(fd, bytes) && fsync(fd) == 0;
+  written = close(fd) == 0 && written;
+  if (!written || rename(partial.c_str(), path.c_str()) != 0) {
+    unlink(partial.c_str());
+    return Status::WriteFailed;
+  }
+  syncFolder(path.parent_path());
+  return Status::Ok;
+}
+
+Status makeFolders(const fs::path& folder, FolderAccess access) {
+  mode_t mode = access == FolderAccess::OwnerOnly ? 0700 : 0777;
+  fs::path part;
+  for (const fs::path& component : folder) {
+    part /= component;
+    if (component.empty() || isFolder(part)) continue;
+    if (mkdir(part.c_str(), mode) != 0 && errno != EEXIST) return Status::WriteFailed;
+  }
+  return isFolder(folder) ? Status::Ok : Status::WriteFailed;
+}
+
+std::optional<fs::path> userConfigFolder() {
+  // Relative values are ignored, as the XDG rules ask.
+  const char* xdg = getenv("XDG_CONFIG_HOME");
+  if (isAbsolute(xdg)) return fs::path(xdg);
+  const char* home = getenv("HOME");
+  if (!isAbsolute(home)) {
+    const passwd* user = getpwuid(getuid());
+    home = user != nullptr ? user->pw_dir : nullptr;
+    if (!isAbsolute(home)) return std::nullopt;
+  }
+  return fs::path(std::string(home) + "/.config");
+}
+
+}  // namespace parlomat

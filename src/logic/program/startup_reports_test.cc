@@ -1,0 +1,57 @@
+#include "logic/program/startup_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/headless_platform.h"
+#include "installed_platform.h"
+#include "logic/catalogue/catalogue.h"
+
+namespace parlomat {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class StartupReports : public ::testing::Test {
+ protected:
+  void TearDown() override { gCatalogueWalk = CatalogueWalkState{}; }
+  HeadlessPlatform platform_;
+  InstalledPlatform installed_{platform_};
+};
+
+TEST_F(StartupReports, TheFirstFullTableThenTheCountOfRefusals) {
+  struct Case {
+    int refused;
+    CatalogueOverflow first;
+    Lines boxes;
+  } cases[] = {
+      {0, CatalogueOverflow::None, {}},
+      {1, CatalogueOverflow::Images,
+       {"alert \"Error\" \"Too many Images to Browse, using all we can!\"",
+        "alert \"Error\" \"1 Too many Images Found to Browse.\""}},
+      {7, CatalogueOverflow::Folders,
+       {"alert \" Attention!  \" \"Too many Folders!\"", "alert \"Error\" \"7 Too many Images Found to Browse.\""}},
+  };
+  for (const Case& c : cases) {
+    platform_.clearTranscript();
+    hit = c.refused;
+    gFirstOverflow = c.first;
+    tellCatalogueOverflow();
+    EXPECT_EQ(platform_.transcript(), c.boxes) << c.refused;
+  }
+}
+
+TEST_F(StartupReports, ADecodeErrorIsShownBeforeTheBackEndIsTold) {
+  tellRecordingProblem("Audio/Odd.QebA", Status::BadLength);
+  tellRecordingProblem("Audio/Gone.QebA", Status::NotFound);
+  EXPECT_EQ(platform_.transcript(), (Lines{"alert \" Attention!  \" \"Decode error\"",
+                                           "no-recording \"Audio/Odd.QebA\"",
+                                           "no-recording \"Audio/Gone.QebA\""}));
+}
+
+}  // namespace
+
+}  // namespace parlomat
