@@ -1,25 +1,20 @@
 #include "catalogue_fixture.h"
 
-#include "logic/catalogue/catalogue.h"
-
 namespace parlomat {
 
-void setAudioCatalogue(const std::vector<std::string>& names) {
-  gCurImageSearchPtr = &gAudioFiles;
-  initFolders();
-  addFolder(PString("Audio/*"), 0);
-  initImageFiles();
+Catalogue catalogueOf(const std::vector<std::string>& names) {
+  Catalogue catalogue;
+  CatalogueWalk& walk = catalogue.walk;
+  walk.gCurImageSearchPtr = &catalogue.gAudioFiles;
+  initFolders(walk);
+  addFolder(walk, PString("Audio/*"), 0);
+  initImageFiles(walk);
   for (const std::string& name : names) {
     PString fileName(name.c_str());
-    addImageFile(fileName, 0, "Audio/*");
+    addImageFile(walk, fileName, 0, "Audio/*");
   }
-}
-
-void releaseCatalogue(ImageSearch& search) {
-  gCurImageSearchPtr = &search;
-  killFolders();
-  killImageFiles();
-  gCurImageSearchPtr = nullptr;
+  walk.gCurImageSearchPtr = nullptr;
+  return catalogue;
 }
 
 }  // namespace parlomat

@@ -1,29 +1,9 @@
 #include "dialog_fixture.h"
 
-#include "installed_platform.h"
-
 namespace parlomat {
-
-namespace {
-int* gCommandCount = nullptr;
-HeadlessPlatform* gPlatform = nullptr;
-
-int testDialogProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t) {
-  if (messg != kMsgCommand) return 0;
-  if (wParam == kIdCancel) {
-    gPlatform->endDialog(hDlg, 0);
-    return 1;
-  }
-  if (gCommandCount != nullptr) ++*gCommandCount;
-  return 1;
-}
-}  // namespace
 
 void withDialog(HeadlessPlatform& platform, int16_t templateId,
                 const std::function<void(WindowHandle)>& body, int* commands) {
-  InstalledPlatform installed(platform);
-  gPlatform = &platform;
-  gCommandCount = commands;
   bool ran = false;
   platform.setInputSource([&] {
     if (ran) return false;
@@ -31,9 +11,17 @@ void withDialog(HeadlessPlatform& platform, int16_t templateId,
     body(platform.handleOf(*platform.topDialog()));
     return true;
   });
-  platform.runModalDialog(templateId, nullptr, testDialogProc, 0);
+  auto proc = [&platform, commands](WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t) {
+    if (messg != kMsgCommand) return 0;
+    if (wParam == kIdCancel) {
+      platform.endDialog(hDlg, 0);
+      return 1;
+    }
+    if (commands != nullptr) ++*commands;
+    return 1;
+  };
+  platform.runModalDialog(templateId, nullptr, proc, 0);
   platform.setInputSource(nullptr);
-  gCommandCount = nullptr;
 }
 
 }  // namespace parlomat

@@ -9,7 +9,7 @@
 
 namespace parlomat {
 
-// Opens dialog `templateId` on `platform` (installed for the call), runs
+// Opens dialog `templateId` on `platform`, runs
 // `body` once with its handle, then closes it. Commands the controls report
 // meanwhile are counted in `commands` when given.
 void withDialog(HeadlessPlatform& platform, int16_t templateId,

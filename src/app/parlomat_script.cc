@@ -1,7 +1,6 @@
 // parlomat-script [--dir FOLDER] [SCRIPT]: runs the program on the headless
 // back-end in FOLDER (default: the current folder), taking the user's
 // actions from SCRIPT (default: standard input), and prints the transcript.
-#include <unistd.h>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -15,12 +14,14 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "headless/headless_platform.h"
 #include "headless/script_runner.h"
-#include "logic/settings/user_prefs.h"
+#include "logic/files/arguments.h"
+#include "logic/files/file_system.h"
+#include "logic/program/parlomat.h"
 #include "logic/resources/string_table.h"
-#include "logic/program/parlomat_main.h"
 
 namespace parlomat {
 namespace {
@@ -28,20 +29,20 @@ namespace {
 constexpr int kUsageStatus = 2;
 
 struct Options {
-  std::string folder;
-  std::string scriptPath;  // empty: standard input
+  std::filesystem::path folder;
+  std::filesystem::path scriptPath;  // empty: standard input
   bool version = false;
 };
 
-bool readOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--dir" && i + 1 < argc) {
-      options.folder = argv[++i];
+bool readOptions(const std::vector<std::filesystem::path>& args, Options& options) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = utf8Of(args[i]);
+    if (arg == "--dir" && i + 1 < args.size()) {
+      options.folder = args[++i];
     } else if (arg == "--version") {
       options.version = true;
     } else if (!arg.empty() && arg[0] != '-' && options.scriptPath.empty()) {
-      options.scriptPath = arg;
+      options.scriptPath = args[i];
     } else {
       return false;
     }
@@ -58,19 +59,18 @@ std::string readScript(const Options& options, std::string& text) {
   }
   std::error_code ec;
   if (std::filesystem::is_directory(options.scriptPath, ec)) {
-    return options.scriptPath + " is a folder, not a script";
+    return utf8Of(options.scriptPath) + " is a folder, not a script";
   }
   std::ifstream in(options.scriptPath, std::ios::binary);
-  if (!in) return "cannot read " + options.scriptPath;
+  if (!in) return "cannot read " + utf8Of(options.scriptPath);
   std::ostringstream all;
   all << in.rdbuf();
-  if (in.bad()) return "cannot read " + options.scriptPath;
+  if (in.bad()) return "cannot read " + utf8Of(options.scriptPath);
   text = all.str();
   return {};
 }
 
-std::vector<std::string> describePrefs() {
-  const UserPrefs& p = gUserPrefs;
+std::vector<std::string> describePrefs(const UserPrefs& p) {
   char line[320];
   snprintf(line, sizeof line,
            "prefs majorVersion=%d minorVersion=%d UseAlts=%d RepeatTimes=%d SayingAll=%d "
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdin), _O_BINARY);
 #endif
   Options options;
-  if (!readOptions(argc, argv, options)) {
+  if (!readOptions(commandLineArguments(argc, argv), options)) {
     fprintf(stderr, "usage: parlomat-script [--dir FOLDER] [SCRIPT] | --version\n");
     return kUsageStatus;
   }
@@ -110,18 +110,24 @@ int main(int argc, char** argv) {
     fprintf(stderr, "parlomat-script: %s\n", why.c_str());
     return kUsageStatus;
   }
-  if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
-    fprintf(stderr, "parlomat-script: cannot enter %s: %s\n", options.folder.c_str(),
-            strerror(errno));
-    return kUsageStatus;
+  if (!options.folder.empty()) {
+    std::error_code error;
+    std::filesystem::current_path(options.folder, error);
+    if (error) {
+      fprintf(stderr, "parlomat-script: cannot enter %s: %s\n", utf8Of(options.folder).c_str(),
+              error.message().c_str());
+      return kUsageStatus;
+    }
   }
 
-  static HeadlessPlatform platform;  // static: still alive when the program exits
+  HeadlessPlatform platform;
   platform.setSink(printLine);
-  installPlatform(&platform);
-  installScriptExitHook(platform);
-  ScriptProgram program{runParlomat, describePrefs};
-  int status = runScript(platform, splitScriptLines(text), program);
-  installPlatform(nullptr);
+  Parlomat program(platform, systemFileSystem());
+  ScriptProgram script{[&program] { return program.runParlomat(); },
+                       [&program] { return describePrefs(program.userPrefs()); }};
+  const int status = runScript(platform, splitScriptLines(text), script);
+  // The transcript ends with the program's exit; the program object stopping
+  // a sound as the process ends is no part of the run.
+  platform.setSink(nullptr);
   return status;
 }

@@ -191,15 +191,9 @@ class NameListControl final : public DialogControl {
     box_->setEntryText(text);
     dialog_.command(source().id, kComboEditChange);
   }
-  int addString(const char* text) override { return box_->addString(text); }
-  void reset() override { box_->reset(); }
+  void setRows(const std::vector<std::string>& rows) override { box_->setRows(rows); }
   int selection() const override { return box_->selection(); }
   void setSelection(int row) override { box_->setSelection(row); }
-  int copyRowText(int row, char* buffer, size_t capacity) const override {
-    const std::string* text = box_->rowText(row);
-    return text != nullptr ? int(copyTextOut(*text, buffer, capacity)) : -1;
-  }
-  int count() const override { return box_->count(); }
   void place(QRect area) override {
     box_->setGeometry(area.x(), area.y(), area.width(), box_->wholeRowsHeight(area.height()));
   }
@@ -225,27 +219,15 @@ class DropDownControl final : public DialogControl {
     const int row = list_->findText(qtFromProgramText(text), Qt::MatchFixedString);
     if (row >= 0) list_->setSelectionQuietly(row);
   }
-  int addString(const char* text) override {
-    int row = list_->count();
-    if ((source().style & kCbsSort) != 0) {
-      std::string rowText;
-      row = sortedInsertRow(row, text, [&](int i) {
-        rowText = programTextFromQt(list_->itemText(i));
-        return rowText.c_str();
-      });
-    }
-    return list_->addQuietly(qtFromProgramText(text), row);
+  void setRows(const std::vector<std::string>& rows) override {
+    QStringList texts;
+    for (const std::string& row : rows) texts.append(qtFromProgramText(row.c_str()));
+    list_->setRowsQuietly(texts);
   }
-  void reset() override { list_->resetQuietly(); }
   int selection() const override { return list_->currentIndex(); }
   void setSelection(int row) override {
     list_->setSelectionQuietly(row >= 0 && row < list_->count() ? row : -1);
   }
-  int copyRowText(int row, char* buffer, size_t capacity) const override {
-    if (row < 0 || row >= list_->count()) return -1;
-    return int(copyTextOut(programTextFromQt(list_->itemText(row)), buffer, capacity));
-  }
-  int count() const override { return list_->count(); }
   void place(QRect area) override {
     // The template height covers the open list; the closed box keeps its
     // natural height and the open list shows as many rows as fit.
@@ -326,7 +308,7 @@ std::unique_ptr<DialogControl> makeStatic(DialogWindow& dialog, const ControlTem
 std::unique_ptr<DialogControl> makeComboBox(DialogWindow& dialog, const ControlTemplate& c) {
   const int id = c.id;
   if ((c.style & kCbsTypeMask) == kCbsSimple) {
-    auto* box = new NameListBox(hasStyle(c.style, kCbsSort), &dialog);
+    auto* box = new NameListBox(&dialog);
     box->setNotify([&dialog, id](unsigned code) { dialog.command(id, code); });
     return std::make_unique<NameListControl>(dialog, c, box);
   }

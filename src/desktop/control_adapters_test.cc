@@ -30,22 +30,9 @@ TEST_F(ControlAdapterTest, EachKindAnswersOnlyTheCallsItHas) {
       desktop.checkButton(dlg, c.item, 0);
       EXPECT_EQ(desktop.isButtonChecked(dlg, c.item), 0u) << c.item;
 
-      const int before = desktop.listCount(dlg, c.item);
-      const int row = desktop.listAddString(dlg, c.item, "Tycho");
-      char text[16] = "junk";
-      if (c.rows) {
-        EXPECT_GE(row, 0) << c.item;
-        EXPECT_EQ(desktop.listCount(dlg, c.item), before + 1) << c.item;
-        EXPECT_EQ(desktop.listGetText(dlg, c.item, row, text, sizeof text), 5) << c.item;
-        EXPECT_STREQ(text, "Tycho") << c.item;
-      } else {
-        EXPECT_EQ(row, -1) << c.item;
-        EXPECT_EQ(desktop.listCount(dlg, c.item), 0) << c.item;
-        desktop.listSetSelection(dlg, c.item, 0);
-        EXPECT_EQ(desktop.listGetSelection(dlg, c.item), -1) << c.item;
-        EXPECT_EQ(desktop.listGetText(dlg, c.item, 0, text, sizeof text), -1) << c.item;
-        EXPECT_STREQ(text, "junk") << c.item;
-      }
+      desktop.listSetRows(dlg, c.item, {"Abbe", "Tycho"});
+      desktop.listSetSelection(dlg, c.item, 1);
+      EXPECT_EQ(desktop.listGetSelection(dlg, c.item), c.rows ? 1 : -1) << c.item;
     }
     char none[8] = "junk";
     desktop.setItemText(dlg, 4242, "Tycho");

@@ -92,14 +92,8 @@ size_t DesktopPlatform::getItemText(WindowHandle dlg, int item, char* buffer, si
   return copyTextOut(c != nullptr ? c->text() : std::string(), buffer, capacity);
 }
 
-int DesktopPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
-  DialogControl* c = findControl(dlg, item);
-  if (c == nullptr || text == nullptr) return -1;
-  return c->addString(text);
-}
-
-void DesktopPlatform::listReset(WindowHandle dlg, int item) {
-  if (DialogControl* c = findControl(dlg, item)) c->reset();
+void DesktopPlatform::listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) {
+  if (DialogControl* c = findControl(dlg, item)) c->setRows(rows);
 }
 
 int DesktopPlatform::listGetSelection(WindowHandle dlg, int item) {
@@ -109,18 +103,6 @@ int DesktopPlatform::listGetSelection(WindowHandle dlg, int item) {
 
 void DesktopPlatform::listSetSelection(WindowHandle dlg, int item, int row) {
   if (DialogControl* c = findControl(dlg, item)) c->setSelection(row);
-}
-
-int DesktopPlatform::listGetText(WindowHandle dlg, int item, int row, char* buffer,
-                                 size_t capacity) {
-  DialogControl* c = findControl(dlg, item);
-  if (c == nullptr || buffer == nullptr || capacity == 0) return -1;
-  return c->copyRowText(row, buffer, capacity);
-}
-
-int DesktopPlatform::listCount(WindowHandle dlg, int item) {
-  DialogControl* c = findControl(dlg, item);
-  return c != nullptr ? c->count() : 0;
 }
 
 WindowRect DesktopPlatform::getWindowRect(WindowHandle dlg) {
@@ -210,24 +192,20 @@ void DesktopPlatform::tick(uintptr_t id) {
   timer.proc(nullptr, kMsgTimer, id, static_cast<unsigned long>(clock_.elapsed()));
 }
 
-bool DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
+Status DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
   soundWatch_->stop();
-  if (ending_) return false;
+  if (ending_) return Status(Status::NotPlayable, "the program is ending");
   const std::string what = cp1252ToUtf8(path != nullptr ? path : "");
-  if (!sound_.play(image, size, what.c_str())) return false;
+  if (!sound_.play(image, size, what.c_str())) {
+    if (const char* reason = sound_.outputError()) return Status(Status::NoSoundOutput, reason);
+    return Status(Status::NotPlayable, what + " is not a WAVE image SDL can play");
+  }
   if (wait) {
     waitHoldingInput([this] { return !sound_.playing(); });
   } else {
     soundWatch_->start();
   }
-  return true;
-}
-
-const char* DesktopPlatform::soundOutputError() {
-  const char* reason = sound_.outputError();
-  if (reason == nullptr) return nullptr;
-  outputError_ = utf8ToCp1252(reason);
-  return outputError_.c_str();
+  return Status::Ok;
 }
 
 void DesktopPlatform::stopSound() {

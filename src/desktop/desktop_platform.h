@@ -1,6 +1,6 @@
 // The program's windows, message boxes, timer and sound on a desktop: Qt 6
-// Widgets and SDL2. Construct it after the QApplication and install it with
-// installPlatform.
+// Widgets and SDL2. Construct it after the QApplication and hand it to the
+// program object.
 #pragma once
 
 #include <QElapsedTimer>
@@ -34,20 +34,16 @@ class DesktopPlatform final : public Platform {
   unsigned isButtonChecked(WindowHandle dlg, int item) override;
   void setItemText(WindowHandle dlg, int item, const char* text) override;
   size_t getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) override;
-  int listAddString(WindowHandle dlg, int item, const char* text) override;
-  void listReset(WindowHandle dlg, int item) override;
+  void listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) override;
   int listGetSelection(WindowHandle dlg, int item) override;
   void listSetSelection(WindowHandle dlg, int item, int row) override;
-  int listGetText(WindowHandle dlg, int item, int row, char* buffer, size_t capacity) override;
-  int listCount(WindowHandle dlg, int item) override;
   WindowRect getWindowRect(WindowHandle dlg) override;
   void sizeWindow(WindowHandle dlg, int width, int height) override;
   int messageBox(const char* title, const char* text) override;
   uintptr_t setTimer(unsigned periodMs, TimerProc proc) override;
   void killTimer(uintptr_t id) override;
-  bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
+  Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
-  const char* soundOutputError() override;
 
   // Stops the sound and lets the audio device go, before the process ends.
   void closeAudio();
@@ -75,7 +71,6 @@ class DesktopPlatform final : public Platform {
   QElapsedTimer clock_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
   bool ending_ = false;
-  std::string outputError_;  // the last output failure, as program text
 };
 
 }  // namespace parlomat

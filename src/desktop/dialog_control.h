@@ -36,14 +36,11 @@ class DialogControl {
   virtual bool checked() const { return false; }
   virtual void setChecked(bool) {}
 
-  // Lists: a row's place, the selection and the texts, all without a report.
-  virtual int addString(const char*) { return -1; }
-  virtual void reset() {}
+  // Lists: the rows the program gives (shown as given, none selected, an
+  // entry field emptied) and the selection, all without a report.
+  virtual void setRows(const std::vector<std::string>&) {}
   virtual int selection() const { return -1; }
   virtual void setSelection(int) {}
-  // Copies row `row`'s text out; its length, or -1 for no such row.
-  virtual int copyRowText(int, char*, size_t) const { return -1; }
-  virtual int count() const { return 0; }
 
   // Building the dialog. Takes its place, the template's area in pixels.
   virtual void place(QRect area);

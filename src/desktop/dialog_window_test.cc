@@ -311,8 +311,8 @@ TEST_F(DialogWindowTest, CallsWithAHandleThatIsNoOpenDialogDoNothing) {
     desktop.setItemText(dlg, 1141, "3");
     EXPECT_EQ(desktop.getItemText(dlg, 1141, buffer, sizeof buffer), 0u);
     EXPECT_STREQ(buffer, "");
-    EXPECT_EQ(desktop.listAddString(dlg, 999, "A"), -1);
-    EXPECT_EQ(desktop.listCount(dlg, 999), 0);
+    desktop.listSetRows(dlg, 999, {"A"});
+    EXPECT_EQ(desktop.listGetSelection(dlg, 999), -1);
     EXPECT_EQ(desktop.isButtonChecked(dlg, 1143), 0u);
     const WindowRect rect = desktop.getWindowRect(dlg);
     EXPECT_EQ(rect.right, 0);

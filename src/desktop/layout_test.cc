@@ -72,8 +72,7 @@ TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
     QWidget* window = DesktopPlatform::dialogWidget(dlg);
     auto* names = controlOf<NameListBox>(dlg, 999);
-    for (const char* name : {"Abbe", "Copernicus", "Mare Imbrium", "R\xE9" "aumur", "Tycho"})
-      desktop.listAddString(dlg, 999, name);
+    desktop.listSetRows(dlg, 999, {"Abbe", "Copernicus", "Mare Imbrium", "R\xE9" "aumur", "Tycho"});
     desktop.listSetSelection(dlg, 999, 1);
     desktop.setItemText(dlg, 1138, "2057");
     expectTidy(window);
@@ -95,8 +94,7 @@ TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
     desktop.getItemText(dlg, 1138, text, sizeof text);
     EXPECT_STREQ(text, "2057");
     // The filter's entries keep their spaces; only the drawing aligns them.
-    for (const char* entry : {"All Features", "Seas              (Maria)", "Mountain Range    (Montes)"})
-      desktop.listAddString(dlg, 1006, entry);
+    desktop.listSetRows(dlg, 1006, {"All Features", "Seas              (Maria)", "Mountain Range    (Montes)"});
     desktop.listSetSelection(dlg, 1006, 1);
     char entry[64];
     desktop.getItemText(dlg, 1006, entry, sizeof entry);
@@ -118,8 +116,7 @@ TEST_F(LayoutTest, RowsFilledBeforeTheDialogShowsAreTheRowsItWasCutTo) {
   testApplication();
   auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
     if (messg != kMsgInitDialog) return 1;
-    for (const char* name : {"Abbe", "Abel", "Copernicus", "Mare Imbrium", "Plato", "Tycho"})
-      gDesktop->listAddString(dlg, 999, name);
+    gDesktop->listSetRows(dlg, 999, {"Abbe", "Abel", "Copernicus", "Mare Imbrium", "Plato", "Tycho"});
     QCoreApplication::processEvents();
     auto* names = controlOf<NameListBox>(dlg, 999);
     EXPECT_EQ(names->list()->sizeHintForRow(0), names->rowHeight());

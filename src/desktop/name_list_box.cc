@@ -13,21 +13,20 @@
 
 namespace parlomat {
 
-NameListModel::NameListModel(const std::vector<std::string>& pool,
-                             const std::vector<uint32_t>& order, QObject* parent)
-    : QAbstractListModel(parent), pool_(pool), order_(order) {}
+NameListModel::NameListModel(const std::vector<std::string>& rows, QObject* parent)
+    : QAbstractListModel(parent), rows_(rows) {}
 
 int NameListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(order_.size());
+  return parent.isValid() ? 0 : int(rows_.size());
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() < 0 || size_t(index.row()) >= order_.size())
+  if (!index.isValid() || index.row() < 0 || size_t(index.row()) >= rows_.size())
     return QVariant();
   if (role == Qt::SizeHintRole && rowHeight_ > 0) return QSize(1, rowHeight_);
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
     return QVariant();
-  return qtFromProgramText(pool_[order_[size_t(index.row())]]);
+  return qtFromProgramText(rows_[size_t(index.row())]);
 }
 
 void NameListModel::beginBatch() {
@@ -43,9 +42,9 @@ void NameListModel::endBatch() {
   endResetModel();
 }
 
-NameListBox::NameListBox(bool sorted, QWidget* parent)
-    : QWidget(parent), sorted_(sorted), entry_(new EntryField(this)), list_(new QListView(this)) {
-  model_ = new NameListModel(pool_, order_, this);
+NameListBox::NameListBox(QWidget* parent)
+    : QWidget(parent), entry_(new EntryField(this)), list_(new QListView(this)) {
+  model_ = new NameListModel(rows_, this);
   // Known before any row is laid out: the program fills the list before the
   // dialog shows (and so before any resize).
   model_->setRowHeight(rowHeight());
@@ -79,29 +78,17 @@ int NameListBox::wholeRowsHeight(int height) const {
   return field + frame + rows * rowHeight();
 }
 
-int NameListBox::addString(std::string_view text) {
-  const std::string& key = pool_.emplace_back(text);
-  const int row = sorted_ ? sortedInsertRow(int(order_.size()), key.c_str(),
-                                            [this](int i) { return pool_[order_[size_t(i)]].c_str(); })
-                          : int(order_.size());
+void NameListBox::setRows(const std::vector<std::string>& rows) {
   model_->beginBatch();
-  order_.insert(order_.begin() + row, uint32_t(pool_.size() - 1));
-  if (selection_ >= row) ++selection_;
-  return row;
-}
-
-void NameListBox::reset() {
-  model_->beginBatch();
-  pool_.clear();
-  order_.clear();
+  rows_ = rows;
   selection_ = -1;
   caret_ = 0;
   setEntryText({});
 }
 
 const std::string* NameListBox::rowText(int row) const {
-  if (row < 0 || size_t(row) >= order_.size()) return nullptr;
-  return &pool_[order_[size_t(row)]];
+  if (row < 0 || size_t(row) >= rows_.size()) return nullptr;
+  return &rows_[size_t(row)];
 }
 
 void NameListBox::setSelection(int row) {

@@ -1,7 +1,7 @@
-// The name list: an entry field above a list that is always open, its rows
-// kept in the program's name order (or in the order added, unsorted). The
-// rows live here as program text; the view is a mirror that catches up in one
-// step after a burst of changes, so a full rebuild costs one model reset.
+// The name list: an entry field above a list that is always open, showing
+// the rows the program gives in its order. They are kept here as program text
+// for the view, which catches up in one step after a burst of changes, so a
+// full rebuild costs one model reset.
 #pragma once
 
 #include <QAbstractListModel>
@@ -21,8 +21,7 @@ class EntryField;  // reporting_controls.h
 
 class NameListModel final : public QAbstractListModel {
  public:
-  NameListModel(const std::vector<std::string>& pool, const std::vector<uint32_t>& order,
-                QObject* parent);
+  NameListModel(const std::vector<std::string>& rows, QObject* parent);
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
@@ -36,8 +35,7 @@ class NameListModel final : public QAbstractListModel {
 
  private:
   int rowHeight_ = 0;
-  const std::vector<std::string>& pool_;
-  const std::vector<uint32_t>& order_;
+  const std::vector<std::string>& rows_;
   bool inBatch_ = false;
 };
 
@@ -45,14 +43,13 @@ class NameListBox final : public QWidget {
  public:
   using Notify = std::function<void(unsigned code)>;
 
-  NameListBox(bool sorted, QWidget* parent);
+  explicit NameListBox(QWidget* parent);
   void setNotify(Notify notify) { notify_ = std::move(notify); }
 
-  // Files the text at its place and returns its row.
-  int addString(std::string_view text);
-  // Empties the list and the entry field.
-  void reset();
-  int count() const { return int(order_.size()); }
+  // Shows `rows` in the order given (the program's), none selected, and
+  // empties the entry field.
+  void setRows(const std::vector<std::string>& rows);
+  int count() const { return int(rows_.size()); }
   int selection() const { return selection_; }
   // Selects `row` and shows its text in the field, without a report; a row
   // out of range clears the selection and the field.
@@ -85,9 +82,7 @@ class NameListBox final : public QWidget {
   void showSelection();
   void scrollToRow(int row, bool atTop);
 
-  bool sorted_;
-  std::vector<std::string> pool_;   // texts in the order added
-  std::vector<uint32_t> order_;     // pool indices in row order
+  std::vector<std::string> rows_;   // the program's rows, as program text
   int selection_ = -1;
   int caret_ = 0;                   // where the last search landed
   bool quiet_ = false;              // set while the program changes the view

@@ -111,13 +111,10 @@ TEST_F(NotificationTest, TheFilterReportsSelectionOpeningClosingAndFocus) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
     activate(dlg);
     auto* filter = controlOf<QComboBox>(dlg, 1006);
-    for (const char* label : {"All Features", "Craters", "Seas              (Maria)"})
-      desktop.listAddString(dlg, 1006, label);
-    // Unsorted, nothing selected until the program selects, which is silent.
+    desktop.listSetRows(dlg, 1006, {"All Features", "Craters", "Seas              (Maria)"});
+    // As given, nothing selected until the program selects, which is silent.
     EXPECT_EQ(desktop.listGetSelection(dlg, 1006), -1);
-    char text[40];
-    EXPECT_EQ(desktop.listGetText(dlg, 1006, 2, text, sizeof text), 25);
-    EXPECT_STREQ(text, "Seas              (Maria)");
+    EXPECT_EQ(filter->itemText(2), QStringLiteral("Seas              (Maria)"));
     desktop.listSetSelection(dlg, 1006, 0);
     EXPECT_EQ(filter->currentIndex(), 0);
     take();
@@ -136,8 +133,9 @@ TEST_F(NotificationTest, TheFilterReportsSelectionOpeningClosingAndFocus) {
     desktop.listSetSelection(dlg, 1006, 0);
     desktop.listSetSelection(dlg, 1006, 7);
     EXPECT_EQ(desktop.listGetSelection(dlg, 1006), -1);
-    desktop.listReset(dlg, 1006);
-    EXPECT_EQ(desktop.listCount(dlg, 1006), 0);
+    desktop.listSetRows(dlg, 1006, {"Bays"});
+    EXPECT_EQ(filter->count(), 1);
+    EXPECT_EQ(desktop.listGetSelection(dlg, 1006), -1);
     EXPECT_TRUE(gCommands.empty());
   });
 }
@@ -145,55 +143,25 @@ TEST_F(NotificationTest, TheFilterReportsSelectionOpeningClosingAndFocus) {
 class NameListTest : public NotificationTest {
  protected:
   static constexpr int kList = 999;
-  void fill(WindowHandle dlg, std::initializer_list<const char*> names) {
-    for (const char* name : names) desktop.listAddString(dlg, kList, name);
-  }
-  std::vector<std::string> rows(WindowHandle dlg) {
-    std::vector<std::string> out;
-    char text[64];
-    for (int row = 0; row < desktop.listCount(dlg, kList); ++row) {
-      desktop.listGetText(dlg, kList, row, text, sizeof text);
-      out.push_back(text);
-    }
-    return out;
-  }
+  void fill(WindowHandle dlg, std::vector<std::string> names) { desktop.listSetRows(dlg, kList, names); }
   static QPoint rowCentre(NameListBox* box, int row) {
     box->syncView();
     return box->list()->visualRect(box->list()->model()->index(row, 0)).center();
   }
 };
 
-TEST_F(NameListTest, RowsAddedInOrderGoAtTheEndAndOneOutOfOrderStillFindsItsPlace) {
+// The program keeps the rows in its order; the list shows them as given.
+TEST_F(NameListTest, RowsAreShownInTheProgramsOrderInUnicode) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Abbe"), 0);
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Mare"), 1);
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Mare"), 2);  // equal to the last
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Tycho"), 3);
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Kant"), 1);
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Zeno"), 5);
-    EXPECT_EQ(rows(dlg), (std::vector<std::string>{"Abbe", "Kant", "Mare", "Mare", "Tycho", "Zeno"}));
-  });
-}
-
-TEST_F(NameListTest, RowsTakeTheirPlaceInNameOrderWhateverTheOrderAdded) {
-  runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Tycho"), 0);
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "abbe"), 0);
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "R\xE9" "aumur"), 1);
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Reaumur"), 1);
-    EXPECT_EQ(desktop.listAddString(dlg, kList, "Mare Imbrium"), 1);
-    EXPECT_EQ(rows(dlg), (std::vector<std::string>{"abbe", "Mare Imbrium", "Reaumur",
-                                                    "R\xE9" "aumur", "Tycho"}));
-    // The view shows the same rows, in Unicode.
+    fill(dlg, {"abbe", "Mare Imbrium", "Reaumur", "R\xE9" "aumur", "Tycho"});
     auto* box = controlOf<NameListBox>(dlg, kList);
     box->syncView();
     EXPECT_EQ(box->list()->model()->rowCount(), 5);
     EXPECT_EQ(box->list()->model()->index(3, 0).data().toString(), QStringLiteral("Réaumur"));
+    fill(dlg, {"Tycho", "Abbe"});
+    box->syncView();
+    EXPECT_EQ(box->list()->model()->index(0, 0).data().toString(), QStringLiteral("Tycho"));
     EXPECT_TRUE(gCommands.empty());
-    char text[8] = "keep";
-    EXPECT_EQ(desktop.listGetText(dlg, kList, 5, text, sizeof text), -1);
-    EXPECT_EQ(desktop.listGetText(dlg, kList, -1, text, sizeof text), -1);
-    EXPECT_STREQ(text, "keep");
   });
 }
 
@@ -206,13 +174,11 @@ TEST_F(NameListTest, SelectingARowShowsItInTheFieldWithoutAReport) {
     char text[64];
     desktop.getItemText(dlg, kList, text, sizeof text);
     EXPECT_STREQ(text, "Tycho");
-    // A row added above the selected one moves it down with its row.
-    desktop.listAddString(dlg, kList, "Aristarchus");
-    EXPECT_EQ(desktop.listGetSelection(dlg, kList), 3);
     desktop.listSetSelection(dlg, kList, 9);
     EXPECT_EQ(desktop.listGetSelection(dlg, kList), -1);
-    desktop.listReset(dlg, kList);
-    EXPECT_EQ(desktop.listCount(dlg, kList), 0);
+    desktop.listSetSelection(dlg, kList, 1);
+    fill(dlg, {});
+    EXPECT_EQ(desktop.listGetSelection(dlg, kList), -1);
     desktop.getItemText(dlg, kList, text, sizeof text);
     EXPECT_STREQ(text, "");
     EXPECT_TRUE(gCommands.empty());
@@ -222,9 +188,11 @@ TEST_F(NameListTest, SelectingARowShowsItInTheFieldWithoutAReport) {
 TEST_F(NameListTest, TypingClearsTheSelectionAndScrollsToTheFirstMatchingRow) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
     activate(dlg);
-    for (int i = 0; i < 60; ++i) desktop.listAddString(dlg, kList, ("Ab " + std::to_string(100 + i)).c_str());
-    fill(dlg, {"R\xE9" "aumur", "Reiner"});
-    for (int i = 0; i < 30; ++i) desktop.listAddString(dlg, kList, ("Ty " + std::to_string(100 + i)).c_str());
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i) names.push_back("Ab " + std::to_string(100 + i));
+    names.insert(names.end(), {"R\xE9" "aumur", "Reiner"});
+    for (int i = 0; i < 30; ++i) names.push_back("Ty " + std::to_string(100 + i));
+    fill(dlg, names);
     desktop.listSetSelection(dlg, kList, 0);
     auto* box = controlOf<NameListBox>(dlg, kList);
     box->entry()->selectAll();
@@ -294,15 +262,17 @@ TEST_F(NameListTest, AFullRebuildReachesTheViewInOneStep) {
     int resets = 0, inserts = 0;
     QObject::connect(box->list()->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
     QObject::connect(box->list()->model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
-    desktop.listReset(dlg, kList);
-    for (int i = 3325; i > 0; --i) desktop.listAddString(dlg, kList, ("Name " + std::to_string(i)).c_str());
+    std::vector<std::string> names;
+    for (int i = 1; i <= 3325; ++i) names.push_back("Name " + std::to_string(i));
+    fill(dlg, names);
     desktop.listSetSelection(dlg, kList, 0);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(inserts, 0);
     EXPECT_EQ(box->list()->model()->rowCount(), 3325);
     EXPECT_EQ(box->list()->selectionModel()->selectedIndexes().value(0).row(), 0);
     // Without a selection the view catches up on the loop's next turn.
-    desktop.listAddString(dlg, kList, "Zz");
+    names.push_back("Zz");
+    fill(dlg, names);
     QApplication::processEvents();
     EXPECT_EQ(resets, 2);
     EXPECT_EQ(box->list()->model()->rowCount(), 3326);

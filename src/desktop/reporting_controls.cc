@@ -93,19 +93,11 @@ void DropDownList::setSelectionQuietly(int index) {
   quiet_ = false;
 }
 
-int DropDownList::addQuietly(const QString& text, int row) {
-  if (row < 0 || row > count()) row = count();
-  const int selected = currentIndex();
-  quiet_ = true;
-  insertItem(row, text);
-  setCurrentIndex(selected < 0 ? -1 : (selected >= row ? selected + 1 : selected));
-  quiet_ = false;
-  return row;
-}
-
-void DropDownList::resetQuietly() {
+void DropDownList::setRowsQuietly(const QStringList& texts) {
   quiet_ = true;
   clear();
+  addItems(texts);
+  setCurrentIndex(-1);
   quiet_ = false;
 }
 

@@ -40,10 +40,8 @@ class DropDownList final : public QComboBox {
   std::function<void(unsigned code)> onNotify;
   // Changes the selection without a report.
   void setSelectionQuietly(int index);
-  // Adds an entry at `row` (the end when out of range) and empties the list,
-  // both without a report; adding never selects.
-  int addQuietly(const QString& text, int row);
-  void resetQuietly();
+  // Makes `texts` the entries, none selected, without a report.
+  void setRowsQuietly(const QStringList& texts);
 
   void showPopup() override;
   void hidePopup() override;

@@ -58,7 +58,7 @@ TEST_F(SoundTest, AWaitingPlayReturnsOnlyWhenTheSoundHasBeenHeard) {
   const std::string wave = toneWave(0.25, 440);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio/Tone.QebA"));
+  EXPECT_EQ(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio/Tone.QebA"), Status::Ok);
   // The sound, and the device's last buffer (512 frames, 64 ms) after it.
   EXPECT_GE(clock.elapsed(), 250 + 64);
   EXPECT_LT(clock.elapsed(), 2000);
@@ -69,7 +69,7 @@ TEST_F(SoundTest, APlayThatDoesNotWaitReturnsAtOnceAndPlaysOn) {
   const std::string wave = toneWave(0.8, 660);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(desktop.playSound(bytesOf(wave), wave.size(), false, "Datafiles/Welcome.QebA"));
+  EXPECT_EQ(desktop.playSound(bytesOf(wave), wave.size(), false, "Datafiles/Welcome.QebA"), Status::Ok);
   EXPECT_LT(clock.elapsed(), 500);  // well before the sound's end
   QTest::qWait(1000);
   EXPECT_NE(captured().find(samplesOf(wave)), std::string::npos);
@@ -78,9 +78,9 @@ TEST_F(SoundTest, APlayThatDoesNotWaitReturnsAtOnceAndPlaysOn) {
 TEST_F(SoundTest, EveryPlayStopsTheSoundBeforeIt) {
   const std::string longWave = toneWave(3.0, 300);
   const std::string shortWave = toneWave(0.1, 900);
-  EXPECT_TRUE(desktop.playSound(bytesOf(longWave), longWave.size(), false, "long"));
+  EXPECT_EQ(desktop.playSound(bytesOf(longWave), longWave.size(), false, "long"), Status::Ok);
   QTest::qWait(100);
-  EXPECT_TRUE(desktop.playSound(bytesOf(shortWave), shortWave.size(), true, "short"));
+  EXPECT_EQ(desktop.playSound(bytesOf(shortWave), shortWave.size(), true, "short"), Status::Ok);
   const std::string heard = captured();
   EXPECT_EQ(heard.find(samplesOf(longWave)), std::string::npos);
   EXPECT_NE(heard.find(samplesOf(longWave).substr(0, 800)), std::string::npos);  // its start
@@ -89,7 +89,7 @@ TEST_F(SoundTest, EveryPlayStopsTheSoundBeforeIt) {
 
 TEST_F(SoundTest, StopSoundSilencesAPlayThatDidNotWait) {
   const std::string longWave = toneWave(3.0, 300);
-  EXPECT_TRUE(desktop.playSound(bytesOf(longWave), longWave.size(), false, "long"));
+  EXPECT_EQ(desktop.playSound(bytesOf(longWave), longWave.size(), false, "long"), Status::Ok);
   QTest::qWait(100);
   desktop.stopSound();
   QTest::qWait(100);
@@ -101,33 +101,30 @@ TEST_F(SoundTest, AnImageSdlCannotReadPlaysNothingAndSaysNothing) {
   std::string truncated = toneWave(0.1, 500);
   truncated.resize(30);
   testing::internal::CaptureStderr();
+  // The recording's fault, not the output's.
   for (bool wait : {true, false}) {
-    EXPECT_FALSE(desktop.playSound(bytesOf(junk), junk.size(), wait, "junk"));
-    EXPECT_FALSE(desktop.playSound(bytesOf(truncated), truncated.size(), wait, "short"));
-    EXPECT_FALSE(desktop.playSound(nullptr, 0, wait, "none"));
+    EXPECT_EQ(desktop.playSound(bytesOf(junk), junk.size(), wait, "junk"), Status::NotPlayable);
+    EXPECT_EQ(desktop.playSound(bytesOf(truncated), truncated.size(), wait, "short"), Status::NotPlayable);
+    EXPECT_EQ(desktop.playSound(nullptr, 0, wait, "none"), Status::NotPlayable);
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  // The recording's fault, not the output's.
-  EXPECT_EQ(desktop.soundOutputError(), nullptr);
 }
 
 TEST_F(SoundTest, WithoutAnAudioDeviceEveryPlayFailsAndSaysWhy) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   const std::string wave = toneWave(0.1, 500);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio\\R\xE9" "aumur.QebA"));
-  EXPECT_FALSE(desktop.playSound(bytesOf(wave), wave.size(), false, "Audio\\Abbe.QebA"));
+  const Status first = desktop.playSound(bytesOf(wave), wave.size(), true, "Audio\\R\xE9" "aumur.QebA");
+  EXPECT_EQ(desktop.playSound(bytesOf(wave), wave.size(), false, "Audio\\Abbe.QebA"), Status::NoSoundOutput);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("Audio\\Réaumur.QebA"), std::string::npos) << said;
   // The program can tell the user: the output failed, with SDL's reason.
-  const char* reason = desktop.soundOutputError();
-  ASSERT_NE(reason, nullptr);
-  EXPECT_NE(std::string(reason).find("no-such-driver"), std::string::npos) << reason;
+  EXPECT_EQ(first, Status::NoSoundOutput);
+  EXPECT_NE(first.message().find("no-such-driver"), std::string::npos) << first.message();
   // An output that comes back is found at the next play.
   setenv("SDL_AUDIODRIVER", "disk", 1);
-  EXPECT_TRUE(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio\\Abbe.QebA"));
-  EXPECT_EQ(desktop.soundOutputError(), nullptr);
+  EXPECT_EQ(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio\\Abbe.QebA"), Status::Ok);
 }
 
 uintptr_t gTicksDuringWait = 0;
@@ -148,7 +145,7 @@ TEST_F(SoundTest, InputDuringAWaitIsHeldAndActedOnAfterwardsInOrder) {
                                                          Qt::NoModifier, QString(c)));
       }
     });
-    EXPECT_TRUE(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio/Tone.QebA"));
+    EXPECT_EQ(desktop.playSound(bytesOf(wave), wave.size(), true, "Audio/Tone.QebA"), Status::Ok);
     // Nothing reached the field or the program while the sound played.
     EXPECT_EQ(entry->text(), QString());
     EXPECT_EQ(gTicksDuringWait, 0u);

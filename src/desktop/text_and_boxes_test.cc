@@ -36,10 +36,11 @@ TEST_F(TextTest, EveryByteSurvivesTheWayToAWidgetAndBack) {
   });
   runDialog(desktop, kMainDialogID, [this, &all](WindowHandle dlg) {
     for (int item : {999, 1006}) {
-      desktop.listAddString(dlg, item, all.c_str());
+      desktop.listSetRows(dlg, item, {all});
+      desktop.listSetSelection(dlg, item, 0);
       char back[300];
-      EXPECT_EQ(desktop.listGetText(dlg, item, 0, back, sizeof back), int(all.size()));
-      EXPECT_EQ(std::string(back), all);
+      EXPECT_EQ(desktop.getItemText(dlg, item, back, sizeof back), all.size()) << item;
+      EXPECT_EQ(std::string(back), all) << item;
     }
   });
 }

@@ -96,17 +96,8 @@ void toggleCheck(HeadlessControl& c) {
     c.checkState = c.checkState == 1 ? 0 : 1;
 }
 
-int addRow(HeadlessControl& c, std::string text) {
-  int row = int(c.rows.size());
-  if ((c.style & kCbsSort) != 0)
-    row = sortedInsertRow(row, text.c_str(), [&](int i) { return c.rows[size_t(i)].c_str(); });
-  c.rows.insert(c.rows.begin() + row, std::move(text));
-  if (c.selection >= row) ++c.selection;
-  return row;
-}
-
-void resetRows(HeadlessControl& c) {
-  c.rows.clear();
+void setRows(HeadlessControl& c, std::vector<std::string> rows) {
+  c.rows = std::move(rows);
   c.selection = -1;
   c.topRow = 0;
   c.text.clear();

@@ -46,12 +46,9 @@ unsigned textChangeCode(const HeadlessControl& c);
 // What a click does to an automatic check box: the next state.
 void toggleCheck(HeadlessControl& c);
 
-// Files `text` at its place: sorted combo boxes by nameListCompare (after
-// equal rows), others at the end. Returns the row. The selection stays on
-// its row.
-int addRow(HeadlessControl& c, std::string text);
-// Empties the list and its entry field.
-void resetRows(HeadlessControl& c);
+// Shows `rows` in the order given, none selected, the entry field empty and
+// the list scrolled to its top.
+void setRows(HeadlessControl& c, std::vector<std::string> rows);
 // Selects `row`, scrolls it into view and shows its text in the entry
 // field, all text selected; a row out of range clears selection and entry
 // field.

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 
-#include "logic/lists/name_order.h"
 
 namespace parlomat {
 
@@ -20,9 +18,9 @@ HeadlessControl controlOf(int16_t dialogId, int item) {
 
 HeadlessControl nameList() { return controlOf(kMainDialogID, 999); }
 
-HeadlessControl nameListOf(std::initializer_list<const char*> names) {
+HeadlessControl nameListOf(std::vector<std::string> names) {
   HeadlessControl list = nameList();
-  for (const char* name : names) addRow(list, name);
+  setRows(list, std::move(names));
   return list;
 }
 
@@ -48,58 +46,20 @@ TEST(HeadlessControls, BuiltFromTheTemplate) {
   EXPECT_TRUE(takesTyping(controlOf(kOptionsDialogID, 1141)));
 }
 
-TEST(HeadlessControls, SortedListFilesRowsInNameOrder) {
-  HeadlessControl list = nameList();
-  EXPECT_EQ(addRow(list, "Tycho"), 0);
-  EXPECT_EQ(addRow(list, "abel"), 0);
-  EXPECT_EQ(addRow(list, "R\xE9" "aumur"), 1);
-  EXPECT_EQ(addRow(list, "Reaumur"), 1);
-  EXPECT_EQ(addRow(list, "Copernicus"), 1);
-  EXPECT_EQ(addRow(list, "Tycho"), 5);  // after the equal row
-  EXPECT_EQ(list.rows, (std::vector<std::string>{"abel", "Copernicus", "Reaumur", "R\xE9" "aumur",
-                                                 "Tycho", "Tycho"}));
-}
-
-TEST(HeadlessControls, SelectionStaysOnItsRowWhenRowsAreAddedBefore) {
-  HeadlessControl list = nameListOf({"Bessel", "Tycho"});
-  selectRow(list, 1);
-  addRow(list, "Abel");
-  EXPECT_EQ(list.selection, 2);
-  addRow(list, "Zeno");
-  EXPECT_EQ(list.selection, 2);
-}
-
-TEST(HeadlessControls, UnsortedListAppends) {
+// The program keeps the rows in its order; the control shows them as given.
+TEST(HeadlessControls, RowsAreShownInTheOrderGiven) {
+  HeadlessControl list = nameListOf({"Tycho", "abel", "R\xE9" "aumur"});
+  EXPECT_EQ(list.rows, (std::vector<std::string>{"Tycho", "abel", "R\xE9" "aumur"}));
   HeadlessControl filter = controlOf(kMainDialogID, 1006);
-  EXPECT_EQ(addRow(filter, "Seas"), 0);
-  EXPECT_EQ(addRow(filter, "Bays"), 1);
+  setRows(filter, {"Seas", "Bays"});
   selectRow(filter, 1);
   EXPECT_EQ(visibleText(filter), "Bays");
 }
 
-// A full catalogue in scrambled order, with names that differ only in case
-// or accent, comes out in the name order with every row kept.
-TEST(HeadlessControls, AFullListIsFiledInTheNameOrder) {
-  std::vector<std::string> names;
-  for (int i = 0; i < 3322; ++i) {
-    char name[32];
-    snprintf(name, sizeof name, "Name %05d", (i * 7919) % 3322);  // scrambled order
-    names.push_back(name);
-  }
-  for (const char* twin : {"name 01000", "N\xE1me 01000", "NAME 01000"}) names.push_back(twin);
-  HeadlessControl list = nameList();
-  for (const std::string& name : names) addRow(list, name);
-  ASSERT_EQ(list.rows.size(), 3325u);
-  EXPECT_EQ(std::vector<std::string>(list.rows.begin() + 1000, list.rows.begin() + 1004),
-            (std::vector<std::string>{"NAME 01000", "Name 01000", "N\xE1me 01000", "name 01000"}));
-  EXPECT_TRUE(std::is_sorted(list.rows.begin(), list.rows.end(), [](auto& a, auto& b) {
-    return nameListCompare(a.c_str(), b.c_str()) < 0;
-  }));
-}
-
 TEST(HeadlessControls, SelectingShowsTheRowAndScrollsItIntoView) {
-  HeadlessControl list = nameList();
-  for (int i = 0; i < 40; ++i) addRow(list, "Row " + std::to_string(100 + i));
+  std::vector<std::string> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back("Row " + std::to_string(100 + i));
+  HeadlessControl list = nameListOf(rows);
   selectRow(list, 30);
   EXPECT_EQ(list.text, "Row 130");
   EXPECT_EQ(list.topRow, 30 - list.pageRows + 1);
@@ -111,10 +71,10 @@ TEST(HeadlessControls, SelectingShowsTheRowAndScrollsItIntoView) {
   EXPECT_EQ(list.text, "");
 }
 
-TEST(HeadlessControls, ResetEmptiesRowsSelectionAndEntry) {
+TEST(HeadlessControls, NewRowsEmptySelectionAndEntry) {
   HeadlessControl list = nameListOf({"Abel", "Bessel"});
   selectRow(list, 1);
-  resetRows(list);
+  setRows(list, {});
   EXPECT_TRUE(list.rows.empty());
   EXPECT_EQ(list.selection, -1);
   EXPECT_EQ(list.text, "");

@@ -145,24 +145,15 @@ void HeadlessPlatform::setItemText(WindowHandle dlg, int item, const char* text)
   send(*dialog, item, textChangeCode(*c));
 }
 
-namespace {
-}  // namespace
-
 size_t HeadlessPlatform::getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) {
   if (buffer == nullptr || capacity == 0) return 0;
   HeadlessControl* c = controlOf(dlg, item);
   return copyTextOut(c != nullptr ? visibleText(*c) : std::string(), buffer, capacity);
 }
 
-int HeadlessPlatform::listAddString(WindowHandle dlg, int item, const char* text) {
+void HeadlessPlatform::listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) {
   HeadlessControl* c = controlOf(dlg, item);
-  if (c == nullptr || !isComboBox(*c) || text == nullptr) return -1;
-  return addRow(*c, text);
-}
-
-void HeadlessPlatform::listReset(WindowHandle dlg, int item) {
-  HeadlessControl* c = controlOf(dlg, item);
-  if (c != nullptr && isComboBox(*c)) resetRows(*c);
+  if (c != nullptr && isComboBox(*c)) setRows(*c, rows);
 }
 
 int HeadlessPlatform::listGetSelection(WindowHandle dlg, int item) {
@@ -173,19 +164,6 @@ int HeadlessPlatform::listGetSelection(WindowHandle dlg, int item) {
 void HeadlessPlatform::listSetSelection(WindowHandle dlg, int item, int row) {
   HeadlessControl* c = controlOf(dlg, item);
   if (c != nullptr && isComboBox(*c)) selectRow(*c, row);
-}
-
-int HeadlessPlatform::listGetText(WindowHandle dlg, int item, int row, char* buffer,
-                                  size_t capacity) {
-  HeadlessControl* c = controlOf(dlg, item);
-  if (c == nullptr || !isComboBox(*c) || row < 0 || row >= int(c->rows.size())) return -1;
-  if (buffer == nullptr || capacity == 0) return -1;
-  return int(copyTextOut(c->rows[size_t(row)], buffer, capacity));
-}
-
-int HeadlessPlatform::listCount(WindowHandle dlg, int item) {
-  HeadlessControl* c = controlOf(dlg, item);
-  return c != nullptr && isComboBox(*c) ? int(c->rows.size()) : 0;
 }
 
 // ---- window size
@@ -259,35 +237,28 @@ bool HeadlessPlatform::soundPlaying() const {
   return soundEndsMs_.has_value() && nowMs_ < *soundEndsMs_;
 }
 
-bool HeadlessPlatform::playSound(const uint8_t* image, size_t size, bool wait,
-                                 const char* path) {
+Status HeadlessPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char* path) {
   stopSound();
-  outputFailed_ = false;
   std::optional<uint64_t> length = waveLengthMs(image, size);
   if (length && !outputFailure_.empty()) {
     record("play-failed " + quoted(path) + " no sound output");
-    outputFailed_ = true;
-    return false;
+    return Status(Status::NoSoundOutput, outputFailure_);
   }
   if (!length) {
     record("play-failed " + quoted(path));
-    return false;
+    return Status(Status::NotPlayable, "not a WAVE image that plays");
   }
   record("play " + quoted(path) + (wait ? " wait @" : " nowait @") + secondsText(nowMs_));
   if (wait)
     nowMs_ += *length;  // the thread is blocked: no timer fires meanwhile
   else
     soundEndsMs_ = nowMs_ + *length;
-  return true;
+  return Status::Ok;
 }
 
 void HeadlessPlatform::stopSound() {
   if (soundPlaying()) record("stop-sound @" + secondsText(nowMs_));
   soundEndsMs_.reset();
-}
-
-const char* HeadlessPlatform::soundOutputError() {
-  return outputFailed_ ? outputFailure_.c_str() : nullptr;
 }
 
 void HeadlessPlatform::recordingUnreadable(const char* path) {

@@ -53,20 +53,16 @@ class HeadlessPlatform : public Platform {
   unsigned isButtonChecked(WindowHandle dlg, int item) override;
   void setItemText(WindowHandle dlg, int item, const char* text) override;
   size_t getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) override;
-  int listAddString(WindowHandle dlg, int item, const char* text) override;
-  void listReset(WindowHandle dlg, int item) override;
+  void listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) override;
   int listGetSelection(WindowHandle dlg, int item) override;
   void listSetSelection(WindowHandle dlg, int item, int row) override;
-  int listGetText(WindowHandle dlg, int item, int row, char* buffer, size_t capacity) override;
-  int listCount(WindowHandle dlg, int item) override;
   WindowRect getWindowRect(WindowHandle dlg) override;
   void sizeWindow(WindowHandle dlg, int width, int height) override;
   int messageBox(const char* title, const char* text) override;
   uintptr_t setTimer(unsigned periodMs, TimerProc proc) override;
   void killTimer(uintptr_t id) override;
-  bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
+  Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
-  const char* soundOutputError() override;
   void recordingUnreadable(const char* path) override;
   void preferencesWritten(const uint8_t* bytes, size_t size) override;
 
@@ -86,7 +82,7 @@ class HeadlessPlatform : public Platform {
   // The Enter key (kIdOk) or the Escape key and close box (kIdCancel).
   std::string userKey(int commandId);
 
-  // From now on the sound output fails with `reason` (1252), as with no
+  // From now on the sound output fails with `reason` (UTF-8), as with no
   // audio device; an empty reason gives the output back.
   void setSoundOutputFailure(std::string reason) { outputFailure_ = std::move(reason); }
 
@@ -120,7 +116,6 @@ class HeadlessPlatform : public Platform {
   uintptr_t lastTimerId_ = 0;
   std::optional<uint64_t> soundEndsMs_;
   std::string outputFailure_;
-  bool outputFailed_ = false;  // the last play failed for the output's sake
   InputSource input_;
   bool inputDone_ = false;
   TranscriptSink sink_;

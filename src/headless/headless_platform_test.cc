@@ -5,7 +5,6 @@
 #include <deque>
 #include <memory>
 
-#include "installed_platform.h"
 #include "test_wave.h"
 
 namespace parlomat {
@@ -29,9 +28,12 @@ InputSource steps(Steps actions) {
 // What the test procedures heard, as "DIALOG MESSAGE ITEM CODE" words.
 std::vector<std::string> gHeard;
 WindowHandle gLastDialog = nullptr;
+// The back-end of the test that runs, for the procedures below.
+HeadlessPlatform* gPlatform = nullptr;
+HeadlessPlatform& platform() { return *gPlatform; }
 
 std::string heard(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t lParam) {
-  HeadlessPlatform& p = static_cast<HeadlessPlatform&>(platform());
+  HeadlessPlatform& p = platform();
   (void)dlg;
   if (messg == kMsgInitDialog) return "init " + std::to_string(lParam);
   std::string top = p.topDialog() != nullptr ? std::to_string(p.topDialog()->id) : "-";
@@ -87,6 +89,7 @@ class HeadlessPlatformTest : public ::testing::Test {
   void SetUp() override {
     gHeard.clear();
     gLastDialog = nullptr;
+    gPlatform = &p;
   }
 
   // Runs `id` with `proc`, performing `actions` inside its loop.
@@ -102,7 +105,6 @@ class HeadlessPlatformTest : public ::testing::Test {
   }
 
   HeadlessPlatform p;
-  InstalledPlatform installed_{p};
 };
 
 using Lines = std::vector<std::string>;
@@ -169,7 +171,8 @@ TEST_F(HeadlessPlatformTest, CallsOnAClosedDialogAreHarmless) {
   EXPECT_STREQ(text, "");
   p.setItemText(gLastDialog, 1141, "3");
   p.endDialog(gLastDialog, 1);
-  EXPECT_EQ(p.listCount(gLastDialog, 999), 0);
+  p.listSetRows(gLastDialog, 999, {"Abel"});
+  EXPECT_EQ(p.listGetSelection(gLastDialog, 999), -1);
   EXPECT_EQ(p.getWindowRect(gLastDialog).right, 0);
 }
 
@@ -206,41 +209,34 @@ TEST_F(HeadlessPlatformTest, UnknownItemsAreHarmless) {
         p.setItemText(gLastDialog, 4242, "nothing");
         p.checkButton(gLastDialog, 4242, 1);
         EXPECT_EQ(p.isButtonChecked(gLastDialog, 4242), 0u);
-        EXPECT_EQ(p.listAddString(gLastDialog, 4242, "x"), -1);
-        EXPECT_EQ(p.listAddString(gLastDialog, 1139, "x"), -1);  // not a list
+        p.listSetRows(gLastDialog, 4242, {"x"});
+        p.listSetRows(gLastDialog, 1139, {"x"});  // not a list
+        EXPECT_EQ(control(1139).rows.size(), 0u);
         EXPECT_EQ(p.listGetSelection(gLastDialog, 4242), -1);
-        EXPECT_EQ(p.listCount(gLastDialog, 4242), 0);
-        EXPECT_EQ(p.listGetText(gLastDialog, 4242, 0, text, sizeof text), -1);
         p.listSetSelection(gLastDialog, 4242, 0);
-        p.listReset(gLastDialog, 4242);
       }});
   EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 2 0"}));
 }
 
-TEST_F(HeadlessPlatformTest, ListCallsOnTheSortedNameList) {
+TEST_F(HeadlessPlatformTest, ListCallsShowTheRowsAsGiven) {
   run(kMainDialogID, plainProc, {[&] {
         WindowHandle d = gLastDialog;
-        EXPECT_EQ(p.listAddString(d, 999, "Tycho"), 0);
-        EXPECT_EQ(p.listAddString(d, 999, "Abel"), 0);
-        EXPECT_EQ(p.listCount(d, 999), 2);
+        p.listSetRows(d, 999, {"Tycho", "Abel"});  // the program's order, not sorted again
+        EXPECT_EQ(control(999).rows, (Lines{"Tycho", "Abel"}));
         EXPECT_EQ(p.listGetSelection(d, 999), -1);
 
         p.listSetSelection(d, 999, 1);  // shows the row, reports nothing
         EXPECT_EQ(p.listGetSelection(d, 999), 1);
         char text[8] = "untouch";
-        EXPECT_EQ(p.getItemText(d, 999, text, sizeof text), 5u);
-        EXPECT_STREQ(text, "Tycho");
-
-        EXPECT_EQ(p.listGetText(d, 999, 0, text, 3), 2);
-        EXPECT_STREQ(text, "Ab");
-        strcpy(text, "untouch");
-        EXPECT_EQ(p.listGetText(d, 999, 2, text, sizeof text), -1);
-        EXPECT_STREQ(text, "untouch");
+        EXPECT_EQ(p.getItemText(d, 999, text, sizeof text), 4u);
+        EXPECT_STREQ(text, "Abel");
 
         p.listSetSelection(d, 999, 5);
         EXPECT_EQ(p.listGetSelection(d, 999), -1);
-        p.listReset(d, 999);
-        EXPECT_EQ(p.listCount(d, 999), 0);
+        p.listSetSelection(d, 999, 0);
+        p.listSetRows(d, 999, {"Bessel"});
+        EXPECT_EQ(p.listGetSelection(d, 999), -1) << "new rows, no selection";
+        EXPECT_EQ(p.getItemText(d, 999, text, sizeof text), 0u) << "and an empty entry field";
       }});
   EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 2 0"}));
 }
@@ -312,7 +308,7 @@ TEST_F(HeadlessPlatformTest, PickingFromTheDropDownSendsItsThreeReports) {
     return plainProc(dlg, messg, wParam, lParam);
   };
   run(kMainDialogID, proc, {[&] {
-        for (const char* label : {"All", "Craters", "Seas"}) p.listAddString(gLastDialog, 1006, label);
+        p.listSetRows(gLastDialog, 1006, {"All", "Craters", "Seas"});
         EXPECT_EQ(p.userSelect(1006, 2), "");
       }});
   EXPECT_EQ(selectionAtChange, 2);
@@ -322,7 +318,7 @@ TEST_F(HeadlessPlatformTest, PickingFromTheDropDownSendsItsThreeReports) {
 
 TEST_F(HeadlessPlatformTest, PickingAndDoubleClickingANameListRow) {
   run(kMainDialogID, plainProc, {[&] {
-        for (const char* name : {"Tycho", "Abel", "Bessel"}) p.listAddString(gLastDialog, 999, name);
+        p.listSetRows(gLastDialog, 999, {"Abel", "Bessel", "Tycho"});
         EXPECT_EQ(p.userSelect(999, 1), "");
         EXPECT_EQ(control(999).text, "Bessel");
         EXPECT_EQ(p.userDoubleClick(999, 2), "");
@@ -355,8 +351,10 @@ TEST_F(HeadlessPlatformTest, KeysAfterACorrectionGoWhereTheCaretIs) {
 
 TEST_F(HeadlessPlatformTest, TypingIntoTheNameListClearsItsSelectionAndScrolls) {
   run(kMainDialogID, plainProc, {[&] {
-        for (int i = 0; i < 30; ++i) p.listAddString(gLastDialog, 999, ("Name " + std::to_string(10 + i)).c_str());
-        p.listAddString(gLastDialog, 999, "Tycho");
+        std::vector<std::string> rows;
+        for (int i = 0; i < 30; ++i) rows.push_back("Name " + std::to_string(10 + i));
+        rows.push_back("Tycho");
+        p.listSetRows(gLastDialog, 999, rows);
         p.listSetSelection(gLastDialog, 999, 0);
         EXPECT_EQ(p.userType(999, "ty"), "");
         EXPECT_EQ(p.listGetSelection(gLastDialog, 999), -1);
@@ -451,7 +449,7 @@ TEST_F(HeadlessTimerTest, PeriodBelowTheMinimumAndNullProcedure) {
 TEST_F(HeadlessTimerTest, WaitingPlayBlocksTheClockWithoutFiringTimers) {
   std::string wave = makeWave(8000, 1, 16, 8000 * 3 / 2);  // 1.5 s
   p.setTimer(1000, tickProc);
-  EXPECT_TRUE(p.playSound(bytesOf(wave), wave.size(), true, "Audio/R\xE9" "aumur.QebA"));
+  EXPECT_EQ(p.playSound(bytesOf(wave), wave.size(), true, "Audio/R\xE9" "aumur.QebA"), Status::Ok);
   EXPECT_EQ(p.nowMs(), 1500u);
   EXPECT_TRUE(gTicks.empty());
   p.advance(0);  // the overdue tick comes once the thread is free again
@@ -468,20 +466,32 @@ TEST_F(HeadlessPlatformTest, SoundLengthFollowsRateChannelsAndSampleSize) {
                  Case{22050, 1, 16, 22051, 1001}}) {
     std::string wave = makeWave(c.rate, c.channels, c.bits, c.frames);
     uint64_t before = p.nowMs();
-    EXPECT_TRUE(p.playSound(bytesOf(wave), wave.size(), true, "x"));
+    EXPECT_EQ(p.playSound(bytesOf(wave), wave.size(), true, "x"), Status::Ok);
     EXPECT_EQ(p.nowMs() - before, c.ms) << c.rate << " " << c.channels << " " << c.bits;
   }
 }
 
 TEST_F(HeadlessPlatformTest, ImageThatIsNoWaveFailsAndPlaysNothing) {
   std::string notWave = "RIFF but nothing else of a WAVE image";
-  EXPECT_FALSE(p.playSound(bytesOf(notWave), notWave.size(), true, "Audio/Tycho.QebA"));
-  EXPECT_FALSE(p.playSound(nullptr, 0, false, nullptr));
+  EXPECT_EQ(p.playSound(bytesOf(notWave), notWave.size(), true, "Audio/Tycho.QebA"), Status::NotPlayable);
+  EXPECT_EQ(p.playSound(nullptr, 0, false, nullptr), Status::NotPlayable);
   std::string wave = makeWave(8000, 1, 16, 800);
-  EXPECT_FALSE(p.playSound(bytesOf(wave), 30, true, "cut"));  // header cut short
+  EXPECT_EQ(p.playSound(bytesOf(wave), 30, true, "cut"), Status::NotPlayable);  // header cut short
   EXPECT_EQ(p.nowMs(), 0u);
   EXPECT_EQ(p.transcript(), (Lines{"play-failed \"Audio/Tycho.QebA\"", "play-failed \"\"",
                                    "play-failed \"cut\""}));
+}
+
+TEST_F(HeadlessPlatformTest, AFailingOutputIsToldApartFromADamagedImage) {
+  std::string wave = makeWave(8000, 1, 16, 800);
+  std::string notWave = "RIFF but nothing else of a WAVE image";
+  p.setSoundOutputFailure("no audio device");
+  Status failed = p.playSound(bytesOf(wave), wave.size(), true, "Audio/Tycho.QebA");
+  EXPECT_EQ(failed, Status::NoSoundOutput);
+  EXPECT_EQ(failed.message(), "no audio device");
+  EXPECT_EQ(p.playSound(bytesOf(notWave), notWave.size(), true, "x"), Status::NotPlayable);
+  p.setSoundOutputFailure("");
+  EXPECT_EQ(p.playSound(bytesOf(wave), wave.size(), true, "Audio/Tycho.QebA"), Status::Ok);
 }
 
 TEST_F(HeadlessPlatformTest, StopIsRecordedOnlyWhenItCutsAPlayingSound) {

@@ -1,7 +1,6 @@
 #include "headless/script_runner.h"
 
 #include "headless/script_command.h"
-#include "logic/base/parlomat_exit.h"
 #include "logic/text/text_1252.h"
 
 namespace parlomat {
@@ -45,7 +44,7 @@ std::string show(ScriptRun& run, ScriptShow what) {
     case ScriptShow::List: return showList(run.platform);
     case ScriptShow::Dialog: return showDialog(run.platform);
     case ScriptShow::Prefs:
-      if (run.program.describePrefs == nullptr) return "no preferences to show";
+      if (!run.program.describePrefs) return "no preferences to show";
       noteLines(run.platform, run.program.describePrefs());
       return "";
   }
@@ -54,7 +53,7 @@ std::string show(ScriptRun& run, ScriptShow what) {
 
 std::string start(ScriptRun& run) {
   if (run.started) return "the program is already running";
-  if (run.program.run == nullptr) return "no program to start";
+  if (!run.program.run) return "no program to start";
   run.started = true;
   run.status = run.program.run();
   run.platform.note("exit " + std::to_string(run.status));
@@ -71,7 +70,7 @@ std::string perform(ScriptRun& run, const ScriptCommand& c) {
     case ScriptVerb::Select: return p.userSelect(c.item, c.row);
     case ScriptVerb::DoubleClick: return p.userDoubleClick(c.item, c.row);
     case ScriptVerb::Type: return p.userType(c.item, utf8ToCp1252(c.text));
-    case ScriptVerb::NoSound: p.setSoundOutputFailure(utf8ToCp1252(c.text)); return "";
+    case ScriptVerb::NoSound: p.setSoundOutputFailure(c.text); return "";
     case ScriptVerb::Leave: return p.userLeave(c.item);
     case ScriptVerb::Key: return p.userKey(c.commandId);
     case ScriptVerb::Wait: p.advance(c.ms); return "";
@@ -88,12 +87,6 @@ bool performNextLine(ScriptRun& run) {
   std::string error = parsed.error.empty() ? perform(run, parsed.command) : parsed.error;
   if (!error.empty()) run.platform.note("error " + std::to_string(number) + ": " + error);
   return true;
-}
-
-HeadlessPlatform* gExitPlatform = nullptr;
-
-void noteExit(int status) {
-  if (gExitPlatform != nullptr) gExitPlatform->note("exit " + std::to_string(status));
 }
 
 }  // namespace
@@ -117,11 +110,6 @@ int runScript(HeadlessPlatform& platform, const std::vector<std::string>& lines,
   }
   platform.setInputSource(nullptr);
   return run.status;
-}
-
-void installScriptExitHook(HeadlessPlatform& platform) {
-  gExitPlatform = &platform;
-  setParlomatExitHook(noteExit);
 }
 
 }  // namespace parlomat

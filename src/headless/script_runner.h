@@ -4,6 +4,7 @@
 // and error goes to the back-end's transcript.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,8 @@
 namespace parlomat {
 
 struct ScriptProgram {
-  int (*run)() = nullptr;                          // the program; its exit status
-  std::vector<std::string> (*describePrefs)() = nullptr;  // lines for "show prefs"
+  std::function<int()> run;                                  // the program; its exit status
+  std::function<std::vector<std::string>()> describePrefs;  // lines for "show prefs"
 };
 
 std::vector<std::string> splitScriptLines(std::string_view text);
@@ -24,9 +25,5 @@ std::vector<std::string> splitScriptLines(std::string_view text);
 // Records "exit STATUS" when the program returns.
 int runScript(HeadlessPlatform& platform, const std::vector<std::string>& lines,
               const ScriptProgram& program);
-
-// Makes an exit from inside the program record "exit STATUS" on `platform`
-// before the process ends.
-void installScriptExitHook(HeadlessPlatform& platform);
 
 }  // namespace parlomat

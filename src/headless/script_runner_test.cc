@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
-#include "installed_platform.h"
-#include "logic/base/parlomat_exit.h"
 
 namespace parlomat {
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The back-end of the test that runs, for the procedures below.
+HeadlessPlatform* gPlatform = nullptr;
+HeadlessPlatform& platform() { return *gPlatform; }
 
 void tick(WindowHandle, unsigned, uintptr_t, unsigned long) {
   platform().messageBox("tick", "");
@@ -29,7 +30,7 @@ int optionsProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) {
 int mainProc(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) {
   Platform& p = platform();
   if (messg == kMsgInitDialog) {
-    for (const char* name : {"Tycho", "R\xE9" "aumur", "Abel"}) p.listAddString(dlg, 999, name);
+    p.listSetRows(dlg, 999, {"Abel", "R\xE9" "aumur", "Tycho"});
     p.listSetSelection(dlg, 999, 0);
     return 1;
   }
@@ -64,13 +65,13 @@ std::vector<std::string> testPrefs() { return {"prefs RepeatTimes=2"}; }
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
+  ScriptRunnerTest() { gPlatform = &p; }
 
   int run(const char* script, ScriptProgram program = {testProgram, testPrefs}) {
     return runScript(p, splitScriptLines(script), program);
   }
 
   HeadlessPlatform p;
-  InstalledPlatform installed_{p};
 };
 
 TEST(ScriptLines, SplitKeepsEveryLineForItsNumber) {
@@ -157,16 +158,6 @@ TEST_F(ScriptRunnerTest, ScriptWithoutStartRunsNothing) {
   p.clearTranscript();
   EXPECT_EQ(run("start\n", ScriptProgram{}), 0);
   EXPECT_EQ(p.transcript(), (Lines{"error 1: no program to start"}));
-}
-
-TEST_F(ScriptRunnerTest, ExitFromInsideTheProgramIsRecordedFirst) {
-  EXPECT_EXIT(
-      {
-        p.setSink([](const std::string& line) { fprintf(stderr, "%s\n", line.c_str()); });
-        installScriptExitHook(p);
-        run("start\n", ScriptProgram{[]() -> int { parlomatExit(1); }, nullptr});
-      },
-      ::testing::ExitedWithCode(1), "exit 1");
 }
 
 }  // namespace

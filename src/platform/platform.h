@@ -1,11 +1,17 @@
 // The platform layer: everything the program logic asks of windows, message
 // boxes, the timer and sound. The logic is written once against this header;
-// each back-end (headless, desktop) fills it in. Text crossing this interface
-// is the program's own 8-bit Windows-1252; back-ends convert at their edge.
+// each back-end (headless, desktop, win32) fills it in and hands itself to
+// the program object. Text crossing this interface is the program's own
+// 8-bit Windows-1252; back-ends convert at their edge.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "logic/base/status.h"
 
 namespace parlomat {
 
@@ -39,11 +45,12 @@ constexpr uintptr_t makeCommandWord(unsigned item, unsigned code) {
   return (uintptr_t(code & 0xFFFF) << 16) | (item & 0xFFFF);
 }
 
-// Returns nonzero when the message was handled.
-using DialogProc = int (*)(WindowHandle hDlg, unsigned messg, uintptr_t wParam,
-                           intptr_t lParam);
-using TimerProc = void (*)(WindowHandle hwnd, unsigned messg, uintptr_t idEvent,
-                           unsigned long time);
+// Returns nonzero when the message was handled. Bound to the program object
+// that runs the dialog.
+using DialogProc = std::function<int(WindowHandle hDlg, unsigned messg, uintptr_t wParam,
+                                     intptr_t lParam)>;
+using TimerProc = std::function<void(WindowHandle hwnd, unsigned messg, uintptr_t idEvent,
+                                     unsigned long time)>;
 
 struct WindowRect {
   int32_t left, top, right, bottom;
@@ -80,21 +87,15 @@ class Platform {
                              size_t capacity) = 0;
 
   // List operations on a list box or combo box. Rows are numbered from 0.
-  // addString files the text at its place in the control's order (sorted
-  // controls use nameListCompare) and returns its row, or -1 on failure.
-  virtual int listAddString(WindowHandle dlg, int item, const char* text) = 0;
-  virtual void listReset(WindowHandle dlg, int item) = 0;
+  // The logic keeps the rows: setRows shows `rows` in the order given (the
+  // logic has sorted them), replacing what the control showed, with no
+  // selection. A combo box's entry field keeps its text.
+  virtual void listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) = 0;
   // The selected row, or -1 when none.
   virtual int listGetSelection(WindowHandle dlg, int item) = 0;
   // Selects `row` (and shows its text in a combo box's entry field, without
   // a change report); -1 or a row out of range clears the selection.
   virtual void listSetSelection(WindowHandle dlg, int item, int row) = 0;
-  // Copies the text of `row` into `buffer` (at most `capacity` - 1 bytes,
-  // terminated). Returns its length, or -1 when the row does not exist
-  // (the buffer is then untouched).
-  virtual int listGetText(WindowHandle dlg, int item, int row, char* buffer,
-                          size_t capacity) = 0;
-  virtual int listCount(WindowHandle dlg, int item) = 0;
 
   // The dialog's outer rectangle in screen pixels, and resizing it while
   // its top-left corner stays put (it is also raised to the top).
@@ -115,17 +116,14 @@ class Platform {
   // Plays a WAVE image from memory. It first stops any sound that plays.
   // wait: returns when the sound has finished. !wait: returns at once and the
   // sound goes on playing from `image`, which must stay alive until the next
-  // playSound or stopSound. Returns false, silently, when the image cannot be
-  // played (not a WAVE image, no audio device). `path` names the recording
-  // (program text, as the program opened it) for diagnostics only.
-  virtual bool playSound(const uint8_t* image, size_t size, bool wait,
-                         const char* path) = 0;
+  // playSound or stopSound. Nothing is shown when it cannot play: it answers
+  // Status::NotPlayable when the image is at fault (not a WAVE image it can
+  // play), Status::NoSoundOutput with the reason (no device, no sound server,
+  // a driver that fails) when the machine cannot sound at all. `path` names
+  // the recording (program text, as the program opened it) for diagnostics
+  // only.
+  virtual Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) = 0;
   virtual void stopSound() = 0;
-  // After playSound answered false: why the sound output itself cannot play
-  // (no device, no sound server, a driver that fails), as program text; null
-  // when the image was at fault, so a damaged recording is told apart from a
-  // machine that cannot sound at all.
-  virtual const char* soundOutputError() { return nullptr; }
   // Told when the recording at `path` could not be read or deciphered, so a
   // back-end may note it; nothing is shown to the user.
   virtual void recordingUnreadable(const char* path) { (void)path; }
@@ -135,11 +133,5 @@ class Platform {
     (void)size;
   }
 };
-
-// The back-end the program runs on, chosen once at start-up. Until one is
-// installed, a fallback writes message boxes as "title: text" to standard
-// error and refuses dialogs, timers and sound, so callers never check.
-Platform& platform();
-void installPlatform(Platform* backEnd);
 
 }  // namespace parlomat

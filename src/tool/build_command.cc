@@ -33,7 +33,7 @@ bool makeFolder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) complain(folder.string() + ": cannot be made (" + ec.message() + ")");
-  if (!ec) removeStalePartials(folder);
+  if (!ec) removeStalePartials(systemFileSystem(), folder);
   return !ec;
 }
 

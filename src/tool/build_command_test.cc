@@ -39,7 +39,7 @@ bool noBadFindings(const fs::path& dir) {
 std::string programPlaintext(const std::string& path1252) {
   uint8_t* text = nullptr;
   uint32_t size = 0;
-  EXPECT_EQ(decryptFile(path1252.c_str(), &text, &size), Status::Ok) << path1252;
+  EXPECT_EQ(decryptFile(systemFileSystem(), path1252.c_str(), &text, &size), Status::Ok) << path1252;
   std::string plain(reinterpret_cast<char*>(text), text ? size : 0);
   free(text);
   return plain;

@@ -7,6 +7,7 @@
 #include "logic/cipher/crypto_interface.h"
 #include "logic/catalogue/catalogue.h"
 #include "logic/files/file_system.h"
+#include "logic/files/native_files.h"
 #include "logic/text/folder_spellings.h"
 #include "logic/text/text_1252.h"
 #include "tool/recording_cipher.h"
@@ -53,7 +54,7 @@ void add(CheckResult& result, const std::vector<CheckFinding>& findings) {
 // Recordings whose names read like another entry's in Windows-1252: the
 // program keeps them apart under numbered spellings, not their own names.
 void checkMeetings(const fs::path& folder, CheckResult& result) {
-  std::vector<parlomat::SpelledEntry> entries = parlomat::spelledEntries(folder.string());
+  std::vector<parlomat::SpelledEntry> entries = parlomat::spelledEntries(parlomat::systemFileSystem(), folder.string());
   for (const parlomat::SpelledEntry& entry : entries) {
     std::string reading = utf8ToCp1252(entry.name);
     if (entry.spelling == reading || !looksLikeRecording(entry.name)) continue;

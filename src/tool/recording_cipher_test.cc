@@ -31,7 +31,7 @@ TEST(RecordingCipher, TheProgramDeciphersAnEncodedFileIntoTheWaveAndItsPadding) 
 
   uint8_t* text = nullptr;
   uint32_t size = 0;
-  ASSERT_EQ(decryptFile("out.QebA", &text, &size), Status::Ok);
+  ASSERT_EQ(decryptFile(systemFileSystem(), "out.QebA", &text, &size), Status::Ok);
   std::string plain(reinterpret_cast<char*>(text), size);
   free(text);
   EXPECT_EQ(plain, wave + std::string(2, '\0'));

@@ -148,26 +148,17 @@ size_t Win32Platform::getItemText(WindowHandle dlg, int item, char* buffer, size
   return copyTextOut(cp1252FromWide(wide), buffer, capacity);
 }
 
-int Win32Platform::listAddString(WindowHandle dlg, int item, const char* text) {
+void Win32Platform::listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) {
   HWND hwnd = hwndOf(dlg);
-  const ControlTemplate* c = templateOf(hwnd, item);
-  if (c == nullptr || c->controlClass != ControlClass::ComboBox || text == nullptr) return -1;
-  int count = listCount(dlg, item);
-  int row = count;
-  if ((c->style & kCbsSort) != 0) {
-    std::string held;
-    row = sortedInsertRow(count, text, [&](int at) {
-      held = rowText(hwnd, item, at);
-      return held.c_str();
-    });
-  }
-  LRESULT at = SendDlgItemMessageW(hwnd, item, CB_INSERTSTRING, WPARAM(row),
-                                   LPARAM(wideFrom1252(text).c_str()));
-  return at < 0 ? -1 : int(at);
-}
-
-void Win32Platform::listReset(WindowHandle dlg, int item) {
-  SendDlgItemMessageW(hwndOf(dlg), item, CB_RESETCONTENT, 0, 0);
+  if (!isComboBox(hwnd, item)) return;
+  HWND control = GetDlgItem(hwnd, item);
+  SendMessageW(control, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(control, CB_RESETCONTENT, 0, 0);
+  // Inserted at the end, never sorted again: the rows come in the program's order.
+  for (const std::string& row : rows)
+    SendMessageW(control, CB_INSERTSTRING, WPARAM(-1), LPARAM(wideFrom1252(row).c_str()));
+  SendMessageW(control, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(control, nullptr, TRUE);
 }
 
 int Win32Platform::listGetSelection(WindowHandle dlg, int item) {
@@ -176,19 +167,8 @@ int Win32Platform::listGetSelection(WindowHandle dlg, int item) {
 }
 
 void Win32Platform::listSetSelection(WindowHandle dlg, int item, int row) {
-  int count = listCount(dlg, item);
+  LRESULT count = isComboBox(hwndOf(dlg), item) ? SendDlgItemMessageW(hwndOf(dlg), item, CB_GETCOUNT, 0, 0) : 0;
   SendDlgItemMessageW(hwndOf(dlg), item, CB_SETCURSEL, WPARAM(row >= 0 && row < count ? row : -1), 0);
-}
-
-int Win32Platform::listGetText(WindowHandle dlg, int item, int row, char* buffer, size_t capacity) {
-  if (buffer == nullptr || capacity == 0 || row < 0 || row >= listCount(dlg, item)) return -1;
-  return int(copyTextOut(rowText(hwndOf(dlg), item, row), buffer, capacity));
-}
-
-int Win32Platform::listCount(WindowHandle dlg, int item) {
-  if (!isComboBox(hwndOf(dlg), item)) return 0;
-  LRESULT count = SendDlgItemMessageW(hwndOf(dlg), item, CB_GETCOUNT, 0, 0);
-  return count < 0 ? 0 : int(count);
 }
 
 WindowRect Win32Platform::getWindowRect(WindowHandle dlg) {
@@ -218,17 +198,16 @@ void Win32Platform::killTimer(uintptr_t id) {
   if (timerProcs().erase(id) > 0) KillTimer(nullptr, id);
 }
 
-bool Win32Platform::playSound(const uint8_t* image, size_t size, bool wait, const char*) {
+Status Win32Platform::playSound(const uint8_t* image, size_t size, bool wait, const char*) {
   stopSound();
-  if (image == nullptr || size == 0) return false;
-  DWORD how = SND_MEMORY | SND_NODEFAULT | (wait ? SND_SYNC : SND_ASYNC);
-  return PlaySoundW(reinterpret_cast<LPCWSTR>(image), nullptr, how) != FALSE;
+  if (image != nullptr && size != 0) {
+    DWORD how = SND_MEMORY | SND_NODEFAULT | (wait ? SND_SYNC : SND_ASYNC);
+    if (PlaySoundW(reinterpret_cast<LPCWSTR>(image), nullptr, how) != FALSE) return Status::Ok;
+  }
+  if (waveOutGetNumDevs() == 0) return Status(Status::NoSoundOutput, "no sound output device");
+  return Status(Status::NotPlayable, "not a WAVE image the system can play");
 }
 
 void Win32Platform::stopSound() { PlaySoundW(nullptr, nullptr, 0); }
-
-const char* Win32Platform::soundOutputError() {
-  return waveOutGetNumDevs() == 0 ? "no sound output device" : nullptr;
-}
 
 }  // namespace parlomat

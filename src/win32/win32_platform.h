@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"
 
 namespace parlomat {
@@ -21,20 +24,16 @@ class Win32Platform : public Platform {
   unsigned isButtonChecked(WindowHandle dlg, int item) override;
   void setItemText(WindowHandle dlg, int item, const char* text) override;
   size_t getItemText(WindowHandle dlg, int item, char* buffer, size_t capacity) override;
-  int listAddString(WindowHandle dlg, int item, const char* text) override;
-  void listReset(WindowHandle dlg, int item) override;
+  void listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) override;
   int listGetSelection(WindowHandle dlg, int item) override;
   void listSetSelection(WindowHandle dlg, int item, int row) override;
-  int listGetText(WindowHandle dlg, int item, int row, char* buffer, size_t capacity) override;
-  int listCount(WindowHandle dlg, int item) override;
   WindowRect getWindowRect(WindowHandle dlg) override;
   void sizeWindow(WindowHandle dlg, int width, int height) override;
   int messageBox(const char* title, const char* text) override;
   uintptr_t setTimer(unsigned periodMs, TimerProc proc) override;
   void killTimer(uintptr_t id) override;
-  bool playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
+  Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
-  const char* soundOutputError() override;
 
  private:
   HINSTANCE instance_;

@@ -42,7 +42,8 @@
 
 #include "desktop/desktop_platform.h"
 #include "logic/settings/user_prefs.h"
-#include "logic/program/parlomat_main.h"
+#include "logic/files/file_system.h"
+#include "logic/program/parlomat.h"
 
 namespace fs = std::filesystem;
 
@@ -208,7 +209,6 @@ void prepareSay() {
   setenv("SDL_DISKAUDIOFILE", gTap.pipe.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);
   gTap.reader = std::thread([] { gTap.read(); });
-  gUserPrefs.RepeatTimes = 1;
   auto* list = dialog->findChild<QListView*>();
   const QModelIndexList found =
       list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, QString(kLongName), 1,
@@ -292,17 +292,21 @@ int main(int argc, char** argv) {
   xcb_disconnect(x);
   DesktopPlatform desktop;
   gDesktop = &desktop;
-  installPlatform(&desktop);
   fs::current_path(folder);
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   gTap.pipe = (folder / "sound.pipe").string();
   mkfifo(gTap.pipe.c_str(), 0600);
   QTimer::singleShot(0, measureFilters);
-  runParlomat();
+  {
+    // Each press says the name once.
+    UserPrefs once{1, 21, 0, 1, 0, 1, 2.0f, 12};
+    writeUserPrefs(systemFileSystem(), once);
+    Parlomat program(desktop, systemFileSystem());
+    program.runParlomat();
+  }
   desktop.closeAudio();  // the pipe's writer goes, and the reader ends
   if (gTap.reader.joinable()) gTap.reader.join();
-  installPlatform(nullptr);
   fs::current_path(here);
   fs::remove_all(folder);
 

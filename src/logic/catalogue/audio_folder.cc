@@ -13,7 +13,7 @@ void addFoldertoPath(ConstStringPtr folderName, StringPtr path) {
   pStrCat(PString("/*"), path);
 }
 
-Status readAudioFolder() {
+Status readAudioFolder(FileSystem& files, Catalogue& catalogue) {
   Str255 path;
   getAudioBasePath(path);
   addFoldertoPath(PString(""), path);
@@ -21,8 +21,10 @@ Status readAudioFolder() {
   FSMakeFSSpec(0, 0, path, &spec);
   // Files directly in the folder only: the alternate folders inside it are
   // looked up by name when a recording is played.
-  fileListBuild(&gAudioFiles, &spec, 0, kFindFiles, 1);
-  return gAudioFiles.numImages == 0 ? Status::NotFound : Status::Ok;
+  fileListBuild(files, catalogue.walk, &catalogue.gAudioFiles, &spec, 0, kFindFiles, 1);
+  catalogue.walk.gCurImageSearchPtr = nullptr;
+  if (catalogue.gAudioFiles.numImages == 0) return Status(Status::NotFound, "Audio holds no recording");
+  return Status::Ok;
 }
 
 }  // namespace parlomat

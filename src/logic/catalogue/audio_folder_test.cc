@@ -5,10 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "catalogue_fixture.h"
-#include "headless/headless_platform.h"
-#include "installed_platform.h"
-#include "logic/catalogue/catalogue.h"
 #include "temp_folder.h"
 
 namespace parlomat {
@@ -30,20 +26,19 @@ TEST(AudioFolder, PathsAreTheFolderAndItsSearchPattern) {
 
 class ReadAudioFolder : public ::testing::Test {
  protected:
-  void TearDown() override { releaseCatalogue(gAudioFiles); }
+  Status read() { return readAudioFolder(systemFileSystem(), catalogue); }
   TempFolder folder;
-  HeadlessPlatform platform;
-  InstalledPlatform installed_{platform};
+  Catalogue catalogue;
 };
 
 TEST_F(ReadAudioFolder, FillsTheCatalogueFromTheMainFolderOnly) {
   writeFileBytes("Audio/Tycho.QebA", "data");
   writeFileBytes("Audio/Alt1/Plato.QebA", "data");
-  EXPECT_EQ(readAudioFolder(), Status::Ok);
-  ASSERT_EQ(gAudioFiles.numImages, 1);
-  EXPECT_EQ(pStrText(gAudioFiles.imagesDBPtr[0].name), "Tycho.QebA");
-  EXPECT_EQ(pStrText(gAudioFiles.folderRefPtr[0].folderName), "Audio/*");
-  EXPECT_TRUE(platform.transcript().empty());
+  EXPECT_EQ(read(), Status::Ok);
+  ASSERT_EQ(catalogue.gAudioFiles.numImages, 1);
+  EXPECT_EQ(pStrText(catalogue.gAudioFiles.imagesDBPtr[0].name), "Tycho.QebA");
+  EXPECT_EQ(pStrText(catalogue.gAudioFiles.folderRefPtr[0].folderName), "Audio/*");
+  EXPECT_EQ(catalogue.walk.gCurImageSearchPtr, nullptr) << "the catalogue may move";
 }
 
 // The program then says "Missing Audio! Reinstall." and ends.
@@ -59,8 +54,8 @@ TEST_F(ReadAudioFolder, ReportsAFolderWithNoRecording) {
   for (const Case& c : cases) {
     std::filesystem::remove_all("Audio");
     c.make();
-    EXPECT_EQ(readAudioFolder(), Status::NotFound) << c.what;
-    EXPECT_EQ(gAudioFiles.numImages, 0) << c.what;
+    EXPECT_EQ(read(), Status::NotFound) << c.what;
+    EXPECT_EQ(catalogue.gAudioFiles.numImages, 0) << c.what;
   }
 }
 

@@ -1,15 +1,10 @@
 #include "logic/catalogue/catalogue.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "logic/text/ascii_case.h"
-#include "logic/base/memory.h"
 
 namespace parlomat {
-
-ImageSearch gAudioFiles;
-CatalogueWalkState gCatalogueWalk;
 
 namespace {
 
@@ -26,9 +21,9 @@ bool sameText(const unsigned char* entry, ConstStringPtr text) {
 }
 
 // Counts an entry refused for want of room, and notes the first table full.
-void refuse(CatalogueOverflow table) {
-  if (hit == 0) gFirstOverflow = table;
-  ++hit;
+void refuse(CatalogueWalk& walk, CatalogueOverflow table) {
+  if (walk.hit == 0) walk.gFirstOverflow = table;
+  ++walk.hit;
 }
 
 bool hasTables(const ImageSearch* search) {
@@ -37,44 +32,40 @@ bool hasTables(const ImageSearch* search) {
 
 }  // namespace
 
-int16_t initFolders() {
-  if (gCurImageSearchPtr == nullptr) return 1;
-  killFolders();
-  gCurImageSearchPtr->folderRefPtr =
-      static_cast<FoldersRef*>(NewPtrClear(sizeof(FoldersRef) * kMaxFolders));
+int16_t initFolders(CatalogueWalk& walk) {
+  if (walk.gCurImageSearchPtr == nullptr) return 1;
+  killFolders(walk);
+  walk.gCurImageSearchPtr->folderRefPtr = std::make_unique<FoldersRef[]>(kMaxFolders);
   return 0;
 }
 
-void killFolders() {
-  if (gCurImageSearchPtr == nullptr) return;
-  free(gCurImageSearchPtr->folderRefPtr);
-  gCurImageSearchPtr->folderRefPtr = nullptr;
-  gCurImageSearchPtr->numFolders = 0;
+void killFolders(CatalogueWalk& walk) {
+  if (walk.gCurImageSearchPtr == nullptr) return;
+  walk.gCurImageSearchPtr->folderRefPtr.reset();
+  walk.gCurImageSearchPtr->numFolders = 0;
 }
 
-int16_t initImageFiles() {
-  hit = 0;
-  gFirstOverflow = CatalogueOverflow::None;
-  if (gCurImageSearchPtr == nullptr) return 1;
-  killImageFiles();
-  gCurImageSearchPtr->imagesDBPtr =
-      static_cast<ImageDB*>(NewPtrClear(sizeof(ImageDB) * kMaxImages));
+int16_t initImageFiles(CatalogueWalk& walk) {
+  walk.hit = 0;
+  walk.gFirstOverflow = CatalogueOverflow::None;
+  if (walk.gCurImageSearchPtr == nullptr) return 1;
+  killImageFiles(walk);
+  walk.gCurImageSearchPtr->imagesDBPtr = std::make_unique<ImageDB[]>(kMaxImages);
   return 0;
 }
 
-void killImageFiles() {
-  if (gCurImageSearchPtr == nullptr) return;
-  free(gCurImageSearchPtr->imagesDBPtr);
-  gCurImageSearchPtr->imagesDBPtr = nullptr;
-  gCurImageSearchPtr->numImages = 0;
+void killImageFiles(CatalogueWalk& walk) {
+  if (walk.gCurImageSearchPtr == nullptr) return;
+  walk.gCurImageSearchPtr->imagesDBPtr.reset();
+  walk.gCurImageSearchPtr->numImages = 0;
 }
 
-Status addFolder(ConstStringPtr namePtr, long) {
-  ImageSearch* search = gCurImageSearchPtr;
+Status addFolder(CatalogueWalk& walk, ConstStringPtr namePtr, long) {
+  ImageSearch* search = walk.gCurImageSearchPtr;
   if (search == nullptr || search->folderRefPtr == nullptr || namePtr == nullptr) return Status::NoTable;
   uint16_t n = search->numFolders;
   if (n >= kMaxFolders) {
-    refuse(CatalogueOverflow::Folders);
+    refuse(walk, CatalogueOverflow::Folders);
     search->numFolders = kMaxFolders;
     return Status::TableFull;
   }
@@ -83,12 +74,12 @@ Status addFolder(ConstStringPtr namePtr, long) {
   return Status::Ok;
 }
 
-Status addImageFile(StringPtr fNamePtr, long, const char* path) {
-  ImageSearch* search = gCurImageSearchPtr;
+Status addImageFile(CatalogueWalk& walk, StringPtr fNamePtr, long, const char* path) {
+  ImageSearch* search = walk.gCurImageSearchPtr;
   if (!hasTables(search) || fNamePtr == nullptr) return Status::NoTable;
   uint16_t i = search->numImages;
   if (i >= kMaxImages) {
-    refuse(CatalogueOverflow::Images);
+    refuse(walk, CatalogueOverflow::Images);
     search->numImages = kMaxImages;
     return Status::TableFull;
   }
@@ -101,9 +92,9 @@ Status addImageFile(StringPtr fNamePtr, long, const char* path) {
   if (folder[0] > kMaxEntryNameLen) folder[0] = kMaxEntryNameLen;
   uint16_t f = search->numFolders;
   if (f == 0 || !sameText(search->folderRefPtr[f - 1].folderName, folder)) {
-    if (Status added = addFolder(folder, 0); !ok(added)) {
+    if (Status added = addFolder(walk, folder, 0); !ok(added)) {
       // Under another folder's entry it would be looked for in the wrong place.
-      refuse(CatalogueOverflow::Folders);
+      refuse(walk, CatalogueOverflow::Folders);
       return added;
     }
   }
@@ -115,6 +106,6 @@ Status addImageFile(StringPtr fNamePtr, long, const char* path) {
   return Status::Ok;
 }
 
-int getOverFlowOfImagesCount() { return hit; }
+int getOverFlowOfImagesCount(const CatalogueWalk& walk) { return walk.hit; }
 
 }  // namespace parlomat

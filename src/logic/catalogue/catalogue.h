@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "logic/text/pascal_strings.h"
 #include "logic/base/status.h"
@@ -26,46 +27,46 @@ struct ImageDB {
   DBList* objectNameRef;                     // stays null
 };
 
+// The tables are owned by the record and zero-filled when made.
 struct ImageSearch {
-  uint16_t vRefNum;
-  uint16_t numFolders;
-  uint16_t numImages;
-  uint16_t format;
-  FoldersRef* folderRefPtr;  // kMaxFolders entries, or null before a scan
-  ImageDB* imagesDBPtr;      // kMaxImages entries, or null before a scan
+  uint16_t vRefNum = 0;
+  uint16_t numFolders = 0;
+  uint16_t numImages = 0;
+  uint16_t format = 0;
+  std::unique_ptr<FoldersRef[]> folderRefPtr;  // kMaxFolders entries, or null before a scan
+  std::unique_ptr<ImageDB[]> imagesDBPtr;      // kMaxImages entries, or null before a scan
 };
 
-// The catalogue of recordings, filled once at start-up.
-extern ImageSearch gAudioFiles;
 // Which table refused the first entry of a walk; the program tells the user.
 enum class CatalogueOverflow { None, Folders, Images };
-// The walk's state, one record: a fresh record is no walk.
-struct CatalogueWalkState {
-  ImageSearch* current = nullptr;  // the catalogue the functions below work on
-  int hit = 0;                     // entries refused for want of room
-  CatalogueOverflow firstOverflow = CatalogueOverflow::None;
-};
-extern CatalogueWalkState gCatalogueWalk;
-inline ImageSearch*& gCurImageSearchPtr = gCatalogueWalk.current;
-inline int& hit = gCatalogueWalk.hit;
-inline CatalogueOverflow& gFirstOverflow = gCatalogueWalk.firstOverflow;
 
-// Releases any folder table and starts a new, empty one. Answers 0.
-int16_t initFolders();
-void killFolders();
-// Resets `hit` and gFirstOverflow, releases any file table and starts a new, empty one. Answers 0.
-int16_t initImageFiles();
-void killImageFiles();
+// What a walk works with: the catalogue being filled, what it refused, and
+// the data-file extensions in force. A fresh record is no walk.
+struct CatalogueWalk {
+  ImageSearch* gCurImageSearchPtr = nullptr;
+  int hit = 0;  // entries refused for want of room
+  CatalogueOverflow gFirstOverflow = CatalogueOverflow::None;
+  const char* gExts[3] = {nullptr, nullptr, nullptr};
+};
+
+// Releases any folder table of the walk's catalogue and starts a new, empty
+// one. Answers 0, or 1 when the walk has no catalogue.
+int16_t initFolders(CatalogueWalk& walk);
+void killFolders(CatalogueWalk& walk);
+// Resets `hit` and gFirstOverflow, releases any file table and starts a new,
+// empty one. Answers 0, or 1 when the walk has no catalogue.
+int16_t initImageFiles(CatalogueWalk& walk);
+void killImageFiles(CatalogueWalk& walk);
 // Adds a folder entry (cut to 63 characters). Status::TableFull when the
 // table is full (counted in `hit`), Status::NoTable before initFolders.
-Status addFolder(ConstStringPtr namePtr, long parentID);
+Status addFolder(CatalogueWalk& walk, ConstStringPtr namePtr, long parentID);
 // Adds a file found under the search pattern `path`; a new folder entry is
 // made when `path` is not the last one's. A name of 64 characters or more is
 // cut to 63 in the caller's string. Status::TableFull when the file table is
 // full, or when `path` needs a folder entry and the folder table is full (the
 // file would otherwise be looked for in another folder); each refusal counts
 // in `hit`. Status::NoTable before the tables are set up.
-Status addImageFile(StringPtr fNamePtr, long parentID, const char* path);
-int getOverFlowOfImagesCount();
+Status addImageFile(CatalogueWalk& walk, StringPtr fNamePtr, long parentID, const char* path);
+int getOverFlowOfImagesCount(const CatalogueWalk& walk);
 
 }  // namespace parlomat

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_fixture.h"
-#include "headless/headless_platform.h"
-#include "installed_platform.h"
 
 namespace parlomat {
 
@@ -16,22 +13,20 @@ namespace {
 class ImageStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    gCurImageSearchPtr = &search;
-    initFolders();
-    addFolder(PString("Audio/*"), 0);
-    initImageFiles();
+    walk.gCurImageSearchPtr = &search;
+    initFolders(walk);
+    addFolder(walk, PString("Audio/*"), 0);
+    initImageFiles(walk);
   }
-  void TearDown() override { releaseCatalogue(search); }
-  HeadlessPlatform platform;
-  InstalledPlatform installed_{platform};
-  ImageSearch search{};
+  ImageSearch search;
+  CatalogueWalk walk;
 };
 
 TEST_F(ImageStore, FilesOfTheSameFolderShareItsEntry) {
-  EXPECT_EQ(addImageFile(PString("Tycho.QebA"), 0, "Audio/*"), Status::Ok);
-  EXPECT_EQ(addImageFile(PString("Plato.QebA"), 0, "AUDIO/*"), Status::Ok);  // letter case ignored
-  EXPECT_EQ(addImageFile(PString("Alpha.QebA"), 0, "Audio/Alt1/*"), Status::Ok);
-  EXPECT_EQ(addImageFile(PString("Beta.QebA"), 0, "Audio/*"), Status::Ok);
+  EXPECT_EQ(addImageFile(walk, PString("Tycho.QebA"), 0, "Audio/*"), Status::Ok);
+  EXPECT_EQ(addImageFile(walk, PString("Plato.QebA"), 0, "AUDIO/*"), Status::Ok);  // letter case ignored
+  EXPECT_EQ(addImageFile(walk, PString("Alpha.QebA"), 0, "Audio/Alt1/*"), Status::Ok);
+  EXPECT_EQ(addImageFile(walk, PString("Beta.QebA"), 0, "Audio/*"), Status::Ok);
 
   ASSERT_EQ(search.numFolders, 3);
   EXPECT_EQ(pStrText(search.folderRefPtr[1].folderName), "Audio/Alt1/*");
@@ -41,7 +36,6 @@ TEST_F(ImageStore, FilesOfTheSameFolderShareItsEntry) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(search.imagesDBPtr[i].parentIndex, parents[i]) << i;
   EXPECT_EQ(pStrText(search.imagesDBPtr[2].name), "Alpha.QebA");
   EXPECT_EQ(search.imagesDBPtr[2].objectNameRef, nullptr);
-  EXPECT_TRUE(platform.transcript().empty());
 }
 
 TEST_F(ImageStore, LongNamesAreCutTo63InTheCallersString) {
@@ -49,7 +43,7 @@ TEST_F(ImageStore, LongNamesAreCutTo63InTheCallersString) {
     Str255 name;
     std::string full(length, 'n');
     pStrFromC(full.c_str(), name);
-    addImageFile(name, 0, "Audio/*");
+    addImageFile(walk, name, 0, "Audio/*");
     EXPECT_EQ(name[0], 63) << length;
     EXPECT_EQ(pStrText(search.imagesDBPtr[search.numImages - 1].name), std::string(63, 'n'));
   }
@@ -57,64 +51,61 @@ TEST_F(ImageStore, LongNamesAreCutTo63InTheCallersString) {
 
 TEST_F(ImageStore, LongFolderPatternsAreHeldCutAndStillShared) {
   std::string pattern = std::string(100, 'f') + "/*";
-  addImageFile(PString("a.QebA"), 0, pattern.c_str());
-  addImageFile(PString("b.QebA"), 0, pattern.c_str());
+  addImageFile(walk, PString("a.QebA"), 0, pattern.c_str());
+  addImageFile(walk, PString("b.QebA"), 0, pattern.c_str());
   ASSERT_EQ(search.numFolders, 2);
   EXPECT_EQ(pStrText(search.folderRefPtr[1].folderName), std::string(63, 'f'));
   EXPECT_EQ(search.imagesDBPtr[1].parentIndex, 1);
 }
 
 TEST_F(ImageStore, TheFolderTableHoldsTwentyAndNotesTheFirstRefusal) {
-  for (int i = 1; i < 20; ++i) EXPECT_EQ(addFolder(PString("Sub"), 0), Status::Ok) << i;
-  EXPECT_EQ(addFolder(PString("Extra"), 0), Status::TableFull);
-  EXPECT_EQ(addFolder(PString("Extra"), 0), Status::TableFull);
+  for (int i = 1; i < 20; ++i) EXPECT_EQ(addFolder(walk, PString("Sub"), 0), Status::Ok) << i;
+  EXPECT_EQ(addFolder(walk, PString("Extra"), 0), Status::TableFull);
+  EXPECT_EQ(addFolder(walk, PString("Extra"), 0), Status::TableFull);
   EXPECT_EQ(search.numFolders, 20);
-  EXPECT_EQ(getOverFlowOfImagesCount(), 2);
-  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Folders);
-  EXPECT_TRUE(platform.transcript().empty());
+  EXPECT_EQ(getOverFlowOfImagesCount(walk), 2);
+  EXPECT_EQ(walk.gFirstOverflow, CatalogueOverflow::Folders);
 
   // A file from yet another folder is refused too; one from the last folder
   // still finds its entry.
-  EXPECT_EQ(addImageFile(PString("Late.QebA"), 0, "Elsewhere/*"), Status::TableFull);
+  EXPECT_EQ(addImageFile(walk, PString("Late.QebA"), 0, "Elsewhere/*"), Status::TableFull);
   EXPECT_EQ(search.numImages, 0);
-  EXPECT_EQ(getOverFlowOfImagesCount(), 4);
-  EXPECT_EQ(addImageFile(PString("Near.QebA"), 0, "Sub"), Status::Ok);
+  EXPECT_EQ(getOverFlowOfImagesCount(walk), 4);
+  EXPECT_EQ(addImageFile(walk, PString("Near.QebA"), 0, "Sub"), Status::Ok);
   EXPECT_EQ(search.imagesDBPtr[0].parentIndex, 19);
 }
 
 TEST_F(ImageStore, TheFileTableHolds3325AndNotesTheFirstRefusal) {
-  for (int i = 0; i < kMaxImages; ++i) ASSERT_EQ(addImageFile(PString("x.QebA"), 0, "Audio/*"), Status::Ok);
-  EXPECT_TRUE(platform.transcript().empty());
-  EXPECT_EQ(addImageFile(PString("y.QebA"), 0, "Audio/*"), Status::TableFull);
-  EXPECT_EQ(addImageFile(PString("z.QebA"), 0, "Audio/*"), Status::TableFull);
+  for (int i = 0; i < kMaxImages; ++i) ASSERT_EQ(addImageFile(walk, PString("x.QebA"), 0, "Audio/*"), Status::Ok);
+  EXPECT_EQ(addImageFile(walk, PString("y.QebA"), 0, "Audio/*"), Status::TableFull);
+  EXPECT_EQ(addImageFile(walk, PString("z.QebA"), 0, "Audio/*"), Status::TableFull);
   EXPECT_EQ(search.numImages, kMaxImages);
-  EXPECT_EQ(getOverFlowOfImagesCount(), 2);
-  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Images);
-  EXPECT_TRUE(platform.transcript().empty());
+  EXPECT_EQ(getOverFlowOfImagesCount(walk), 2);
+  EXPECT_EQ(walk.gFirstOverflow, CatalogueOverflow::Images);
 
-  initImageFiles();
-  EXPECT_EQ(getOverFlowOfImagesCount(), 0);
-  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::None);
+  initImageFiles(walk);
+  EXPECT_EQ(getOverFlowOfImagesCount(walk), 0);
+  EXPECT_EQ(walk.gFirstOverflow, CatalogueOverflow::None);
   EXPECT_EQ(search.numImages, 0);
   EXPECT_EQ(search.imagesDBPtr[0].name[0], 0) << "a new table starts zero-filled";
 }
 
 TEST_F(ImageStore, KillingReleasesTablesAndCounts) {
-  addImageFile(PString("Tycho.QebA"), 0, "Audio/*");
-  killFolders();
-  killImageFiles();
+  addImageFile(walk, PString("Tycho.QebA"), 0, "Audio/*");
+  killFolders(walk);
+  killImageFiles(walk);
   EXPECT_EQ(search.folderRefPtr, nullptr);
   EXPECT_EQ(search.imagesDBPtr, nullptr);
   EXPECT_EQ(search.numFolders, 0);
   EXPECT_EQ(search.numImages, 0);
   // Without tables nothing is added and nothing breaks.
-  EXPECT_EQ(addFolder(PString("Audio/*"), 0), Status::NoTable);
-  EXPECT_EQ(addImageFile(PString("Tycho.QebA"), 0, "Audio/*"), Status::NoTable);
-  gCurImageSearchPtr = nullptr;
-  EXPECT_EQ(addFolder(PString("Audio/*"), 0), Status::NoTable);
-  EXPECT_EQ(initFolders(), 1);
-  killFolders();
-  gCurImageSearchPtr = &search;
+  EXPECT_EQ(addFolder(walk, PString("Audio/*"), 0), Status::NoTable);
+  EXPECT_EQ(addImageFile(walk, PString("Tycho.QebA"), 0, "Audio/*"), Status::NoTable);
+  walk.gCurImageSearchPtr = nullptr;
+  EXPECT_EQ(addFolder(walk, PString("Audio/*"), 0), Status::NoTable);
+  EXPECT_EQ(initFolders(walk), 1);
+  killFolders(walk);
+  walk.gCurImageSearchPtr = &search;
 }
 
 }  // namespace

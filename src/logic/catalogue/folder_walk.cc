@@ -14,9 +14,8 @@
 
 namespace parlomat {
 
-const char* gAudioExtensions[3] = {".QebA", nullptr, nullptr};
-const char* gJPEGExtensions[3] = {".QebI", nullptr, nullptr};
-const char* gExts[3] = {nullptr, nullptr, nullptr};
+const char* const gAudioExtensions[3] = {".QebA", nullptr, nullptr};
+const char* const gJPEGExtensions[3] = {".QebI", nullptr, nullptr};
 
 namespace {
 
@@ -35,8 +34,8 @@ struct WalkLevel {
 };
 
 // Lists the level's folder and spells its entries, no two alike.
-bool listLevel(WalkLevel& level) {
-  if (!ok(listFolder(level.folder, ListDetail::KindsAndSizes, level.entries))) return false;
+bool listLevel(FileSystem& files, WalkLevel& level) {
+  if (!ok(files.listFolder(level.folder, ListDetail::KindsAndSizes, level.entries))) return false;
   std::vector<std::string> names;
   names.reserve(level.entries.size());
   for (const FolderEntry& entry : level.entries) names.push_back(utf8Of(entry.name));
@@ -45,17 +44,17 @@ bool listLevel(WalkLevel& level) {
   return true;
 }
 
-void putExtensionsInForce(const char* const* list) {
+void putExtensionsInForce(CatalogueWalk& walk, const char* const* list) {
   size_t i = 0;
-  for (; i < 3 && list[i] != nullptr; ++i) gExts[i] = list[i];
-  for (; i < 3; ++i) gExts[i] = nullptr;
+  for (; i < 3 && list[i] != nullptr; ++i) walk.gExts[i] = list[i];
+  for (; i < 3; ++i) walk.gExts[i] = nullptr;
 }
 
 // The folder a search pattern names: the pattern less its final '*'.
-std::filesystem::path patternFolder(const char* pattern) {
+std::filesystem::path patternFolder(FileSystem& files, const char* pattern) {
   std::string_view folder(pattern);
   if (!folder.empty() && folder.back() == '*') folder.remove_suffix(1);
-  return nativePath(folder.empty() ? "." : std::string(folder).c_str());
+  return nativePath(files, folder.empty() ? "." : std::string(folder).c_str());
 }
 
 // Puts the program-text spelling of a name on disk into `fd`; false when it
@@ -82,7 +81,7 @@ const std::filesystem::path* readNextEntry(WalkLevel& level, FindData* fd) {
 
 // Lists the sub-folder `native` of `parent` as the next level; false when
 // its pattern would be too long or it cannot be listed.
-bool enterSubFolder(const WalkLevel& parent, const std::filesystem::path& native, const char* name,
+bool enterSubFolder(FileSystem& files, const WalkLevel& parent, const std::filesystem::path& native, const char* name,
                     WalkLevel* child) {
   std::string pattern(parent.pattern);
   if (!pattern.empty() && pattern.back() == '*') pattern.pop_back();
@@ -90,7 +89,7 @@ bool enterSubFolder(const WalkLevel& parent, const std::filesystem::path& native
   pattern += "/*";
   if (pattern.size() > kMaxPatternLen) return false;
   child->folder = parent.folder / native;
-  if (!listLevel(*child)) return false;
+  if (!listLevel(files, *child)) return false;
   child->pattern = pattern;
   return true;
 }
@@ -117,9 +116,9 @@ bool endsWithExtension(const char* name, const char* extension) {
 
 }  // namespace
 
-int fileListFilter(const FindData& fd) {
+int fileListFilter(const CatalogueWalk& walk, const FindData& fd) {
   if (fd.isDirectory || !fd.isRegularFile || fd.size == 0 || fd.name[0] == '.') return 0;
-  for (const char* extension : gExts) {
+  for (const char* extension : walk.gExts) {
     if (extension == nullptr) break;
     if (endsWithExtension(fd.name, extension)) return kindOfMarker(extension[0]);
   }
@@ -128,28 +127,28 @@ int fileListFilter(const FindData& fd) {
 
 int isRealDirectory(const FindData& fd) { return fd.isDirectory && fd.name[0] != '.' ? 1 : 0; }
 
-Status addToList(const char* fileName, char type, const char* path) {
+Status addToList(CatalogueWalk& walk, const char* fileName, char type, const char* path) {
   if (fileName == nullptr || strnlen(fileName, kMaxListedNameLen + 1) > kMaxListedNameLen)
     return Status::NameTooLong;
   Str255 name;
   pStrFromC(fileName, name);
-  return type == 1 ? addImageFile(name, 0, path) : addFolder(name, 0);
+  return type == 1 ? addImageFile(walk, name, 0, path) : addFolder(walk, name, 0);
 }
 
 namespace {
 
-void tallyAdd(WalkTally& tally, const char* fileName, char type, const char* path) {
+void tallyAdd(CatalogueWalk& walk, WalkTally& tally, const char* fileName, char type, const char* path) {
   ++tally.found;
-  if (!ok(addToList(fileName, type, path))) ++tally.refused;
+  if (!ok(addToList(walk, fileName, type, path))) ++tally.refused;
 }
 
 }  // namespace
 
-WalkTally fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels, int16_t find,
-                        int16_t fileType) {
+WalkTally fileListBuild(FileSystem& files, CatalogueWalk& walk, ImageSearch* searchPtr,
+                        const FSSpec* spec, int16_t maxLevels, int16_t find, int16_t fileType) {
   WalkTally tally;
   if (searchPtr == nullptr || spec == nullptr) return tally;
-  putExtensionsInForce(fileType == 0 ? gJPEGExtensions : gAudioExtensions);
+  putExtensionsInForce(walk, fileType == 0 ? gJPEGExtensions : gAudioExtensions);
 
   char path[256];
   memcpy(path, spec->name + 1, spec->name[0]);
@@ -158,14 +157,14 @@ WalkTally fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxL
   if (maxLevels < 0 || maxLevels > kDeepestLevel) maxLevels = kDeepestLevel;
   std::vector<WalkLevel> levels(size_t(maxLevels) + 1);
   levels[0].pattern = path;
-  levels[0].folder = patternFolder(path);
-  if (!listLevel(levels[0])) return tally;
+  levels[0].folder = patternFolder(files, path);
+  if (!listLevel(files, levels[0])) return tally;
 
-  gCurImageSearchPtr = searchPtr;
-  initFolders();
+  walk.gCurImageSearchPtr = searchPtr;
+  initFolders(walk);
   // The top folder is entry 0 of a fresh table, which always has room.
-  addFolder(spec->name, 0);
-  initImageFiles();
+  addFolder(walk, spec->name, 0);
+  initImageFiles(walk);
 
   int level = 0;
   while (level >= 0) {
@@ -177,11 +176,11 @@ WalkTally fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxL
       --level;
       continue;
     }
-    if (fileListFilter(fd) > 0) {
-      if (find & kFindFiles) tallyAdd(tally, fd.name, 1, current.pattern.c_str());
+    if (fileListFilter(walk, fd) > 0) {
+      if (find & kFindFiles) tallyAdd(walk, tally, fd.name, 1, current.pattern.c_str());
     } else if (isRealDirectory(fd)) {
-      if (find & kFindFolders) tallyAdd(tally, fd.name, 0, current.pattern.c_str());
-      if (level < maxLevels && enterSubFolder(current, *native, fd.name, &levels[size_t(level) + 1])) {
+      if (find & kFindFolders) tallyAdd(walk, tally, fd.name, 0, current.pattern.c_str());
+      if (level < maxLevels && enterSubFolder(files, current, *native, fd.name, &levels[size_t(level) + 1])) {
         ++level;
       }
     }

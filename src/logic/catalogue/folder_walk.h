@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "logic/catalogue/catalogue.h"
+#include "logic/files/file_system.h"
 #include "logic/files/fs_spec.h"
 
 namespace parlomat {
@@ -23,10 +24,8 @@ struct FindData {
 
 // Data-file extensions: up to three, null-ended. The first character marks
 // the kind ('.' 1, '!' 2, '#' 3, other 4) and stands for the dot.
-extern const char* gAudioExtensions[3];
-extern const char* gJPEGExtensions[3];
-// The list in force for the current walk.
-extern const char* gExts[3];
+extern const char* const gAudioExtensions[3];
+extern const char* const gJPEGExtensions[3];
 
 // Bits of the `find` argument.
 inline constexpr int16_t kFindFiles = 1;
@@ -44,17 +43,18 @@ struct WalkTally {
 // `fileType` 0 collects image files, any other value audio files. Answers
 // what it found; nothing, with the catalogue left as it was, when
 // `searchPtr` is null or the folder cannot be listed.
-WalkTally fileListBuild(ImageSearch* searchPtr, const FSSpec* spec, int16_t maxLevels,
-                   int16_t find, int16_t fileType);
-// The kind (1..4) of a data file of the list in force, or 0: directories,
+// The walk's gExts hold the list in force afterwards.
+WalkTally fileListBuild(FileSystem& files, CatalogueWalk& walk, ImageSearch* searchPtr,
+                        const FSSpec* spec, int16_t maxLevels, int16_t find, int16_t fileType);
+// The kind (1..4) of a data file of the walk's list in force, or 0: directories,
 // empty files, anything but a regular file and names starting with '.' never
 // count.
-int fileListFilter(const FindData& fd);
+int fileListFilter(const CatalogueWalk& walk, const FindData& fd);
 // 1 for a directory whose name does not begin with '.', else 0.
 int isRealDirectory(const FindData& fd);
 // Catalogues `fileName` as a file (type 1) found under the pattern `path`, or
 // as a folder (any other type). Status::NameTooLong for a name of more than
 // 253 characters, else what the catalogue answered.
-Status addToList(const char* fileName, char type, const char* path);
+Status addToList(CatalogueWalk& walk, const char* fileName, char type, const char* path);
 
 }  // namespace parlomat

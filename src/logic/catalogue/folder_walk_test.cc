@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_fixture.h"
-#include "headless/headless_platform.h"
-#include "installed_platform.h"
 #include "logic/files/file_system.h"
 #include "logic/files/native_files.h"
 #include "temp_folder.h"
@@ -39,13 +36,11 @@ void makeRecordings(const std::string& folder, int count) {
 
 class FileWalk : public ::testing::Test {
  protected:
-  void TearDown() override { releaseCatalogue(search); }
-
   long scan(const std::string& pattern, int16_t maxLevels = 0, int16_t find = kFindFiles,
             int16_t fileType = 1) {
     FSSpec spec;
     FSMakeFSSpec(0, 0, PString(pattern.c_str()), &spec);
-    tally = fileListBuild(&search, &spec, maxLevels, find, fileType);
+    tally = fileListBuild(systemFileSystem(), walk, &search, &spec, maxLevels, find, fileType);
     return tally.found;
   }
   // The catalogued names, sorted: the listing's own order is not fixed.
@@ -58,10 +53,9 @@ class FileWalk : public ::testing::Test {
   std::string folderText(int i) const { return pStrText(search.folderRefPtr[i].folderName); }
 
   TempFolder folder;
-  HeadlessPlatform platform;
-  InstalledPlatform installed_{platform};
+  CatalogueWalk walk;
   WalkTally tally;  // of the last scan
-  ImageSearch search{};
+  ImageSearch search;
 };
 
 TEST_F(FileWalk, OnlyNonEmptyVisibleRecordingsAreCatalogued) {
@@ -78,8 +72,7 @@ TEST_F(FileWalk, OnlyNonEmptyVisibleRecordingsAreCatalogued) {
   EXPECT_EQ(search.imagesDBPtr[1].parentIndex, 0);
   ASSERT_EQ(search.numFolders, 1);
   EXPECT_EQ(folderText(0), "Audio/*");
-  EXPECT_EQ(gCurImageSearchPtr, &search);
-  EXPECT_TRUE(platform.transcript().empty());
+  EXPECT_EQ(walk.gCurImageSearchPtr, &search);
 }
 
 TEST_F(FileWalk, SeventyCharacterNameIsStoredAsItsFirst63) {
@@ -102,33 +95,34 @@ TEST_F(FileWalk, FullTableAndOneMore) {
   for (const Case& c : cases) {
     fs::remove_all("Audio");
     makeRecordings("Audio", c.files);
-    platform.clearTranscript();
     EXPECT_EQ(scan("Audio/*"), c.files);
     EXPECT_EQ(tally.refused, c.refused) << c.files;
     EXPECT_EQ(search.numImages, kMaxImages);
-    EXPECT_EQ(getOverFlowOfImagesCount(), c.refused) << c.files;
-    EXPECT_EQ(gFirstOverflow, c.first) << c.files;
-    EXPECT_TRUE(platform.transcript().empty()) << c.files;
+    EXPECT_EQ(getOverFlowOfImagesCount(walk), c.refused) << c.files;
+    EXPECT_EQ(walk.gFirstOverflow, c.first) << c.files;
   }
 }
 
 TEST_F(FileWalk, AFolderThatCannotBeListedLeavesEverythingAsItWas) {
   writeFileBytes("Audio/Tycho.QebA", "data");
   ASSERT_EQ(scan("Audio/*"), 1);
-  ImageSearch before = search;
-  ImageSearch other{};
-  gCurImageSearchPtr = &other;
-  hit = 7;
+  const FoldersRef* folders = search.folderRefPtr.get();
+  const ImageDB* images = search.imagesDBPtr.get();
+  ImageSearch other;
+  walk.gCurImageSearchPtr = &other;
+  walk.hit = 7;
 
   FSSpec spec;
   FSMakeFSSpec(0, 0, PString("Missing/*"), &spec);
-  EXPECT_EQ(fileListBuild(&search, &spec, 0, kFindFiles, 1).found, 0);
-  EXPECT_EQ(memcmp(&before, &search, sizeof search), 0);
+  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, &search, &spec, 0, kFindFiles, 1).found, 0);
+  EXPECT_EQ(search.folderRefPtr.get(), folders);
+  EXPECT_EQ(search.imagesDBPtr.get(), images);
+  EXPECT_EQ(search.numFolders, 1);
+  EXPECT_EQ(search.numImages, 1);
   EXPECT_EQ(pStrText(search.imagesDBPtr[0].name), "Tycho.QebA");
-  EXPECT_EQ(gCurImageSearchPtr, &other);
-  EXPECT_EQ(hit, 7);
-  EXPECT_EQ(fileListBuild(nullptr, &spec, 0, kFindFiles, 1).found, 0);
-  hit = 0;
+  EXPECT_EQ(walk.gCurImageSearchPtr, &other);
+  EXPECT_EQ(walk.hit, 7);
+  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, nullptr, &spec, 0, kFindFiles, 1).found, 0);
 }
 
 // One sub-folder more than the folder table holds: the file of the one left
@@ -141,15 +135,14 @@ TEST_F(FileWalk, AFileWhoseFolderFindsNoRoomIsRefused) {
   }
   EXPECT_EQ(scan("T/*", 1), kMaxFolders);
   EXPECT_EQ(tally.refused, 1);
-  EXPECT_EQ(getOverFlowOfImagesCount(), 2) << "the folder entry and its file";
-  EXPECT_EQ(gFirstOverflow, CatalogueOverflow::Folders);
+  EXPECT_EQ(getOverFlowOfImagesCount(walk), 2) << "the folder entry and its file";
+  EXPECT_EQ(walk.gFirstOverflow, CatalogueOverflow::Folders);
   ASSERT_EQ(search.numImages, kMaxFolders - 1);
   for (int i = 0; i < search.numImages; ++i) {
     const std::string name = pStrText(search.imagesDBPtr[i].name);
     const std::string stem = name.substr(0, name.size() - 5);
     EXPECT_EQ(folderText(search.imagesDBPtr[i].parentIndex), "T/" + stem + "/*") << name;
   }
-  EXPECT_TRUE(platform.transcript().empty());
 }
 
 TEST_F(FileWalk, SubFoldersAreCollectedOnlyWhenAskedFor) {
@@ -208,7 +201,7 @@ TEST_F(FileWalk, NamesAreEnteredIn1252AndOpenAgain) {
     ASSERT_NE(known, std::end(cases)) << name;
     // Each file holds its own catalogued name, so the right one was opened.
     std::string content;
-    ASSERT_EQ(readFile(nativePath(("Audio/" + name).c_str()), 64, content), Status::Ok) << name;
+    ASSERT_EQ(readFile(nativePath(systemFileSystem(), ("Audio/" + name).c_str()), 64, content), Status::Ok) << name;
     EXPECT_EQ(content, name);
   }
 }
@@ -240,7 +233,7 @@ TEST_F(FileWalk, RecordingsThatReadAlikeKeepRowsAndFilesOfTheirOwn) {
   EXPECT_EQ(names(), want);
   for (const std::string& name : names()) {
     std::string content;
-    ASSERT_EQ(readFile(nativePath(("Audio/" + name).c_str()), 64, content), Status::Ok) << name;
+    ASSERT_EQ(readFile(nativePath(systemFileSystem(), ("Audio/" + name).c_str()), 64, content), Status::Ok) << name;
     EXPECT_EQ(content, name);
   }
 }
@@ -288,7 +281,7 @@ TEST_F(FileWalk, OverlongPatternsAndNamesAreRefused) {
   tooLong[0] = 255;
   FSSpec spec;
   FSMakeFSSpec(0, 0, tooLong, &spec);
-  EXPECT_EQ(fileListBuild(&search, &spec, 0, kFindFiles, 1).found, 0);
+  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, &search, &spec, 0, kFindFiles, 1).found, 0);
   EXPECT_EQ(search.numImages, 1);
 }
 
@@ -302,7 +295,6 @@ FindData entry(const char* name, uint64_t size = 10, bool directory = false, boo
 }
 
 TEST(FileListFilter, KindsComeFromTheExtensionMarker) {
-  const char* saved[3] = {gExts[0], gExts[1], gExts[2]};
   const char* lists[3][3] = {{".QebA", "!QebB", nullptr}, {"#QebC", nullptr, nullptr},
                              {"xQebD", "0123456789", nullptr}};
   struct Case {
@@ -326,10 +318,10 @@ TEST(FileListFilter, KindsComeFromTheExtensionMarker) {
       {0, entry(".QebA"), 0},
   };
   for (const Case& c : cases) {
-    std::copy(lists[c.list], lists[c.list] + 3, gExts);
-    EXPECT_EQ(fileListFilter(c.fd), c.kind) << c.fd.name << " with list " << c.list;
+    CatalogueWalk walk;
+    std::copy(lists[c.list], lists[c.list] + 3, walk.gExts);
+    EXPECT_EQ(fileListFilter(walk, c.fd), c.kind) << c.fd.name << " with list " << c.list;
   }
-  std::copy(saved, saved + 3, gExts);
 }
 
 TEST(FileListFilter, RealDirectoriesAreVisibleOnes) {

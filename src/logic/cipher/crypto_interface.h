@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "logic/text/pascal_strings.h"
 #include "logic/base/status.h"
+#include "logic/files/file_system.h"
 
 namespace parlomat {
 
@@ -23,6 +23,6 @@ inline constexpr uint32_t kMaxEncipheredFileBytes = 64u * 1024u * 1024u;
 // Status::BadLength when its length is not a multiple of 8 (the caller says
 // "Decode error"); the file system's status when it cannot be opened or read
 // whole or is too large.
-Status decryptFile(const char* fName, uint8_t** text, uint32_t* size);
+Status decryptFile(FileSystem& files, const char* fName, uint8_t** text, uint32_t* size);
 
 }  // namespace parlomat

@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "headless/headless_platform.h"
-#include "installed_platform.h"
 #include "temp_folder.h"
 
 namespace parlomat {
 
 namespace {
 
-// A TempFolder as the current directory and the message boxes recorded.
+// A TempFolder as the current directory.
 class DecryptFile : public ::testing::Test {
  protected:
   void TearDown() override { free(text_); }
@@ -24,14 +22,11 @@ class DecryptFile : public ::testing::Test {
     free(text_);
     text_ = reinterpret_cast<uint8_t*>(this);  // must be reset by the call
     size_ = 12345;
-    return decryptFile(name, &text_, &size_);
+    return decryptFile(systemFileSystem(), name, &text_, &size_);
   }
   std::string plaintext() const { return std::string(reinterpret_cast<char*>(text_), size_); }
-  const std::vector<std::string>& boxes() const { return platform_.transcript(); }
 
   TempFolder folder_;
-  HeadlessPlatform platform_;
-  InstalledPlatform installed_{platform_};
   uint8_t* text_ = nullptr;
   uint32_t size_ = 0;
 };
@@ -44,7 +39,6 @@ TEST_F(DecryptFile, RecordingGivesItsWaveImage) {
   ASSERT_NE(text_, nullptr);
   EXPECT_EQ(size_, 4048u);
   EXPECT_EQ(plaintext(), fixtureBytes("tone.wav") + std::string(4, '\0'));
-  EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(DecryptFile, EmptyFileGivesAnEmptyPlaintext) {
@@ -52,7 +46,6 @@ TEST_F(DecryptFile, EmptyFileGivesAnEmptyPlaintext) {
   EXPECT_EQ(decrypt("empty.QebA"), Status::Ok);
   EXPECT_NE(text_, nullptr);
   EXPECT_EQ(size_, 0u);
-  EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(DecryptFile, FilesThatCannotBeReadGiveNoBuffer) {
@@ -74,7 +67,6 @@ TEST_F(DecryptFile, FilesThatCannotBeReadGiveNoBuffer) {
   }
   EXPECT_EQ(decrypt(nullptr), Status::NotFound);
   EXPECT_EQ(text_, nullptr);
-  EXPECT_TRUE(boxes().empty());
 }
 
 // Kernel attribute files claim a page in length but read only a few bytes.
@@ -88,7 +80,6 @@ TEST_F(DecryptFile, ShortReadGivesNoBuffer) {
   EXPECT_EQ(decrypt(shortFile), Status::ReadFailed);
   EXPECT_EQ(text_, nullptr);
   EXPECT_EQ(size_, 0u);
-  EXPECT_TRUE(boxes().empty());
 }
 
 // Reported, not shown: the program says "Decode error" where it plays.
@@ -100,7 +91,6 @@ TEST_F(DecryptFile, PartialBlockIsADecodeError) {
   ASSERT_NE(text_, nullptr);
   EXPECT_EQ(size_, 12u);
   EXPECT_EQ(plaintext().substr(0, 8), fixtureBytes("tone.wav").substr(0, 8));
-  EXPECT_TRUE(boxes().empty());
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "headless/headless_platform.h"
-#include "installed_platform.h"
 #include "logic/cipher/crypto_tea.h"
 #include "temp_folder.h"
 
@@ -42,7 +40,7 @@ std::vector<CipherPath> vectorPaths() {
   return paths;
 }
 
-// Puts back the path in use, and records message boxes.
+// Puts back the path in use.
 class CipherPaths : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,8 +49,6 @@ class CipherPaths : public ::testing::Test {
   void TearDown() override { xtea::forceCipherPath(saved_); }
 
   CipherPath saved_ = xtea::cipherPath();
-  HeadlessPlatform platform_;
-  InstalledPlatform installed_{platform_};
 };
 
 struct Numbering {
@@ -135,7 +131,6 @@ TEST_F(CipherPaths, BufferFunctionsOnEachPathMatchScalar) {
       ASSERT_EQ(out, deciphered);
     }
   }
-  EXPECT_TRUE(platform_.transcript().empty());
 }
 
 // Known answer: the recording fixture deciphers to its WAVE image on every

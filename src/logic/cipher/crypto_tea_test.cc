@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "headless/headless_platform.h"
-#include "installed_platform.h"
 #include "temp_folder.h"
 
 namespace parlomat {
@@ -48,14 +46,7 @@ Bytes keyOf(const std::string& phrase, int* count = nullptr) {
   return key;
 }
 
-// Records the message boxes the cipher shows.
-class CryptoTea : public ::testing::Test {
- protected:
-  const std::vector<std::string>& boxes() const { return platform_.transcript(); }
-
-  HeadlessPlatform platform_;
-  InstalledPlatform installed_{platform_};
-};
+class CryptoTea : public ::testing::Test {};
 
 // --- keys.tsv: phrase as a Python bytes literal, key bytes in hex, count ---
 
@@ -241,7 +232,6 @@ TEST_F(CryptoTea, KnownCiphertextsBothWays) {
     EXPECT_TRUE(EncryptData(inPlace.data(), inPlace.data(), int(inPlace.size()), c.list));
     EXPECT_EQ(inPlace, cipher);
   }
-  EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(CryptoTea, RoundTripsForLengthsAndLists) {
@@ -256,7 +246,6 @@ TEST_F(CryptoTea, RoundTripsForLengthsAndLists) {
       EXPECT_EQ(decrypted(cipher, list), plain);
     }
   }
-  EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(CryptoTea, MovingABlockChangesItsPlaintext) {
@@ -323,14 +312,12 @@ TEST_F(CryptoTea, PartialLastBlock) {
   const uint8_t zero[8] = {};
   EncipherChunk_TEA(zero, block, key.data(), 0);
   EXPECT_EQ(Bytes(cipher.begin() + 8, cipher.end()), Bytes(block, block + 4));
-  EXPECT_TRUE(boxes().empty());
 
   Bytes back(12, 0xEE);
   EXPECT_FALSE(DecryptData(cipher.data(), back.data(), 12, kPhrase));
   EXPECT_EQ(Bytes(back.begin(), back.begin() + 8), Bytes(plain.begin(), plain.begin() + 8));
   DecipherChunk_TEA(zero, block, key.data(), 0);
   EXPECT_EQ(Bytes(back.begin() + 8, back.end()), Bytes(block, block + 4));
-  EXPECT_TRUE(boxes().empty()) << "the cipher reports by its answer alone";
 }
 
 TEST_F(CryptoTea, RefusesBadArgumentsQuietly) {
@@ -348,7 +335,6 @@ TEST_F(CryptoTea, RefusesBadArgumentsQuietly) {
   EXPECT_FALSE(DecryptData(buffer.data(), nullptr, 16, kPhrase));
   EXPECT_EQ(buffer, untouched);
   EXPECT_TRUE(EncryptData(nullptr, nullptr, 0, kPhrase));
-  EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(CryptoTea, LongPhraseListDoesNotExhaustTheStack) {

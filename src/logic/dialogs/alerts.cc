@@ -1,6 +1,5 @@
 #include "logic/dialogs/alerts.h"
 
-#include "platform/platform.h"
 
 namespace parlomat {
 
@@ -12,19 +11,21 @@ struct CText {
 };
 }  // namespace
 
-int alert(ConstStringPtr message1, ConstStringPtr theMessage) {
+int alert(Platform& platform, ConstStringPtr message1, ConstStringPtr theMessage) {
   CText first(message1);
-  if (theMessage[0] == 0) return platform().messageBox("Attention", first.text);
+  if (theMessage[0] == 0) return platform.messageBox("Attention", first.text);
   CText second(theMessage);
-  if (theMessage[0] > message1[0]) return platform().messageBox(first.text, second.text);
-  return platform().messageBox(second.text, first.text);
+  if (theMessage[0] > message1[0]) return platform.messageBox(first.text, second.text);
+  return platform.messageBox(second.text, first.text);
 }
 
-void errorAlert(int16_t, ConstStringPtr aMessage) { alert(PString("Error"), aMessage); }
+void errorAlert(Platform& platform, int16_t, ConstStringPtr aMessage) {
+  alert(platform, PString("Error"), aMessage);
+}
 
-void DebugStr(ConstStringPtr str) {
+void DebugStr(Platform& platform, ConstStringPtr str) {
   CText text(str);
-  platform().messageBox(" Attention!  ", text.text);
+  platform.messageBox(" Attention!  ", text.text);
 }
 
 }  // namespace parlomat

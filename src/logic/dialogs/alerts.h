@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "logic/text/pascal_strings.h"
+#include "platform/platform.h"
 
 namespace parlomat {
 
@@ -12,10 +13,10 @@ namespace parlomat {
 // title (equal lengths: `message1` is the text); an empty `theMessage` gives
 // `message1` under the title "Attention". Neither string is changed.
 // Returns 1 when the box was closed with OK, 0 when it could not be shown.
-int alert(ConstStringPtr message1, ConstStringPtr theMessage);
+int alert(Platform& platform, ConstStringPtr message1, ConstStringPtr theMessage);
 // alert("Error", aMessage); the code is not shown.
-void errorAlert(int16_t code, ConstStringPtr aMessage);
+void errorAlert(Platform& platform, int16_t code, ConstStringPtr aMessage);
 // A box titled " Attention!  " saying `str`.
-void DebugStr(ConstStringPtr str);
+void DebugStr(Platform& platform, ConstStringPtr str);
 
 }  // namespace parlomat

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "headless/headless_platform.h"
-#include "installed_platform.h"
 
 namespace parlomat {
 
@@ -15,7 +14,6 @@ class Alerts : public ::testing::Test {
  protected:
   std::string shown() { return platform_.transcript().empty() ? "" : platform_.transcript().back(); }
   HeadlessPlatform platform_;
-  InstalledPlatform installed_{platform_};
 };
 
 TEST_F(Alerts, LongerStringIsTheTextAndShorterTheTitle) {
@@ -33,7 +31,7 @@ TEST_F(Alerts, LongerStringIsTheTextAndShorterTheTitle) {
   };
   for (const Case& c : cases) {
     PString first(c.first), second(c.second);
-    EXPECT_EQ(alert(first, second), 1);
+    EXPECT_EQ(alert(platform_, first, second), 1);
     EXPECT_EQ(shown(), c.box);
     EXPECT_EQ(first.text[0], strlen(c.first)) << "strings come back unchanged";
     EXPECT_EQ(second.text[0], strlen(c.second));
@@ -41,16 +39,16 @@ TEST_F(Alerts, LongerStringIsTheTextAndShorterTheTitle) {
 }
 
 TEST_F(Alerts, ErrorAndDebugBoxes) {
-  errorAlert(1, PString("Name not found."));
+  errorAlert(platform_, 1, PString("Name not found."));
   EXPECT_EQ(shown(), "alert \"Error\" \"Name not found.\"");
-  errorAlert(6, PString("Oops"));
+  errorAlert(platform_, 6, PString("Oops"));
   EXPECT_EQ(shown(), "alert \"Oops\" \"Error\"") << "five characters or fewer become the title";
-  DebugStr(PString("Decode error"));
+  DebugStr(platform_, PString("Decode error"));
   EXPECT_EQ(shown(), "alert \" Attention!  \" \"Decode error\"");
 }
 
 TEST_F(Alerts, AccentedTextReachesTheBoxAsUtf8) {
-  DebugStr(PString("R\xE9" "aumur"));
+  DebugStr(platform_, PString("R\xE9" "aumur"));
   EXPECT_EQ(shown(), "alert \" Attention!  \" \"Réaumur\"");
 }
 

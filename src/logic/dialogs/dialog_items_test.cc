@@ -24,9 +24,9 @@ TEST(DialogItems, NumbersReadOnlyFromWholeNumbers) {
   withDialog(platform, kOptionsDialogID, [&](WindowHandle dlg) {
     for (const Case& c : cases) {
       platform.setItemText(dlg, kRepeatField, c.field);
-      EXPECT_EQ(getEditTextNum(dlg, kRepeatField), c.value) << '"' << c.field << '"';
+      EXPECT_EQ(getEditTextNum(platform, dlg, kRepeatField), c.value) << '"' << c.field << '"';
     }
-    setEditTextNum(dlg, kRepeatField, -42);
+    setEditTextNum(platform, dlg, kRepeatField, -42);
     char shown[16];
     platform.getItemText(dlg, kRepeatField, shown, sizeof shown);
     EXPECT_STREQ(shown, "-42");
@@ -42,9 +42,9 @@ TEST(DialogItems, FloatsReadTheLeadingNumber) {
   withDialog(platform, kOptionsDialogID, [&](WindowHandle dlg) {
     for (const Case& c : cases) {
       platform.setItemText(dlg, kDelayField, c.field);
-      EXPECT_FLOAT_EQ(getEditTextFloat(dlg, kDelayField), c.value) << '"' << c.field << '"';
+      EXPECT_FLOAT_EQ(getEditTextFloat(platform, dlg, kDelayField), c.value) << '"' << c.field << '"';
     }
-    setEditTextFloat(dlg, kDelayField, 2, "%.1f");
+    setEditTextFloat(platform, dlg, kDelayField, 2, "%.1f");
     char shown[16];
     platform.getItemText(dlg, kDelayField, shown, sizeof shown);
     EXPECT_STREQ(shown, "2.0");
@@ -56,7 +56,7 @@ TEST(DialogItems, EditTextIsCutAt255) {
   withDialog(platform, kOptionsDialogID, [&](WindowHandle dlg) {
     platform.setItemText(dlg, kSayManyField, std::string(300, 'n').c_str());
     Str255 got;
-    getEditText(dlg, kSayManyField, got);
+    getEditText(platform, dlg, kSayManyField, got);
     EXPECT_EQ(pStrText(got), std::string(255, 'n'));
   });
 }
@@ -64,23 +64,24 @@ TEST(DialogItems, EditTextIsCutAt255) {
 TEST(DialogItems, CheckBoxesAndPopupsNumberedFromOne) {
   HeadlessPlatform platform;
   withDialog(platform, kMainDialogID, [&](WindowHandle dlg) {
-    setButtonState(dlg, kHideLogoBox, 1);
-    EXPECT_EQ(getButtonState(dlg, kHideLogoBox), 1);
-    setButtonState(dlg, kHideLogoBox, 0);
-    EXPECT_EQ(getButtonState(dlg, kHideLogoBox), 0);
+    setButtonState(platform, dlg, kHideLogoBox, 1);
+    EXPECT_EQ(getButtonState(platform, dlg, kHideLogoBox), 1);
+    setButtonState(platform, dlg, kHideLogoBox, 0);
+    EXPECT_EQ(getButtonState(platform, dlg, kHideLogoBox), 0);
 
-    EXPECT_EQ(getPopupMenuItem(dlg, kFilterPopup), 0) << "an empty popup has no selection";
-    loadPopUp(dlg, kFilterPopup, 546, 558);
-    EXPECT_EQ(getPopupMenuItem(dlg, kFilterPopup), 1);
-    char label[40];
-    platform.listGetText(dlg, kFilterPopup, 12, label, sizeof label);
-    EXPECT_STREQ(label, "Fissures          (Rima, Rimae)");
-    setPopupMenuItem(dlg, kFilterPopup, 13);
-    EXPECT_EQ(getPopupMenuItem(dlg, kFilterPopup), 13);
-    setPopupMenuItem(dlg, kFilterPopup, 0);
-    EXPECT_EQ(getPopupMenuItem(dlg, kFilterPopup), 0);
-    loadPopUp(dlg, kFilterPopup, 546, 547);
-    EXPECT_EQ(platform.listCount(dlg, kFilterPopup), 15) << "loading again appends";
+    EXPECT_EQ(getPopupMenuItem(platform, dlg, kFilterPopup), 0) << "an empty popup has no selection";
+    loadPopUp(platform, dlg, kFilterPopup, 546, 558);
+    EXPECT_EQ(getPopupMenuItem(platform, dlg, kFilterPopup), 1);
+    const std::vector<std::string>& labels = findControl(platform.topDialog()->controls, kFilterPopup)->rows;
+    ASSERT_EQ(labels.size(), 13u);
+    EXPECT_EQ(labels[12], "Fissures          (Rima, Rimae)");
+    setPopupMenuItem(platform, dlg, kFilterPopup, 13);
+    EXPECT_EQ(getPopupMenuItem(platform, dlg, kFilterPopup), 13);
+    setPopupMenuItem(platform, dlg, kFilterPopup, 0);
+    EXPECT_EQ(getPopupMenuItem(platform, dlg, kFilterPopup), 0);
+    loadPopUp(platform, dlg, kFilterPopup, 546, 547);
+    EXPECT_EQ(labels.size(), 2u) << "loading again replaces the entries";
+    EXPECT_EQ(getPopupMenuItem(platform, dlg, kFilterPopup), 1);
   });
 }
 
@@ -88,7 +89,7 @@ TEST(DialogItems, SizeWindowKeepsTheTopLeftCorner) {
   HeadlessPlatform platform;
   withDialog(platform, kMainDialogID, [&](WindowHandle dlg) {
     WindowRect before = platform.getWindowRect(dlg);
-    xpSizeWindow(dlg, 300, 200, 0);
+    xpSizeWindow(platform, dlg, 300, 200);
     WindowRect after = platform.getWindowRect(dlg);
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.top, before.top);

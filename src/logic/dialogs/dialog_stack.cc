@@ -1,110 +1,104 @@
 #include "logic/dialogs/dialog_stack.h"
 
-namespace parlomat {
+#include <string>
 
-DialogStackState gDialogStack;
-WindowHandle gHWnd = nullptr;
+namespace parlomat {
 
 namespace {
 
-struct RegisteredDialog {
-  int16_t id;
-  DialogHandlers handlers;
-};
-RegisteredDialog gRegistry[kMaxRegisteredDialogs];
-int gRegistered = 0;
-
-const DialogHandlers* handlersOf(int32_t id) {
-  for (int i = 0; i < gRegistered; ++i)
-    if (gRegistry[i].id == id) return &gRegistry[i].handlers;
+const DialogHandlers* handlersOf(const DialogStack& stack, int32_t id) {
+  for (int i = 0; i < stack.registered; ++i)
+    if (stack.registry[i].id == id) return &stack.registry[i].handlers;
   return nullptr;
 }
 
-int32_t currentDialog() { return gDlgStack > 0 ? gCurDlgID[gDlgStack - 1] : 0; }
-
-void popDialog() {
-  if (gDlgStack > 0) --gDlgStack;
+int32_t currentDialog(const DialogStack& stack) {
+  return stack.gDlgStack > 0 ? stack.gCurDlgID[stack.gDlgStack - 1] : 0;
 }
 
-void popAndEnd(WindowHandle hDlg) {
-  popDialog();
-  platform().endDialog(hDlg, 0);
+void popDialog(DialogStack& stack) {
+  if (stack.gDlgStack > 0) --stack.gDlgStack;
+}
+
+void popAndEnd(Platform& platform, DialogStack& stack, WindowHandle hDlg) {
+  popDialog(stack);
+  platform.endDialog(hDlg, 0);
+}
+
+intptr_t runDialog(Platform& platform, DialogStack& stack, int16_t id, WindowHandle parent) {
+  WindowHandle owner = parent == kInFrontOfAll ? gHWnd : parent;
+  auto proc = [&platform, &stack](WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t lParam) {
+    return mainDlgProc(platform, stack, hDlg, messg, wParam, lParam);
+  };
+  return platform.runModalDialog(id, owner, proc, id);
 }
 
 }  // namespace
 
-Status registerDialog(int16_t id, const DialogHandlers& handlers) {
-  for (int i = 0; i < gRegistered; ++i) {
-    if (gRegistry[i].id == id) {
-      gRegistry[i].handlers = handlers;
+Status registerDialog(DialogStack& stack, int16_t id, DialogHandlers handlers) {
+  for (int i = 0; i < stack.registered; ++i) {
+    if (stack.registry[i].id == id) {
+      stack.registry[i].handlers = std::move(handlers);
       return Status::Ok;
     }
   }
-  if (gRegistered == kMaxRegisteredDialogs) return Status::TableFull;
-  gRegistry[gRegistered++] = {id, handlers};
+  if (stack.registered == kMaxRegisteredDialogs)
+    return Status(Status::TableFull, "no room to register dialog " + std::to_string(id));
+  stack.registry[stack.registered++] = {id, std::move(handlers)};
   return Status::Ok;
 }
 
-void clearDialogRegistry() { gRegistered = 0; }
-
-namespace {
-
-intptr_t runDialog(int16_t id, WindowHandle parent) {
-  WindowHandle owner = parent == kInFrontOfAll ? gHWnd : parent;
-  return platform().runModalDialog(id, owner, mainDlgProc, id);
-}
-
-}  // namespace
-
-WindowHandle GetNewDialog(int16_t id, void*, WindowHandle parent) {
-  intptr_t result = runDialog(id, parent);
+WindowHandle GetNewDialog(Platform& platform, DialogStack& stack, int16_t id, WindowHandle parent) {
+  intptr_t result = runDialog(platform, stack, id, parent);
   return result == -1 ? nullptr : reinterpret_cast<WindowHandle>(result);
 }
 
-Status runNewDialog(int16_t id, WindowHandle parent) {
-  return runDialog(id, parent) == -1 ? Status::NotFound : Status::Ok;
+Status runNewDialog(Platform& platform, DialogStack& stack, int16_t id, WindowHandle parent) {
+  if (runDialog(platform, stack, id, parent) != -1) return Status::Ok;
+  return Status(Status::NotFound, "dialog " + std::to_string(id) + " could not be opened");
 }
 
-int mainDlgProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t lParam) {
+int mainDlgProc(Platform& platform, DialogStack& stack, WindowHandle hDlg, unsigned messg,
+                uintptr_t wParam, intptr_t lParam) {
   if (messg == kMsgInitDialog) {
-    doDlgInit(hDlg, lParam);
+    doDlgInit(platform, stack, hDlg, lParam);
     return 1;
   }
   if (messg != kMsgCommand) return 0;
-  int handled = doDlgButtons(hDlg, uint16_t(wParam & 0xFFFF), &wParam);
+  int handled = doDlgButtons(stack, hDlg, uint16_t(wParam & 0xFFFF), &wParam);
   if (handled == 0 && wParam == kIdOk) {
-    doDlgOK(hDlg, &wParam);
+    doDlgOK(platform, stack, hDlg, &wParam);
     return 1;
   }
   if (handled == 0 && wParam == kIdCancel) {
-    popAndEnd(hDlg);
+    popAndEnd(platform, stack, hDlg);
     return 1;
   }
   return handled;
 }
 
-void doDlgInit(WindowHandle hDlg, intptr_t lParam) {
+void doDlgInit(Platform& platform, DialogStack& stack, WindowHandle hDlg, intptr_t lParam) {
   // A deeper nesting than the stack holds is refused: the dialog ends at
   // once, before it could pop an entry that is not its own.
-  if (gDlgStack >= kMaxDialogDepth) {
-    platform().endDialog(hDlg, 0);
+  if (stack.gDlgStack >= kMaxDialogDepth) {
+    platform.endDialog(hDlg, 0);
     return;
   }
-  gCurDlgID[gDlgStack++] = int32_t(lParam);
-  if (const DialogHandlers* handlers = handlersOf(int32_t(lParam)); handlers && handlers->init)
+  stack.gCurDlgID[stack.gDlgStack++] = int32_t(lParam);
+  if (const DialogHandlers* handlers = handlersOf(stack, int32_t(lParam)); handlers && handlers->init)
     handlers->init(hDlg);
 }
 
-int doDlgButtons(WindowHandle hDlg, uint16_t item, uintptr_t* wParam) {
-  const DialogHandlers* handlers = handlersOf(currentDialog());
-  if (handlers == nullptr || handlers->command == nullptr) return 0;
+int doDlgButtons(DialogStack& stack, WindowHandle hDlg, uint16_t item, uintptr_t* wParam) {
+  const DialogHandlers* handlers = handlersOf(stack, currentDialog(stack));
+  if (handlers == nullptr || !handlers->command) return 0;
   return handlers->command(hDlg, item, wParam);
 }
 
-void doDlgOK(WindowHandle hDlg, uintptr_t* wParam) {
-  const DialogHandlers* handlers = handlersOf(currentDialog());
-  if (handlers != nullptr && handlers->ok != nullptr && !handlers->ok(hDlg, wParam)) return;
-  popAndEnd(hDlg);
+void doDlgOK(Platform& platform, DialogStack& stack, WindowHandle hDlg, uintptr_t* wParam) {
+  const DialogHandlers* handlers = handlersOf(stack, currentDialog(stack));
+  if (handlers != nullptr && handlers->ok && !handlers->ok(hDlg, wParam)) return;
+  popAndEnd(platform, stack, hDlg);
 }
 
 }  // namespace parlomat

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "logic/base/status.h"
 #include "platform/platform.h"
@@ -16,43 +17,49 @@ inline constexpr int kMaxRegisteredDialogs = 4;
 // What a dialog does with the messages the stack hands it.
 struct DialogHandlers {
   // Sets the dialog up when it is created.
-  void (*init)(WindowHandle dlg);
+  std::function<void(WindowHandle dlg)> init;
   // One command of control `item` (`wParam` the command word); nonzero when
   // it was consumed, so OK and Cancel are not applied after it.
-  int (*command)(WindowHandle dlg, uint16_t item, uintptr_t* wParam);
+  std::function<int(WindowHandle dlg, uint16_t item, uintptr_t* wParam)> command;
   // OK (Enter): true when the dialog is to end, after the handler took its
   // values; false when OK means something else there.
-  bool (*ok)(WindowHandle dlg, uintptr_t* wParam);
+  std::function<bool(WindowHandle dlg, uintptr_t* wParam)> ok;
 };
+
+struct RegisteredDialog {
+  int16_t id = 0;
+  DialogHandlers handlers;
+};
+
+// The open dialogs and what each registered dialog does: a fresh record is
+// an empty stack and an empty registry.
+struct DialogStack {
+  int32_t gCurDlgID[kMaxDialogDepth] = {};  // open dialogs, bottom first
+  int16_t gDlgStack = 0;                    // entries in use
+  RegisteredDialog registry[kMaxRegisteredDialogs];
+  int registered = 0;
+};
+
+// The application window: the program makes none.
+inline constexpr WindowHandle gHWnd = nullptr;
+// As a parent: in front of all windows, with no owner.
+inline WindowHandle const kInFrontOfAll = reinterpret_cast<WindowHandle>(intptr_t(-1));
 
 // Registers (or replaces) the handlers of dialog `id`. Status::TableFull
 // when the registry has no room for another dialog.
-Status registerDialog(int16_t id, const DialogHandlers& handlers);
-// Forgets every registered dialog.
-void clearDialogRegistry();
+Status registerDialog(DialogStack& stack, int16_t id, DialogHandlers handlers);
 
-// The stack of open dialogs, one record: a fresh record is an empty stack.
-struct DialogStackState {
-  int32_t curDlgID[kMaxDialogDepth] = {};  // open dialogs, bottom first
-  int16_t dlgStack = 0;                    // entries in use
-};
-extern DialogStackState gDialogStack;
-inline int32_t (&gCurDlgID)[kMaxDialogDepth] = gDialogStack.curDlgID;
-inline int16_t& gDlgStack = gDialogStack.dlgStack;
-extern WindowHandle gHWnd;                  // the application window: none
-
-// Runs dialog `id` modally, owned by `parent` (-1 cast to a handle: in front
-// of all windows, no owner). Returns the dialog's end value, or 0 when it
-// could not be created.
-WindowHandle GetNewDialog(int16_t id, void* storage, WindowHandle parent);
+// Runs dialog `id` modally, owned by `parent` (kInFrontOfAll: no owner).
+// Returns the dialog's end value, or 0 when it could not be created.
+WindowHandle GetNewDialog(Platform& platform, DialogStack& stack, int16_t id, WindowHandle parent);
 // The same, for a caller that must know whether the dialog ran at all:
 // Status::NotFound when it could not be created.
-Status runNewDialog(int16_t id, WindowHandle parent);
-inline WindowHandle const kInFrontOfAll = reinterpret_cast<WindowHandle>(intptr_t(-1));
+Status runNewDialog(Platform& platform, DialogStack& stack, int16_t id, WindowHandle parent);
 
-int mainDlgProc(WindowHandle hDlg, unsigned messg, uintptr_t wParam, intptr_t lParam);
-void doDlgInit(WindowHandle hDlg, intptr_t lParam);
-int doDlgButtons(WindowHandle hDlg, uint16_t item, uintptr_t* wParam);
-void doDlgOK(WindowHandle hDlg, uintptr_t* wParam);
+int mainDlgProc(Platform& platform, DialogStack& stack, WindowHandle hDlg, unsigned messg,
+                uintptr_t wParam, intptr_t lParam);
+void doDlgInit(Platform& platform, DialogStack& stack, WindowHandle hDlg, intptr_t lParam);
+int doDlgButtons(DialogStack& stack, WindowHandle hDlg, uint16_t item, uintptr_t* wParam);
+void doDlgOK(Platform& platform, DialogStack& stack, WindowHandle hDlg, uintptr_t* wParam);
 
 }  // namespace parlomat

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -18,20 +19,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string named(const fs::path& path) { return utf8Of(path.empty() ? fs::path(".") : path); }
+
+Status notRegular(const fs::path& path) {
+  return Status(Status::NotRegularFile, named(path) + " is not a regular file");
+}
+
+Status tooLarge(const fs::path& path, uint64_t limit) {
+  return Status(Status::TooLarge, named(path) + " is larger than " + std::to_string(limit) + " bytes");
+}
+
 // Opens for reading without ever blocking (a FIFO with no writer would) and
 // only when the path names a regular file; `size` gets its length.
 Status openRegularFile(const fs::path& path, int* fd, uint64_t* size) {
   *fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (*fd < 0) return Status::NotFound;
+  if (*fd < 0) return systemError(Status::NotFound, "cannot open " + named(path), errno);
   struct stat info;
   if (fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(*fd);
-    return Status::NotRegularFile;
+    return notRegular(path);
   }
   int flags = fcntl(*fd, F_GETFL);
   if (flags < 0 || fcntl(*fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
     close(*fd);
-    return Status::ReadFailed;
+    return systemError(Status::ReadFailed, "cannot read " + named(path), error);
   }
   *size = uint64_t(info.st_size);
   return Status::Ok;
@@ -59,19 +71,21 @@ Status readRegularFile(const fs::path& path, uint64_t limit, bool wholeOnly, std
   if (Status status = openRegularFile(path, &fd, &size); !ok(status)) return status;
   if (wholeOnly && size > limit) {
     close(fd);
-    return Status::TooLarge;
+    return tooLarge(path, limit);
   }
   bytes.reserve(size_t(size < limit ? size : limit));
   bool read = readUpTo(fd, limit, bytes);
+  const int error = errno;
   close(fd);
-  if (!read) return Status::ReadFailed;
+  if (!read) return systemError(Status::ReadFailed, "cannot read " + named(path), error);
   if (bytes.size() > limit) {
-    if (wholeOnly) return Status::TooLarge;
+    if (wholeOnly) return tooLarge(path, limit);
     bytes.resize(size_t(limit));
   }
   // A file that reads short of its length (or changed meanwhile) is not
   // taken as whole.
-  if (wholeOnly && bytes.size() != size) return Status::ReadFailed;
+  if (wholeOnly && bytes.size() != size)
+    return Status(Status::ReadFailed, named(path) + " changed while it was read");
   return Status::Ok;
 }
 
@@ -102,12 +116,28 @@ bool isFolder(const fs::path& path) {
 
 bool isAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
+// What a chain of symbolic links at `path` ends in (`path` itself when it is
+// none), so that a write replaces the file the user's link names, not the link.
+fs::path linkTarget(const fs::path& path) {
+  fs::path target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info;
+    if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    char text[PATH_MAX];
+    ssize_t length = readlink(target.c_str(), text, sizeof text - 1);
+    if (length <= 0) break;
+    fs::path next(std::string(text, size_t(length)));
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
 }  // namespace
 
 Status listFolder(const fs::path& folder, ListDetail detail, std::vector<FolderEntry>& entries) {
   entries.clear();
   DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
-  if (listing == nullptr) return Status::NotFound;
+  if (listing == nullptr) return systemError(Status::NotFound, "cannot list " + named(folder), errno);
   while (const dirent* entry = readdir(listing)) {
     if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
     FolderEntry found{entry->d_name, EntryKind::Other, 0};
@@ -143,12 +173,12 @@ Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, 
   if (Status status = openRegularFile(path, &fd, &length); !ok(status)) return status;
   if (length > maxBytes) {
     close(fd);
-    return Status::TooLarge;
+    return tooLarge(path, maxBytes);
   }
   auto* bytes = static_cast<uint8_t*>(malloc(size_t(length) + slack));
   if (bytes == nullptr) {
     close(fd);
-    return Status::ReadFailed;
+    return Status(Status::ReadFailed, "no memory to read " + named(path));
   }
   memset(bytes + length, 0, slack);
   uint64_t have = 0;
@@ -165,7 +195,7 @@ Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, 
   close(fd);
   if (!whole) {
     free(bytes);
-    return Status::ReadFailed;
+    return Status(Status::ReadFailed, named(path) + " changed while it was read");
   }
   *block = bytes;
   *size = length;
@@ -194,16 +224,26 @@ bool processRuns(unsigned long pid) {
 }
 
 Status writeFileDurably(const fs::path& path, std::string_view bytes) {
-  fs::path partial = partialFilePath(path);
+  const fs::path target = linkTarget(path);
+  const fs::path partial = partialFilePath(target);
+  const std::string what = "cannot write " + named(path);
   int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return Status::WriteFailed;
+  if (fd < 0) return systemError(Status::WriteFailed, what, errno);
   bool written = writeAll(fd, bytes) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || rename(partial.c_str(), path.c_str()) != 0) {
-    unlink(partial.c_str());
-    return Status::WriteFailed;
+  int error = errno;
+  if (close(fd) != 0 && written) {
+    written = false;
+    error = errno;
   }
-  syncFolder(path.parent_path());
+  if (written && rename(partial.c_str(), target.c_str()) != 0) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    unlink(partial.c_str());
+    return systemError(Status::WriteFailed, what, error);
+  }
+  syncFolder(target.parent_path());
   return Status::Ok;
 }
 
@@ -213,9 +253,10 @@ Status makeFolders(const fs::path& folder, FolderAccess access) {
   for (const fs::path& component : folder) {
     part /= component;
     if (component.empty() || isFolder(part)) continue;
-    if (mkdir(part.c_str(), mode) != 0 && errno != EEXIST) return Status::WriteFailed;
+    if (mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
+      return systemError(Status::WriteFailed, "cannot make the folder " + named(part), errno);
   }
-  return isFolder(folder) ? Status::Ok : Status::WriteFailed;
+  return isFolder(folder) ? Status::Ok : Status(Status::WriteFailed, named(folder) + " is not a folder");
 }
 
 std::optional<fs::path> userConfigFolder() {

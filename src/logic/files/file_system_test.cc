@@ -18,12 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileSystem : public ::testing::Test {
+class SystemFiles : public ::testing::Test {
  protected:
   TempFolder folder;
 };
 
-TEST_F(FileSystem, ReadingTakesOnlyRegularFilesAndNeverBlocks) {
+TEST_F(SystemFiles, ReadingTakesOnlyRegularFilesAndNeverBlocks) {
   alarm(10);  // a blocking open would hang the test instead of failing it
   writeFileBytes("plain", "abc");
   ASSERT_EQ(mkfifo("pipe", 0600), 0);
@@ -54,7 +54,7 @@ TEST_F(FileSystem, ReadingTakesOnlyRegularFilesAndNeverBlocks) {
   alarm(0);
 }
 
-TEST_F(FileSystem, AFileAboveTheCapIsRefusedAndThePrefixReadTakesItsStart) {
+TEST_F(SystemFiles, AFileAboveTheCapIsRefusedAndThePrefixReadTakesItsStart) {
   writeFileBytes("eight", "12345678");
   std::string bytes;
   EXPECT_EQ(readFile("eight", 8, bytes), Status::Ok);
@@ -69,7 +69,7 @@ TEST_F(FileSystem, AFileAboveTheCapIsRefusedAndThePrefixReadTakesItsStart) {
       << "a file whose size is not known beforehand is still held to the cap";
 }
 
-TEST_F(FileSystem, ADurableWriteReplacesTheFileWholeAndLeavesNoPartial) {
+TEST_F(SystemFiles, ADurableWriteReplacesTheFileWholeAndLeavesNoPartial) {
   writeFileBytes("target", std::string(40, 'x'));
   EXPECT_EQ(writeFileDurably("target", "new"), Status::Ok);
   EXPECT_EQ(readFileBytes("target"), "new");
@@ -77,7 +77,7 @@ TEST_F(FileSystem, ADurableWriteReplacesTheFileWholeAndLeavesNoPartial) {
   EXPECT_EQ(partialFilePath("a/b/target").string(), "a/b/.target.part-" + std::to_string(getpid()));
 }
 
-TEST_F(FileSystem, AFailedWriteKeepsTheOldFileAndRemovesWhatItMade) {
+TEST_F(SystemFiles, AFailedWriteKeepsTheOldFileAndRemovesWhatItMade) {
   struct Case {
     const char* label;
     void (*arrange)(const fs::path& target);
@@ -109,7 +109,7 @@ TEST_F(FileSystem, AFailedWriteKeepsTheOldFileAndRemovesWhatItMade) {
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
-TEST_F(FileSystem, ListingsNameKindAndSizeOfEachEntry) {
+TEST_F(SystemFiles, ListingsNameKindAndSizeOfEachEntry) {
   writeFileBytes("dir/file", "12345");
   fs::create_directory("dir/sub");
   fs::create_symlink("file", "dir/link");
@@ -139,7 +139,7 @@ TEST_F(FileSystem, ListingsNameKindAndSizeOfEachEntry) {
   EXPECT_EQ(listFolder("dir/file", ListDetail::NamesOnly, entries), Status::NotFound);
 }
 
-TEST_F(FileSystem, FoldersAreMadeWithTheirParents) {
+TEST_F(SystemFiles, FoldersAreMadeWithTheirParents) {
   EXPECT_EQ(makeFolders("a/b/c", FolderAccess::OwnerOnly), Status::Ok);
   EXPECT_EQ(makeFolders("a/b/c", FolderAccess::OwnerOnly), Status::Ok) << "already there";
   for (const char* made : {"a", "a/b", "a/b/c"}) {

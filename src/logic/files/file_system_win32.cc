@@ -15,6 +15,24 @@ namespace {
 
 const wchar_t* nativeOrDot(const fs::path& path) { return path.empty() ? L"." : path.c_str(); }
 
+std::string named(const fs::path& path) { return utf8Of(path.empty() ? fs::path(".") : path); }
+
+Status lastError(Status::Code code, const std::string& what) {
+  return systemError(code, what, int(GetLastError()));
+}
+
+Status notRegular(const fs::path& path) {
+  return Status(Status::NotRegularFile, named(path) + " is not a regular file");
+}
+
+Status tooLarge(const fs::path& path, uint64_t limit) {
+  return Status(Status::TooLarge, named(path) + " is larger than " + std::to_string(limit) + " bytes");
+}
+
+Status changed(const fs::path& path) {
+  return Status(Status::ReadFailed, named(path) + " changed while it was read");
+}
+
 uint64_t sizeOf(DWORD high, DWORD low) { return uint64_t(high) << 32 | low; }
 
 bool isFolder(const fs::path& path) {
@@ -26,15 +44,15 @@ bool isFolder(const fs::path& path) {
 // console, pipe or device is refused); `size` gets its length.
 Status openRegularFile(const fs::path& path, HANDLE* file, uint64_t* size) {
   DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return Status::NotFound;
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Status::NotRegularFile;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return lastError(Status::NotFound, "cannot open " + named(path));
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return notRegular(path);
   *file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (*file == INVALID_HANDLE_VALUE) return Status::NotFound;
+  if (*file == INVALID_HANDLE_VALUE) return lastError(Status::NotFound, "cannot open " + named(path));
   LARGE_INTEGER length;
   if (GetFileType(*file) != FILE_TYPE_DISK || !GetFileSizeEx(*file, &length)) {
     CloseHandle(*file);
-    return Status::NotRegularFile;
+    return notRegular(path);
   }
   *size = uint64_t(length.QuadPart);
   return Status::Ok;
@@ -59,19 +77,20 @@ Status readRegularFile(const fs::path& path, uint64_t limit, bool wholeOnly, std
   if (Status status = openRegularFile(path, &file, &size); !ok(status)) return status;
   if (wholeOnly && size > limit) {
     CloseHandle(file);
-    return Status::TooLarge;
+    return tooLarge(path, limit);
   }
   bytes.reserve(size_t(size < limit ? size : limit));
   bool read = readUpTo(file, limit, bytes);
+  Status failed = read ? Status() : lastError(Status::ReadFailed, "cannot read " + named(path));
   CloseHandle(file);
-  if (!read) return Status::ReadFailed;
+  if (!read) return failed;
   if (bytes.size() > limit) {
-    if (wholeOnly) return Status::TooLarge;
+    if (wholeOnly) return tooLarge(path, limit);
     bytes.resize(size_t(limit));
   }
   // A file that reads short of its length (or changed meanwhile) is not
   // taken as whole.
-  if (wholeOnly && bytes.size() != size) return Status::ReadFailed;
+  if (wholeOnly && bytes.size() != size) return changed(path);
   return Status::Ok;
 }
 
@@ -93,7 +112,8 @@ Status listFolder(const fs::path& folder, ListDetail detail, std::vector<FolderE
   HANDLE search = FindFirstFileW((fs::path(nativeOrDot(folder)) / L"*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
     // An empty folder still lists (no entry at all is not "not found").
-    return GetLastError() == ERROR_FILE_NOT_FOUND && isFolder(folder) ? Status::Ok : Status::NotFound;
+    if (GetLastError() == ERROR_FILE_NOT_FOUND && isFolder(folder)) return Status::Ok;
+    return lastError(Status::NotFound, "cannot list " + named(folder));
   }
   do {
     std::wstring_view name = found.cFileName;
@@ -131,12 +151,12 @@ Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, 
   if (Status status = openRegularFile(path, &file, &length); !ok(status)) return status;
   if (length > maxBytes) {
     CloseHandle(file);
-    return Status::TooLarge;
+    return tooLarge(path, maxBytes);
   }
   auto* bytes = static_cast<uint8_t*>(malloc(size_t(length) + slack));
   if (bytes == nullptr) {
     CloseHandle(file);
-    return Status::ReadFailed;
+    return Status(Status::ReadFailed, "no memory to read " + named(path));
   }
   memset(bytes + length, 0, slack);
   uint64_t have = 0;
@@ -155,7 +175,7 @@ Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, 
   CloseHandle(file);
   if (!whole) {
     free(bytes);
-    return Status::ReadFailed;
+    return changed(path);
   }
   *block = bytes;
   *size = length;
@@ -191,16 +211,24 @@ bool removeFile(const fs::path& path) { return DeleteFileW(path.c_str()) != 0; }
 
 Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   fs::path partial = partialFilePath(path);
+  const std::string what = "cannot write " + named(path);
   HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return Status::WriteFailed;
+  if (file == INVALID_HANDLE_VALUE) return lastError(Status::WriteFailed, what);
   bool written = writeAll(file, bytes) && FlushFileBuffers(file);
-  written = CloseHandle(file) && written;
+  Status failed = written ? Status() : lastError(Status::WriteFailed, what);
+  if (!CloseHandle(file) && written) {
+    written = false;
+    failed = lastError(Status::WriteFailed, what);
+  }
   // Write-through: the move is on the disk when the call returns.
-  if (!written || !MoveFileExW(partial.c_str(), path.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (written && !MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    written = false;
+    failed = lastError(Status::WriteFailed, what);
+  }
+  if (!written) {
     DeleteFileW(partial.c_str());
-    return Status::WriteFailed;
+    return failed;
   }
   return Status::Ok;
 }
@@ -212,9 +240,9 @@ Status makeFolders(const fs::path& folder, FolderAccess) {
     part /= component;
     if (component.empty() || !part.has_relative_path() || isFolder(part)) continue;
     if (!CreateDirectoryW(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-      return Status::WriteFailed;
+      return lastError(Status::WriteFailed, "cannot make the folder " + named(part));
   }
-  return isFolder(folder) ? Status::Ok : Status::WriteFailed;
+  return isFolder(folder) ? Status::Ok : Status(Status::WriteFailed, named(folder) + " is not a folder");
 }
 
 std::optional<fs::path> userConfigFolder() {

@@ -17,8 +17,8 @@ namespace {
 // empty when there is none. Such a name is one that 1252 cannot hold exactly,
 // one that is not UTF-8 at all, or one told apart from another that reads
 // the same.
-fs::path findListedName(const fs::path& folder, std::string_view component) {
-  for (const SpelledEntry& entry : spelledEntries(folder)) {
+fs::path findListedName(FileSystem& files, const fs::path& folder, std::string_view component) {
+  for (const SpelledEntry& entry : spelledEntries(files, folder)) {
     if (entry.spelling == component) return pathOfUtf8(entry.name);
   }
   return {};
@@ -32,7 +32,7 @@ bool isSpecialComponent(std::string_view component) {
 
 std::string programText(const fs::path& native) { return utf8ToCp1252(utf8Of(native)); }
 
-fs::path nativePath(const char* path) {
+fs::path nativePath(FileSystem& files, const char* path) {
   if (path == nullptr) return {};
   std::string_view rest(path);
   std::string native;
@@ -46,8 +46,8 @@ fs::path nativePath(const char* path) {
     size_t slash = rest.find('/');
     std::string_view component = rest.substr(0, slash);
     std::string spelled = cp1252ToUtf8(component);
-    if (looking && !isSpecialComponent(component) && !pathExists(pathOfUtf8(native + spelled))) {
-      fs::path listed = findListedName(pathOfUtf8(native), component);
+    if (looking && !isSpecialComponent(component) && !files.pathExists(pathOfUtf8(native + spelled))) {
+      fs::path listed = findListedName(files, pathOfUtf8(native), component);
       if (listed.empty())
         looking = false;
       else
@@ -59,6 +59,18 @@ fs::path nativePath(const char* path) {
     rest.remove_prefix(slash + 1);
   }
   return pathOfUtf8(native);
+}
+
+std::vector<SpelledEntry> spelledEntries(FileSystem& files, const fs::path& folder) {
+  std::vector<SpelledEntry> entries;
+  std::vector<FolderEntry> listed;
+  if (!ok(files.listFolder(folder, ListDetail::NamesOnly, listed))) return entries;
+  std::vector<std::string> names;
+  names.reserve(listed.size());
+  for (const FolderEntry& entry : listed) names.push_back(utf8Of(entry.name));
+  std::vector<std::string> spellings = distinctSpellings(names);
+  for (size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], spellings[i]});
+  return entries;
 }
 
 }  // namespace parlomat

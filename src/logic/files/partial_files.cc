@@ -38,12 +38,12 @@ fs::path partialFilePath(const fs::path& target) {
   return target.parent_path() / name;
 }
 
-void removeStalePartials(const fs::path& folder) {
+void removeStalePartials(FileSystem& files, const fs::path& folder) {
   std::vector<FolderEntry> entries;
-  if (!ok(listFolder(folder, ListDetail::NamesOnly, entries))) return;
+  if (!ok(files.listFolder(folder, ListDetail::NamesOnly, entries))) return;
   for (const FolderEntry& entry : entries)
-    if (unsigned long pid = partialWriter(utf8Name(entry.name)); pid > 0 && !processRuns(pid))
-      removeFile(folder / entry.name);
+    if (unsigned long pid = partialWriter(utf8Name(entry.name)); pid > 0 && !files.processRuns(pid))
+      files.removeFile(folder / entry.name);
 }
 
 }  // namespace parlomat

@@ -30,7 +30,7 @@ TEST(PartialFiles, OnlyThoseOfEndedWritersAreRemoved) {
                                   std::string(".e.part-x1"), "f.part-" + ended, std::string(".part-"),
                                   std::string(".g.part-12345678901")})
     writeFileBytes(name, "x");
-  removeStalePartials(".");
+  removeStalePartials(systemFileSystem(), ".");
   EXPECT_EQ(namesIn("."), (std::set<std::string>{running, own, ".e.part-x1", "f.part-" + ended, ".part-",
                                                  ".g.part-12345678901"}));
 }

@@ -1,6 +1,6 @@
-// How the dialog controls behave on every back-end, written once: rows kept
-// in the name order, type-ahead, copying text out, the timer's floor and the
-// keys that end a dialog. A back-end keeps the widgets and calls these.
+// How the dialog controls behave on every back-end, written once:
+// type-ahead, copying text out, the timer's floor and the keys that end a
+// dialog. A back-end keeps the widgets and calls these.
 #pragma once
 
 #include <climits>
@@ -11,24 +11,6 @@
 #include "platform/platform.h"
 
 namespace parlomat {
-
-// The row a new `text` takes in a sorted list of `count` rows (row i's text
-// is `rowText(i)`, program text): after every row that sorts before it or
-// with it, so equal names keep the order they came in.
-template <typename RowText>
-int sortedInsertRow(int count, const char* text, RowText rowText) {
-  // Lists are mostly filled in order: one comparison with the last row then.
-  if (count == 0 || nameListCompare(text, rowText(count - 1)) >= 0) return count;
-  int low = 0, high = count - 1;
-  while (low < high) {
-    int middle = low + (high - low) / 2;
-    if (nameListCompare(text, rowText(middle)) < 0)
-      high = middle;
-    else
-      low = middle + 1;
-  }
-  return low;
-}
 
 // The first row that begins with `typed` as the name order compares
 // letters; -1 when none does or nothing is typed.

@@ -15,22 +15,6 @@ auto textOf(const Rows& rows) {
   return [&rows](int i) { return rows[size_t(i)].c_str(); };
 }
 
-TEST(ControlRules, NewRowsGoAfterEverythingThatSortsBeforeOrWithThem) {
-  const Rows rows = {"Abbe", "b\xE9la", "Bessel", "Bessel", "Copernicus"};
-  struct Case {
-    const char* text;
-    int row;
-  } cases[] = {
-      {"Aaron", 0}, {"abbe", 1},    {"Abbe", 1},     {"Bela", 1},  // "Bela" sorts before "béla"
-      {"Bessel", 4}, {"bessel", 4},  // ties go by byte: lower case after
-      {"Cassini", 4}, {"Copernicus", 5},  // just before and equal to the last row
-      {"Zeno", 5},   {"", 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(sortedInsertRow(int(rows.size()), c.text, textOf(rows)), c.row) << c.text;
-  EXPECT_EQ(sortedInsertRow(0, "Abbe", textOf(rows)), 0) << "an empty list";
-}
-
 TEST(ControlRules, TypeAheadFindsTheFirstRowWithThePrefix) {
   const Rows rows = {"Abbe", "Abel", "R\xE9" "aumur", "Reiner"};
   struct Case {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialog_fixture.h"
 #include "logic/resources/control_ids.h"
@@ -30,7 +31,11 @@ void addName(ListRec& list, const char* name) {
   EXPECT_EQ(row.text[0], strlen(name)) << "the row's string comes back as it was";
 }
 
-TEST(ListRecords, RowsAreCountedAndFiledInSortedOrder) {
+const std::vector<std::string>& shownRows(HeadlessPlatform& platform) {
+  return findControl(platform.topDialog()->controls, kNameList)->rows;
+}
+
+TEST(ListRecords, RowsAreCountedKeptAndShownAsAWhole) {
   HeadlessPlatform platform;
   withDialog(platform, kMainDialogID, [&](WindowHandle dlg) {
     ListRec list = nameListOf(dlg);
@@ -44,12 +49,20 @@ TEST(ListRecords, RowsAreCountedAndFiledInSortedOrder) {
     EXPECT_EQ(getNumListBoxItems(&list), 0);
     EXPECT_EQ(list.maxIndex, 0);
 
-    for (const char* name : {"Tycho", "abbe", "Copernicus"}) addName(list, name);
+    for (const char* name : {"abbe", "Copernicus", "Tycho"}) addName(list, name);
+    EXPECT_TRUE(shownRows(platform).empty()) << "the control shows nothing until told";
+    LUpdate(platform, &list);
+    EXPECT_EQ(shownRows(platform), (std::vector<std::string>{"abbe", "Copernicus", "Tycho"}));
     char row[256];
     int16_t len = 255;
+    LGetCell(row, &len, winIndexToCell(2), &list);
+    EXPECT_STREQ(row, "Tycho");
+    EXPECT_EQ(len, 255) << "an existing cell leaves the length as passed";
+
+    // The rows are the program's: a row the control lost is still read.
+    platform.listSetRows(dlg, kNameList, {});
     LGetCell(row, &len, winIndexToCell(0), &list);
     EXPECT_STREQ(row, "abbe");
-    EXPECT_EQ(len, 255) << "an existing cell leaves the length as passed";
   });
 }
 
@@ -58,17 +71,18 @@ TEST(ListRecords, SelectionAndMissingCells) {
   withDialog(platform, kMainDialogID, [&](WindowHandle dlg) {
     ListRec list = nameListOf(dlg);
     Cell cell{5, 0};
-    EXPECT_EQ(LGetSelect(0, &cell, &list), 0);
+    EXPECT_EQ(LGetSelect(platform, &cell, &list), 0);
     EXPECT_EQ(cell.v, -1);
 
     addName(list, "Abbe");
     addName(list, "Bessel");
-    LSetSelect(1, winIndexToCell(1), &list);
-    EXPECT_EQ(LGetSelect(0, &cell, &list), 1);
+    LUpdate(platform, &list);
+    LSetSelect(platform, 1, winIndexToCell(1), &list);
+    EXPECT_EQ(LGetSelect(platform, &cell, &list), 1);
     EXPECT_EQ(cell.v, 1);
-    LSetSelect(0, winIndexToCell(0), &list);
-    LSetSelect(1, winIndexToCell(-1), &list);
-    EXPECT_EQ(LGetSelect(0, &cell, &list), 1);
+    LSetSelect(platform, 0, winIndexToCell(0), &list);
+    LSetSelect(platform, 1, winIndexToCell(-1), &list);
+    EXPECT_EQ(LGetSelect(platform, &cell, &list), 1);
     EXPECT_EQ(cell.v, 1) << "setIt 0 and negative rows change nothing";
 
     char row[8] = "untouch";
@@ -93,7 +107,7 @@ TEST(ListRecords, PartialDeletionIsRefused) {
     addName(list, "Bessel");
     EXPECT_EQ(LDelRow(2, 0, &list), Status::NotSupported);
     EXPECT_EQ(getNumListBoxItems(&list), 2);
-    EXPECT_EQ(platform.listCount(dlg, kNameList), 2);
+    EXPECT_EQ(list.cells.size(), 2u);
   });
   for (const std::string& line : platform.transcript()) EXPECT_EQ(line.rfind("alert", 0), std::string::npos) << line;
 }

@@ -7,8 +7,6 @@
 
 namespace parlomat {
 
-HiAsciiNamesState gHiAsciiNames;
-
 namespace {
 
 bool holdsHiAscii(ConstStringPtr text) {
@@ -33,13 +31,14 @@ int convertHiAsciiName(ConstStringPtr stringPtr, StringPtr fixedName) {
   return 1;
 }
 
-Status findAllHiAsciiNames() {
+Status findAllHiAsciiNames(HiAsciiNames& table, const ImageSearch& gAudioFiles) {
+  int& gNumHiAsciiNames = table.gNumHiAsciiNames;
   gNumHiAsciiNames = 0;
   for (int i = 0; i < gAudioFiles.numImages; ++i) {
     ConstStringPtr name = gAudioFiles.imagesDBPtr[i].name;
     if (!holdsHiAscii(name)) continue;
-    if (gNumHiAsciiNames == kMaxHiAsciiNames) return Status::TableFull;
-    HiAsciiNamesList& entry = gAltNamesPtr[gNumHiAsciiNames++];
+    if (gNumHiAsciiNames == kMaxHiAsciiNames) return Status(Status::TableFull, "more than 100 accented names");
+    HiAsciiNamesList& entry = table.gAltNamesPtr[gNumHiAsciiNames++];
     copyWithoutExtension(name, entry.hiAscii);
     copyWithoutExtension(name, entry.stdAscii);
     hiAsciiToFileName(entry.stdAscii);
@@ -47,10 +46,10 @@ Status findAllHiAsciiNames() {
   return Status::Ok;
 }
 
-void checkHiAsciiNamesList(StringPtr stringPtr) {
-  for (int i = 0; i < gNumHiAsciiNames; ++i) {
-    if (comparePstr(gAltNamesPtr[i].stdAscii, stringPtr) == 0) {
-      pStrCopy(gAltNamesPtr[i].hiAscii, stringPtr);
+void checkHiAsciiNamesList(const HiAsciiNames& table, StringPtr stringPtr) {
+  for (int i = 0; i < table.gNumHiAsciiNames; ++i) {
+    if (comparePstr(table.gAltNamesPtr[i].stdAscii, stringPtr) == 0) {
+      pStrCopy(table.gAltNamesPtr[i].hiAscii, stringPtr);
       return;
     }
   }

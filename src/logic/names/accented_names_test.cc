@@ -3,8 +3,6 @@
 #include <string>
 
 #include "catalogue_fixture.h"
-#include "headless/headless_platform.h"
-#include "installed_platform.h"
 #include "logic/names/plain_letters.h"
 #include "logic/names/accented_names.h"
 
@@ -42,23 +40,20 @@ TEST(AsciiCodes, FileNameReportsHighCharactersEvenWithoutPlainForm) {
   }
 }
 
-class HiAsciiNames : public ::testing::Test {
+class AccentedNames : public ::testing::Test {
  protected:
-  void TearDown() override {
-    setAudioCatalogue({});
-    findAllHiAsciiNames();
+  Status find(const std::vector<std::string>& names) {
+    return findAllHiAsciiNames(table, catalogueOf(names).gAudioFiles);
   }
-  HeadlessPlatform platform_;
-  InstalledPlatform installed_{platform_};
+  HiAsciiNames table;
 };
 
-TEST_F(HiAsciiNames, ListPairsEachAccentedNameWithItsPlainSpelling) {
-  setAudioCatalogue({"Copernicus.QebA", "R\xE9" "aumur.QebA", "Espa\xF1" "a.QebA", "R\xE9" "aum\xFCr.QebA"});
-  findAllHiAsciiNames();
-  ASSERT_EQ(gNumHiAsciiNames, 3);
-  EXPECT_EQ(pStrText(gAltNamesPtr[0].hiAscii), "R\xE9" "aumur");
-  EXPECT_EQ(pStrText(gAltNamesPtr[0].stdAscii), "Reaumur");
-  EXPECT_EQ(pStrText(gAltNamesPtr[1].stdAscii), "Espa\xF1" "a") << "no plain form: both spellings equal";
+TEST_F(AccentedNames, ListPairsEachAccentedNameWithItsPlainSpelling) {
+  find({"Copernicus.QebA", "R\xE9" "aumur.QebA", "Espa\xF1" "a.QebA", "R\xE9" "aum\xFCr.QebA"});
+  ASSERT_EQ(table.gNumHiAsciiNames, 3);
+  EXPECT_EQ(pStrText(table.gAltNamesPtr[0].hiAscii), "R\xE9" "aumur");
+  EXPECT_EQ(pStrText(table.gAltNamesPtr[0].stdAscii), "Reaumur");
+  EXPECT_EQ(pStrText(table.gAltNamesPtr[1].stdAscii), "Espa\xF1" "a") << "no plain form: both spellings equal";
 
   struct Case {
     const char* typed;
@@ -72,32 +67,29 @@ TEST_F(HiAsciiNames, ListPairsEachAccentedNameWithItsPlainSpelling) {
   };
   for (const Case& c : cases) {
     PString name(c.typed);
-    checkHiAsciiNamesList(name);
+    checkHiAsciiNamesList(table, name);
     EXPECT_EQ(pStrText(name), c.found) << c.typed;
   }
 }
 
-TEST_F(HiAsciiNames, HundredFillTheListAndTheNextIsRefused) {
+TEST_F(AccentedNames, HundredFillTheListAndTheNextIsRefused) {
   std::vector<std::string> names;
   for (int i = 0; i < 101; ++i) names.push_back("Cr\xE9" "ter" + std::to_string(i) + ".QebA");
   names.pop_back();
-  setAudioCatalogue(names);
-  EXPECT_EQ(findAllHiAsciiNames(), Status::Ok);
-  EXPECT_EQ(gNumHiAsciiNames, 100);
+  EXPECT_EQ(find(names), Status::Ok);
+  EXPECT_EQ(table.gNumHiAsciiNames, 100);
 
   names.push_back("Cr\xE9" "ter100.QebA");
   names.push_back("Cr\xE9" "ter101.QebA");
-  setAudioCatalogue(names);
-  EXPECT_EQ(findAllHiAsciiNames(), Status::TableFull);
-  EXPECT_EQ(gNumHiAsciiNames, 100);
-  EXPECT_TRUE(platform_.transcript().empty()) << "the main dialog says so, not the list";
+  EXPECT_EQ(find(names), Status::TableFull);
+  EXPECT_EQ(table.gNumHiAsciiNames, 100);
 
   PString plain("Crater100");
-  checkHiAsciiNamesList(plain);
+  checkHiAsciiNamesList(table, plain);
   EXPECT_EQ(pStrText(plain), "Crater100") << "a name without an entry is not mapped back";
 }
 
-TEST_F(HiAsciiNames, ConvertLeavesThePlainNameAlone) {
+TEST_F(AccentedNames, ConvertLeavesThePlainNameAlone) {
   Str255 fixed = {3, 'x', 'y', 'z'};
   EXPECT_EQ(convertHiAsciiName(PString("Tycho"), fixed), 0);
   EXPECT_EQ(pStrText(fixed), "xyz");

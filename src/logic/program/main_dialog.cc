@@ -1,107 +1,101 @@
 #include "logic/program/main_dialog.h"
 
-#include "logic/names/accented_names.h"
-#include "logic/sound/play_wave.h"
-#include "logic/settings/user_prefs.h"
-#include "logic/resources/dialog_templates.h"
-#include "logic/resources/string_table.h"
 #include "logic/dialogs/alerts.h"
 #include "logic/dialogs/dialog_items.h"
 #include "logic/dialogs/dialog_stack.h"
-#include "logic/program/name_list.h"
-#include "logic/program/say_sequence.h"
+#include "logic/program/program_state.h"
+#include "logic/resources/dialog_templates.h"
+#include "logic/resources/string_table.h"
 
 namespace parlomat {
 
 namespace {
 
 constexpr int kLogoStripHeight = 166;
-// The dialog's state, one record: a fresh record is a fresh start.
-struct MainDialogState {
-  int checked = -1;  // logo shown; taken from the preferences at the first layout
-};
-MainDialogState state;
-int& checked = state.checked;
 
-void startSaying(int startRow, int stopRow) {
-  gSayStartIndex = startRow;
-  gSayStopIndex = stopRow;
-  stopTimer();
-  gRepeatsUntilIndex = gUserPrefs.RepeatTimes;
-  startTimer(delayWholeSeconds(gUserPrefs.DelayTime));
-  timerCallback();
+void startSaying(ProgramState& app, int startRow, int stopRow) {
+  SaySequenceState& say = app.saySequence;
+  say.gSayStartIndex = startRow;
+  say.gSayStopIndex = stopRow;
+  stopTimer(app);
+  say.gRepeatsUntilIndex = app.gUserPrefs.RepeatTimes;
+  startTimer(app, delayWholeSeconds(app.gUserPrefs.DelayTime));
+  timerCallback(app);
 }
 
-void toggleSayMany(int selectedRow) {
+void toggleSayMany(ProgramState& app, int selectedRow) {
+  UserPrefs& gUserPrefs = app.gUserPrefs;
   gUserPrefs.SayingAll = gUserPrefs.SayingAll == 0 ? 1 : 0;
   if (gUserPrefs.SayingAll == 1)
-    startSaying(selectedRow, addClamped(selectedRow, addClamped(gUserPrefs.SayAtATime, -1)));
+    startSaying(app, selectedRow, addClamped(selectedRow, addClamped(gUserPrefs.SayAtATime, -1)));
   else
-    stopSayingAll();
+    stopSayingAll(app);
 }
 
-void changeFilter(WindowHandle theDialog) {
-  gLastFeatureType = getPopupMenuItem(theDialog, kFilterPopup);
-  gFindSubType = popupToDBFeature(int16_t(gLastFeatureType - 1));
-  addFeaturesToListBox(gListHdl->winDlgPtr, 0);
+void changeFilter(ProgramState& app, WindowHandle theDialog) {
+  NameListState& names = app.nameList;
+  names.gLastFeatureType = getPopupMenuItem(app.platform, theDialog, kFilterPopup);
+  names.gFindSubType = popupToDBFeature(int16_t(names.gLastFeatureType - 1));
+  addFeaturesToListBox(app, names.listRecord.winDlgPtr);
 }
 
 unsigned notificationCode(const uintptr_t* winStuff) { return winStuff != nullptr ? unsigned(*winStuff >> 16) : 0; }
 
 }  // namespace
 
-void resetMainDialog() { state = MainDialogState{}; }
-
-void initMainDlg(WindowHandle theDialog) {
-  gSpeakDlgHdl = theDialog;
-  setButtonState(theDialog, kHideLogoBox, gUserPrefs.IntroSongOn == 0 ? 1 : 0);
-  if (findAllHiAsciiNames() == Status::TableFull)
-    alert(PString("Error"), PString("Too many foreign spellings."));
-  loadPopUp(theDialog, kFilterPopup, kFirstFeatureLabelID, kLastFeatureLabelID);
-  setPopupMenuItem(theDialog, kFilterPopup, gLastFeatureType);
-  gFindSubType = popupToDBFeature(int16_t(getPopupMenuItem(theDialog, kFilterPopup) - 1));
-  listRecord.winListHdl = theDialog;
-  listRecord.winDlgPtr = theDialog;
-  listRecord.itemID = kNameList;
-  addFeaturesToListBox(theDialog, 0);
-  doLogo(theDialog, 1);
+void initMainDlg(ProgramState& app, WindowHandle theDialog) {
+  NameListState& names = app.nameList;
+  names.gSpeakDlgHdl = theDialog;
+  setButtonState(app.platform, theDialog, kHideLogoBox, app.gUserPrefs.IntroSongOn == 0 ? 1 : 0);
+  if (findAllHiAsciiNames(app.hiAsciiNames, app.catalogue.gAudioFiles).code() == Status::TableFull)
+    alert(app.platform, PString("Error"), PString("Too many foreign spellings."));
+  loadPopUp(app.platform, theDialog, kFilterPopup, kFirstFeatureLabelID, kLastFeatureLabelID);
+  setPopupMenuItem(app.platform, theDialog, kFilterPopup, names.gLastFeatureType);
+  names.gFindSubType = popupToDBFeature(int16_t(getPopupMenuItem(app.platform, theDialog, kFilterPopup) - 1));
+  names.listRecord.winListHdl = theDialog;
+  names.listRecord.winDlgPtr = theDialog;
+  names.listRecord.itemID = kNameList;
+  addFeaturesToListBox(app, theDialog);
+  doLogo(app, theDialog, 1);
 }
 
-int doSearchDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuff) {
+int doSearchDlgButtons(ProgramState& app, WindowHandle theDialog, uint16_t item, uintptr_t* winStuff) {
   Cell selected;
-  LGetSelect(0, &selected, gListHdl);
+  LGetSelect(app.platform, &selected, &app.nameList.listRecord);
   int row = selected.v;
   switch (item) {
     case kHiddenOKButton:
     case kSayButton:
-      startSaying(row, row);
+      startSaying(app, row, row);
       return 1;
     case kNameList:
-      if (notificationCode(winStuff) == kComboDoubleClick) startSaying(row, row);
+      if (notificationCode(winStuff) == kComboDoubleClick) startSaying(app, row, row);
       return 0;
     case kSayNextButton:
-      startSaying(row + 1, row + 1);
+      startSaying(app, row + 1, row + 1);
       return 0;
     case kSayManyButton:
-      toggleSayMany(row);
+      toggleSayMany(app, row);
       return 0;
     case kFilterPopup:
-      changeFilter(theDialog);
+      changeFilter(app, theDialog);
       return 0;
     case kOptionsButton:
-      GetNewDialog(kOptionsDialogID, nullptr, theDialog);
+      GetNewDialog(app.platform, app.dialogs, kOptionsDialogID, theDialog);
       return 0;
     case kHideLogoBox:
-      doLogo(theDialog, 0);
+      doLogo(app, theDialog, 0);
       return 0;
     default:
       return 0;
   }
 }
 
-void doLogo(WindowHandle theDialog, int init) {
+void doLogo(ProgramState& app, WindowHandle theDialog, int init) {
+  UserPrefs& gUserPrefs = app.gUserPrefs;
+  int& checked = app.mainDialog.checked;
   if (checked == -1) checked = gUserPrefs.IntroSongOn != 0 ? 1 : 0;
-  WindowRect frame = platform().getWindowRect(theDialog);
+  WindowRect frame = app.platform.getWindowRect(theDialog);
   int width = frame.right - frame.left;
   int height = frame.bottom - frame.top;
   if (init == 0) {
@@ -112,8 +106,8 @@ void doLogo(WindowHandle theDialog, int init) {
     height -= kLogoStripHeight;
   else if (init == 0)
     height += kLogoStripHeight;
-  xpSizeWindow(theDialog, int16_t(width), int16_t(height), 0);
-  if (gUserPrefs.IntroSongOn == 1) playSoundFile(PString("Datafiles/Welcome.QebA"), 1, 0);
+  xpSizeWindow(app.platform, theDialog, int16_t(width), int16_t(height));
+  if (gUserPrefs.IntroSongOn == 1) playAndTell(app, PString("Datafiles/Welcome.QebA"), 0);
 }
 
 }  // namespace parlomat

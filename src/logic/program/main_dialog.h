@@ -9,16 +9,21 @@
 
 namespace parlomat {
 
-// Forgets the logo state of an earlier run; the next layout takes it from
-// the preferences again.
-void resetMainDialog();
+struct ProgramState;
+
+// The dialog's own state: a fresh record takes the logo from the
+// preferences at the first layout.
+struct MainDialogState {
+  int checked = -1;  // logo shown, 0 or 1; -1 before the first layout
+};
+
 // Sets the dialog up when it is created.
-void initMainDlg(WindowHandle theDialog);
+void initMainDlg(ProgramState& app, WindowHandle theDialog);
 // Handles one command of control `item`; `winStuff` points at the command
 // word (null allowed for every item but the name list). Returns 1 for items
 // 1 and 1139 (consumed), 0 otherwise.
-int doSearchDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);
+int doSearchDlgButtons(ProgramState& app, WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);
 // Lays out the logo strip: `init` 1 at creation, 0 for a click on "Hide Logo".
-void doLogo(WindowHandle theDialog, int init);
+void doLogo(ProgramState& app, WindowHandle theDialog, int init);
 
 }  // namespace parlomat

@@ -1,21 +1,15 @@
 #include "logic/program/name_list.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
-#include "logic/names/accented_names.h"
-#include "logic/catalogue/catalogue.h"
-#include "logic/lists/name_order.h"
-#include "logic/sound/recording_name.h"
-#include "logic/resources/control_ids.h"
 #include "logic/dialogs/dialog_items.h"
-#include "logic/base/memory.h"
+#include "logic/lists/name_order.h"
+#include "logic/program/program_state.h"
+#include "logic/resources/control_ids.h"
+#include "logic/sound/recording_name.h"
 
 namespace parlomat {
-
-NameListState gNameListState;
 
 namespace {
 
@@ -27,19 +21,15 @@ const char* const list[kNumFeatureTypes] = {
 
 bool containsKeyword(const char* text, int16_t type) { return strstr(text, list[type]) != nullptr; }
 
-void addRow(NameList* store, int16_t* count, ConstStringPtr name) {
-  pStrCopy(name, store[*count].name);
-  ++*count;
+void addRow(std::vector<NameList>& rows, ConstStringPtr name) {
+  NameList row;
+  pStrCopy(name, row.name);
+  rows.push_back(row);
 }
 
 }  // namespace
 
-void resetNameList() {
-  free(gNameListHdl);
-  gNameListState = NameListState{};
-}
-
-int inSubType(ConstStringPtr stringPtr) {
+int inSubType(int16_t gFindSubType, ConstStringPtr stringPtr) {
   char text[256];
   pStrToC(stringPtr, text);
   if (gFindSubType < 0 || gFindSubType >= kNumFeatureTypes) return 0;
@@ -52,43 +42,42 @@ int inSubType(ConstStringPtr stringPtr) {
 
 int16_t popupToDBFeature(int16_t where) { return where; }
 
-void copyToNameList(NameList* nameListPr, int16_t* numItems) {
-  int16_t count = 0;
+std::vector<NameList> copyToNameList(const ProgramState& app) {
+  const ImageSearch& gAudioFiles = app.catalogue.gAudioFiles;
+  std::vector<NameList> rows;
+  rows.reserve(size_t(gAudioFiles.numImages) * 2);
   for (int i = 0; i < gAudioFiles.numImages; ++i) {
     ConstStringPtr fileName = gAudioFiles.imagesDBPtr[i].name;
-    if (!inSubType(fileName)) continue;
+    if (!inSubType(app.nameList.gFindSubType, fileName)) continue;
     Str255 name;
     pStrCopy(fileName, name);
     removeAudioExtension(name);
-    addRow(nameListPr, &count, name);
+    addRow(rows, name);
     // A name whose high characters have no plain letters (è, ñ, É) would
     // come back unchanged: listing it twice would only show a double row.
     Str255 plain;
     if (convertHiAsciiName(name, plain) == 1 && memcmp(plain, name, size_t(name[0]) + 1) != 0)
-      addRow(nameListPr, &count, plain);
+      addRow(rows, plain);
   }
-  *numItems = count;
+  return rows;
 }
 
-int16_t addFeaturesToListBox(WindowHandle theDialog, int16_t) {
+void addFeaturesToListBox(ProgramState& app, WindowHandle theDialog) {
+  ListRec* gListHdl = &app.nameList.listRecord;
   LDelRow(0, 0, gListHdl);
-  if (gNameListHdl == nullptr)
-    gNameListHdl = static_cast<NameList*>(NewPtrClear(int32_t(sizeof(NameList)) * 2 * gAudioFiles.numImages));
-  int16_t numItems = 0;
-  copyToNameList(gNameListHdl, &numItems);
-  // Filed in the name order, where the list puts them all the same.
+  const std::vector<NameList> gNameListHdl = copyToNameList(app);
   std::vector<std::string_view> names;
-  names.reserve(size_t(numItems));
-  for (int16_t row = 0; row < numItems; ++row)
-    names.emplace_back(reinterpret_cast<const char*>(gNameListHdl[row].name + 1), gNameListHdl[row].name[0]);
+  names.reserve(gNameListHdl.size());
+  for (const NameList& row : gNameListHdl)
+    names.emplace_back(reinterpret_cast<const char*>(row.name + 1), row.name[0]);
   for (size_t row : nameOrder(names)) {
     int16_t count = getNumListBoxItems(gListHdl);
     LAddRow(1, count, gListHdl);
     LSetCell(gNameListHdl[row].name + 1, gNameListHdl[row].name[0], winIndexToCell(count), gListHdl);
   }
-  LSetSelect(1, winIndexToCell(0), gListHdl);
-  setEditTextNum(theDialog, kNameCountText, numItems);
-  return 0;
+  LUpdate(app.platform, gListHdl);
+  LSetSelect(app.platform, 1, winIndexToCell(0), gListHdl);
+  setEditTextNum(app.platform, theDialog, kNameCountText, long(gNameListHdl.size()));
 }
 
 }  // namespace parlomat

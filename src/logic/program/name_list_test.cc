@@ -6,24 +6,22 @@
 #include <vector>
 
 #include "catalogue_fixture.h"
-#include "logic/names/accented_names.h"
+#include "headless/headless_platform.h"
 #include "logic/names/name_compare.h"
+#include "logic/program/program_state.h"
 
 namespace parlomat {
 
 namespace {
 
 std::vector<std::string> rowsFor(int16_t type, const std::vector<std::string>& files) {
-  setAudioCatalogue(files);
-  findAllHiAsciiNames();
-  gFindSubType = type;
-  std::vector<NameList> store(files.size() * 2);
-  int16_t count = -1;
-  copyToNameList(store.data(), &count);
+  HeadlessPlatform platform;
+  ProgramState app(platform, systemFileSystem());
+  app.catalogue = catalogueOf(files);
+  app.nameList.gFindSubType = type;
   std::vector<std::string> rows;
-  for (int16_t i = 0; i < count; ++i)
-    rows.emplace_back(reinterpret_cast<const char*>(store[i].name + 1), store[i].name[0]);
-  gFindSubType = 0;
+  for (const NameList& row : copyToNameList(app))
+    rows.emplace_back(reinterpret_cast<const char*>(row.name + 1), row.name[0]);
   return rows;
 }
 

@@ -8,25 +8,20 @@
 
 namespace parlomat {
 
-// The working copies, one record: a fresh record is a fresh start.
+struct ProgramState;
+
+// The working copies: taken from the preferences when the dialog opens.
 struct OptionsState {
-  int repeatTimes = 0;    // 1 to 7
-  float delayTime = 0;    // 1.0 to 7.0 seconds
-  int sayAtATime = 0;     // at most 12
-  int useAlts = 0;        // 0 or 1
+  int gRepeatTimes = 0;  // 1 to 7
+  float gDelayTime = 0;  // 1.0 to 7.0 seconds
+  int gSayAtATime = 0;   // at most 12
+  int gUseAlts = 0;      // 0 or 1
 };
-extern OptionsState gOptions;
-inline int& gRepeatTimes = gOptions.repeatTimes;
-inline float& gDelayTime = gOptions.delayTime;
-inline int& gSayAtATime = gOptions.sayAtATime;
-inline int& gUseAlts = gOptions.useAlts;
 
-void resetOptions();
-
-void initOptionsDlg(WindowHandle theDialog);
+void initOptionsDlg(ProgramState& app, WindowHandle theDialog);
 // Validates the field or box `item` after it reported anything. Always 1.
-int doOptionDlgButtons(WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);
+int doOptionDlgButtons(ProgramState& app, WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);
 // Copies the working values into the preferences (OK).
-void commitOptions();
+void commitOptions(ProgramState& app);
 
 }  // namespace parlomat

@@ -1,38 +1,35 @@
 #include "logic/program/program_dialogs.h"
 
+#include "logic/dialogs/dialog_stack.h"
+#include "logic/program/program_state.h"
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
-#include "logic/dialogs/dialog_stack.h"
-#include "logic/program/main_dialog.h"
-#include "logic/program/options_dialog.h"
 
 namespace parlomat {
 
-namespace {
-
-// Every command reaches the options dialog's checks, and none is consumed.
-int optionsCommand(WindowHandle dlg, uint16_t item, uintptr_t* wParam) {
-  doOptionDlgButtons(dlg, item, wParam);
-  return 0;
-}
-
-bool optionsOk(WindowHandle, uintptr_t*) {
-  commitOptions();
-  return true;
-}
-
-// Enter in the main dialog says the name; it never closes the dialog.
-bool mainOk(WindowHandle dlg, uintptr_t* wParam) {
-  doSearchDlgButtons(dlg, kSayButton, wParam);
-  return false;
-}
-
-}  // namespace
-
-void registerProgramDialogs() {
+void registerProgramDialogs(ProgramState& app) {
   // Two entries always fit the registry.
-  registerDialog(kMainDialogID, {initMainDlg, doSearchDlgButtons, mainOk});
-  registerDialog(kOptionsDialogID, {initOptionsDlg, optionsCommand, optionsOk});
+  registerDialog(app.dialogs, kMainDialogID,
+                 {[&app](WindowHandle dlg) { initMainDlg(app, dlg); },
+                  [&app](WindowHandle dlg, uint16_t item, uintptr_t* wParam) {
+                    return doSearchDlgButtons(app, dlg, item, wParam);
+                  },
+                  // Enter in the main dialog says the name; it never closes the dialog.
+                  [&app](WindowHandle dlg, uintptr_t* wParam) {
+                    doSearchDlgButtons(app, dlg, kSayButton, wParam);
+                    return false;
+                  }});
+  registerDialog(app.dialogs, kOptionsDialogID,
+                 {[&app](WindowHandle dlg) { initOptionsDlg(app, dlg); },
+                  // Every command reaches the options dialog's checks, and none is consumed.
+                  [&app](WindowHandle dlg, uint16_t item, uintptr_t* wParam) {
+                    doOptionDlgButtons(app, dlg, item, wParam);
+                    return 0;
+                  },
+                  [&app](WindowHandle, uintptr_t*) {
+                    commitOptions(app);
+                    return true;
+                  }});
 }
 
 }  // namespace parlomat

@@ -3,7 +3,9 @@
 
 namespace parlomat {
 
+struct ProgramState;
+
 // Registers the main dialog and the options dialog with the dialog stack.
-void registerProgramDialogs();
+void registerProgramDialogs(ProgramState& app);
 
 }  // namespace parlomat

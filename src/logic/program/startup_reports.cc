@@ -1,27 +1,34 @@
 #include "logic/program/startup_reports.h"
 
 #include <cstdio>
+#include <string>
 
-#include "logic/catalogue/catalogue.h"
 #include "logic/dialogs/alerts.h"
-#include "platform/platform.h"
+#include "logic/program/program_state.h"
+#include "logic/text/text_1252.h"
 
 namespace parlomat {
 
-void tellCatalogueOverflow() {
-  if (getOverFlowOfImagesCount() == 0) return;
-  if (gFirstOverflow == CatalogueOverflow::Folders)
-    DebugStr(PString("Too many Folders!"));
+void tellCatalogueOverflow(ProgramState& app) {
+  const CatalogueWalk& walk = app.catalogue.walk;
+  if (getOverFlowOfImagesCount(walk) == 0) return;
+  if (walk.gFirstOverflow == CatalogueOverflow::Folders)
+    DebugStr(app.platform, PString("Too many Folders!"));
   else
-    errorAlert(6, PString("Too many Images to Browse, using all we can!"));
+    errorAlert(app.platform, 6, PString("Too many Images to Browse, using all we can!"));
   char message[64];
-  snprintf(message, sizeof message, "%d Too many Images Found to Browse.", getOverFlowOfImagesCount());
-  errorAlert(6, PString(message));
+  snprintf(message, sizeof message, "%d Too many Images Found to Browse.", getOverFlowOfImagesCount(walk));
+  errorAlert(app.platform, 6, PString(message));
 }
 
-void tellRecordingProblem(const char* path, Status why) {
-  if (why == Status::BadLength) DebugStr(PString("Decode error"));
-  platform().recordingUnreadable(path);
+void tellRecordingProblem(ProgramState& app, const char* path, const Status& why) {
+  if (why.code() == Status::BadLength) DebugStr(app.platform, PString("Decode error"));
+  app.platform.recordingUnreadable(path);
+}
+
+void tellSettingsNotSaved(ProgramState& app, const Status& why) {
+  const std::string message = "Your settings could not be saved: " + utf8ToCp1252(why.toString()) + ".";
+  errorAlert(app.platform, 0, PString(message.c_str()));
 }
 
 }  // namespace parlomat

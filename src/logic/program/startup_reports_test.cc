@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
-#include "installed_platform.h"
-#include "logic/catalogue/catalogue.h"
+#include "logic/program/program_state.h"
 
 namespace parlomat {
 
@@ -17,9 +16,8 @@ using Lines = std::vector<std::string>;
 
 class StartupReports : public ::testing::Test {
  protected:
-  void TearDown() override { gCatalogueWalk = CatalogueWalkState{}; }
   HeadlessPlatform platform_;
-  InstalledPlatform installed_{platform_};
+  ProgramState app_{platform_, systemFileSystem()};
 };
 
 TEST_F(StartupReports, TheFirstFullTableThenTheCountOfRefusals) {
@@ -37,16 +35,16 @@ TEST_F(StartupReports, TheFirstFullTableThenTheCountOfRefusals) {
   };
   for (const Case& c : cases) {
     platform_.clearTranscript();
-    hit = c.refused;
-    gFirstOverflow = c.first;
-    tellCatalogueOverflow();
+    app_.catalogue.walk.hit = c.refused;
+    app_.catalogue.walk.gFirstOverflow = c.first;
+    tellCatalogueOverflow(app_);
     EXPECT_EQ(platform_.transcript(), c.boxes) << c.refused;
   }
 }
 
 TEST_F(StartupReports, ADecodeErrorIsShownBeforeTheBackEndIsTold) {
-  tellRecordingProblem("Audio/Odd.QebA", Status::BadLength);
-  tellRecordingProblem("Audio/Gone.QebA", Status::NotFound);
+  tellRecordingProblem(app_, "Audio/Odd.QebA", Status::BadLength);
+  tellRecordingProblem(app_, "Audio/Gone.QebA", Status::NotFound);
   EXPECT_EQ(platform_.transcript(), (Lines{"alert \" Attention!  \" \"Decode error\"",
                                            "no-recording \"Audio/Odd.QebA\"",
                                            "no-recording \"Audio/Gone.QebA\""}));

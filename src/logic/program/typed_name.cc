@@ -1,10 +1,8 @@
 #include "logic/program/typed_name.h"
 
-#include "logic/names/accented_names.h"
-#include "logic/catalogue/catalogue.h"
-#include "logic/sound/play_wave.h"
-#include "logic/sound/recording_name.h"
 #include "logic/names/name_compare.h"
+#include "logic/program/program_state.h"
+#include "logic/sound/recording_name.h"
 
 namespace parlomat {
 
@@ -20,15 +18,15 @@ bool isSafeName(ConstStringPtr name) {
   return true;
 }
 
-bool recordingExists(ConstStringPtr name) {
+bool recordingExists(const ProgramState& app, ConstStringPtr name) {
   Str255 fileName;
   pStrCopy(name, fileName);
   addAudioExtension(fileName);
-  return audioFileExists(0, fileName) != 0;
+  return audioFileExists(app.files, app.gUserPrefs.UseAlts != 0, 0, fileName) != 0;
 }
 
 // The catalogue's spelling of `name` when one matches it case-blind.
-void takeCatalogueSpelling(StringPtr name) {
+void takeCatalogueSpelling(const ImageSearch& gAudioFiles, StringPtr name) {
   for (int i = 0; i < gAudioFiles.numImages; ++i) {
     Str255 entry;
     pStrCopy(gAudioFiles.imagesDBPtr[i].name, entry);
@@ -43,10 +41,10 @@ void takeCatalogueSpelling(StringPtr name) {
 
 }  // namespace
 
-bool resolveTypedName(StringPtr name) {
+bool resolveTypedName(const ProgramState& app, StringPtr name) {
   if (!isSafeName(name)) return false;
-  checkHiAsciiNamesList(name);
-  if (!recordingExists(name)) takeCatalogueSpelling(name);
+  checkHiAsciiNamesList(app.hiAsciiNames, name);
+  if (!recordingExists(app, name)) takeCatalogueSpelling(app.catalogue.gAudioFiles, name);
   return true;
 }
 

@@ -5,20 +5,15 @@
 
 #include "logic/base/byte_order.h"
 #include "logic/files/file_system.h"
-#include "logic/files/native_files.h"
 #include "logic/files/prefs_folder.h"
-#include "platform/platform.h"
 
 namespace parlomat {
 
-UserPrefs gUserPrefs{};
 const Str255 gPrefFileName = "\x0A" "User Prefs";
 
 namespace {
 
-using PrefsBytes = unsigned char[kPrefsFileSize];
-
-void useDefaults() {
+void useDefaults(UserPrefs& gUserPrefs) {
   gUserPrefs = UserPrefs{};
   gUserPrefs.majorVersion = 1;
   gUserPrefs.minorVersion = 21;
@@ -64,7 +59,9 @@ UserPrefs decode(const PrefsBytes bytes) {
   return prefs;
 }
 
-void encode(const UserPrefs& prefs, PrefsBytes bytes) {
+}  // namespace
+
+void encodeUserPrefs(const UserPrefs& prefs, PrefsBytes bytes) {
   putInt(prefs.majorVersion, bytes + 0);
   putInt(prefs.minorVersion, bytes + 4);
   putInt(prefs.UseAlts, bytes + 8);
@@ -75,42 +72,34 @@ void encode(const UserPrefs& prefs, PrefsBytes bytes) {
   putInt(prefs.SayAtATime, bytes + 28);
 }
 
-
-}  // namespace
-
-int readUserPrefs() {
+int readUserPrefs(FileSystem& files, UserPrefs& gUserPrefs) {
   PrefsBytes bytes = {};
   int found = 0;
-  Str255 path;
-  if (getFileInPrefsFolder(path, nullptr, gPrefFileName, 0) == 0) {
-    pStrCat(gPrefFileName, path);
+  std::filesystem::path folder;
+  if (ok(getFileInPrefsFolder(files, false, folder))) {
     std::string stored;
     // A short file leaves the rest of the record zero.
-    if (ok(readFileStart(nativePath(pStrText(path).c_str()), kPrefsFileSize, stored))) {
+    if (ok(files.readFileStart(folder / pStrText(gPrefFileName), kPrefsFileSize, stored))) {
       memcpy(bytes, stored.data(), stored.size());
       found = 1;
     }
   }
   gUserPrefs = decode(bytes);
   if (gUserPrefs.majorVersion != 1 || gUserPrefs.minorVersion != 21) found = 0;
-  if (found == 0) useDefaults();
+  if (found == 0) useDefaults(gUserPrefs);
   return found;
 }
 
-OSErr writeUserPrefs() {
+Status writeUserPrefs(FileSystem& files, UserPrefs& gUserPrefs) {
   gUserPrefs.SayingAll = 0;
-  Str255 folder;
-  if (getFileInPrefsFolder(folder, nullptr, gPrefFileName, 1) != 0) return 0;
+  std::filesystem::path folder;
+  if (Status made = getFileInPrefsFolder(files, true, folder); !ok(made)) return made;
   // A writer killed between writing and renaming leaves its partial file.
-  removeStalePartials(nativePath(pStrText(folder).c_str()));
+  removeStalePartials(files, folder);
   PrefsBytes bytes;
-  encode(gUserPrefs, bytes);
-  std::string target = pStrText(folder) + pStrText(gPrefFileName);
-  if (!ok(writeFileDurably(nativePath(target.c_str()),
-                           std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes))))
-    return 0;
-  platform().preferencesWritten(bytes, sizeof bytes);
-  return 0;
+  encodeUserPrefs(gUserPrefs, bytes);
+  return files.writeFileDurably(folder / pStrText(gPrefFileName),
+                                std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes));
 }
 
 }  // namespace parlomat

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "logic/base/status.h"
+#include "logic/files/file_system.h"
 #include "logic/text/pascal_strings.h"
 
 namespace parlomat {
@@ -23,22 +25,25 @@ static_assert(sizeof(float) == 4, "DelayTime is an IEEE single");
 
 inline constexpr int kPrefsFileSize = 32;
 
-// The program's settings, all zero until readUserPrefs runs.
-extern UserPrefs gUserPrefs;
-// "User Prefs", the file's name in the preferences folder.
+using PrefsBytes = unsigned char[kPrefsFileSize];
+
+// "User Prefs", the file's name in the settings folder.
 extern const Str255 gPrefFileName;
 
-// Loads gUserPrefs from the file. Answers 1 when the file was read and holds
-// version 1.21; otherwise the record gets the defaults and the answer is 0.
-// A short file fills the start of the record, the rest stays 0; only the
-// first 32 bytes of a longer file count. Touches no file or folder.
-int readUserPrefs();
+// Loads `gUserPrefs` from the file. Answers 1 when the file was read and
+// holds version 1.21; otherwise the record gets the defaults and the answer
+// is 0. A short file fills the start of the record, the rest stays 0; only
+// the first 32 bytes of a longer file count. Touches no file or folder.
+int readUserPrefs(FileSystem& files, UserPrefs& gUserPrefs);
 
-// Clears SayingAll and stores gUserPrefs, creating the folder if need be.
-// The bytes go to a temporary file beside "User Prefs" that replaces it only
-// once written and synced, so a failure leaves the old file whole; the
-// temporaries of writers killed before their rename are removed. Nothing is
-// reported; answers 0.
-OSErr writeUserPrefs();
+// Clears SayingAll and stores `gUserPrefs`, creating the folder if need
+// be. The bytes go to a partial file beside "User Prefs" that replaces it
+// only once written and synced, so a failure leaves the old file whole; the
+// partial files of writers killed before their rename are removed. Answers
+// what failed and why, so the program can tell the user.
+Status writeUserPrefs(FileSystem& files, UserPrefs& gUserPrefs);
+
+// The file's 32 bytes for `prefs`.
+void encodeUserPrefs(const UserPrefs& prefs, PrefsBytes bytes);
 
 }  // namespace parlomat

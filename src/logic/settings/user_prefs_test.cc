@@ -58,7 +58,7 @@ const char kFirstRun[] =
 
 const UserPrefs kDefaults{1, 21, 0, 2, 0, 1, 2.0f, 12};
 
-void expectPrefs(const UserPrefs& want) {
+void expectPrefs(const UserPrefs& gUserPrefs, const UserPrefs& want) {
   EXPECT_EQ(gUserPrefs.majorVersion, want.majorVersion);
   EXPECT_EQ(gUserPrefs.minorVersion, want.minorVersion);
   EXPECT_EQ(gUserPrefs.UseAlts, want.UseAlts);
@@ -73,9 +73,11 @@ class UserPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     xdg.set(config().string());
-    gUserPrefs = UserPrefs{};
   }
-  void TearDown() override { gUserPrefs = UserPrefs{}; }
+
+  int read() { return readUserPrefs(systemFileSystem(), gUserPrefs); }
+  Status write() { return writeUserPrefs(systemFileSystem(), gUserPrefs); }
+  void expectPrefs(const UserPrefs& want) { parlomat::expectPrefs(gUserPrefs, want); }
 
   fs::path config() const { return temp.path() / "config"; }
   fs::path folder() const { return config() / "Zeror Parlomat"; }
@@ -87,26 +89,27 @@ class UserPrefsTest : public ::testing::Test {
   TempFolder temp;
   ScopedEnv xdg{"XDG_CONFIG_HOME"};
   ScopedEnv home{"HOME"};
+  UserPrefs gUserPrefs{};
 };
 
 TEST_F(UserPrefsTest, MissingFileGivesDefaultsAndCreatesNothing) {
-  EXPECT_EQ(readUserPrefs(), 0);
+  EXPECT_EQ(read(), 0);
   expectPrefs(kDefaults);
   EXPECT_FALSE(fs::exists(config()));
 }
 
 TEST_F(UserPrefsTest, FirstRunWritesTheDefaultsBytesAndMakesTheFolder) {
-  readUserPrefs();
-  EXPECT_EQ(writeUserPrefs(), 0);
+  read();
+  EXPECT_EQ(write(), Status::Ok);
   EXPECT_EQ(hex(readFileBytes(file())), kFirstRun);
   EXPECT_EQ(namesIn(folder()), std::set<std::string>{"User Prefs"});
 }
 
 TEST_F(UserPrefsTest, WriteThenReadKeepsEveryField) {
   gUserPrefs = UserPrefs{1, 21, 1, 7, 0, 0, 3.5f, 40};
-  writeUserPrefs();
+  write();
   gUserPrefs = UserPrefs{};
-  EXPECT_EQ(readUserPrefs(), 1);
+  EXPECT_EQ(read(), 1);
   expectPrefs(UserPrefs{1, 21, 1, 7, 0, 0, 3.5f, 40});
 }
 
@@ -133,7 +136,7 @@ TEST_F(UserPrefsTest, ReadsEachFileShape) {
     SCOPED_TRACE(c.label);
     writeFileBytes(file(), c.bytes);
     gUserPrefs = UserPrefs{5, 5, 5, 5, 5, 5, 5.0f, 5};  // left over from before
-    EXPECT_EQ(readUserPrefs(), c.answer);
+    EXPECT_EQ(read(), c.answer);
     expectPrefs(c.want);
     EXPECT_EQ(readFileBytes(file()), c.bytes);
   }
@@ -141,14 +144,14 @@ TEST_F(UserPrefsTest, ReadsEachFileShape) {
 
 TEST_F(UserPrefsTest, AFolderInPlaceOfTheFileGivesDefaults) {
   fs::create_directories(file());
-  EXPECT_EQ(readUserPrefs(), 0);
+  EXPECT_EQ(read(), 0);
   expectPrefs(kDefaults);
 }
 
 TEST_F(UserPrefsTest, SayingAllIsStoredAsZero) {
   gUserPrefs = kDefaults;
   gUserPrefs.SayingAll = 1;
-  writeUserPrefs();
+  write();
   EXPECT_EQ(gUserPrefs.SayingAll, 0);
   EXPECT_EQ(hex(readFileBytes(file())), kFirstRun);
 }
@@ -156,7 +159,7 @@ TEST_F(UserPrefsTest, SayingAllIsStoredAsZero) {
 TEST_F(UserPrefsTest, ALongerOldFileIsReplacedWhole) {
   writeFileBytes(file(), std::string(40, '\x7F'));
   gUserPrefs = kDefaults;
-  writeUserPrefs();
+  write();
   EXPECT_EQ(hex(readFileBytes(file())), kFirstRun);
   EXPECT_EQ(namesIn(folder()), std::set<std::string>{"User Prefs"});
 }
@@ -164,7 +167,9 @@ TEST_F(UserPrefsTest, ALongerOldFileIsReplacedWhole) {
 TEST_F(UserPrefsTest, AFailedRenameLeavesTheOldEntryAndNoTemporaryFile) {
   writeFileBytes(file() / "keep", "old");  // "User Prefs" is a folder here
   gUserPrefs = kDefaults;
-  EXPECT_EQ(writeUserPrefs(), 0);
+  const Status written = write();
+  EXPECT_EQ(written, Status::WriteFailed);
+  EXPECT_NE(written.message().find("User Prefs"), std::string::npos) << written.message();
   EXPECT_EQ(readFileBytes(file() / "keep"), "old");
   EXPECT_EQ(namesIn(folder()), std::set<std::string>{"User Prefs"});
 }
@@ -175,7 +180,9 @@ TEST_F(UserPrefsTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   // Every write to the temporary file hits a full disk, root or not.
   fs::create_symlink("/dev/full", tempFile());
   gUserPrefs = kDefaults;
-  EXPECT_EQ(writeUserPrefs(), 0);
+  const Status written = write();
+  EXPECT_EQ(written, Status::WriteFailed);
+  EXPECT_NE(written.message().find("No space left on device"), std::string::npos) << written.message();
   EXPECT_EQ(readFileBytes(file()), old);
   EXPECT_EQ(namesIn(folder()), std::set<std::string>{"User Prefs"});
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
@@ -186,7 +193,7 @@ TEST_F(UserPrefsTest, AnUnopenableTemporaryFileLeavesEverythingAsItWas) {
   writeFileBytes(file(), old);
   fs::create_directories(tempFile());
   gUserPrefs = kDefaults;
-  EXPECT_EQ(writeUserPrefs(), 0);
+  EXPECT_EQ(write(), Status::WriteFailed);
   EXPECT_EQ(readFileBytes(file()), old);
   EXPECT_TRUE(fs::is_directory(tempFile()));
 }
@@ -200,7 +207,7 @@ TEST_F(UserPrefsTest, TemporariesOfEndedWritersAreRemovedOnTheNextWrite) {
     writeFileBytes(folder() / name, "left");
   }
   gUserPrefs = kDefaults;
-  writeUserPrefs();
+  write();
   EXPECT_EQ(namesIn(folder()), (std::set<std::string>{"User Prefs", running,
                                                       ".User Prefs.part-x1", "Other.part-1"}));
 }
@@ -209,17 +216,17 @@ TEST_F(UserPrefsTest, TemporariesOfEndedWritersAreRemovedOnTheNextWrite) {
 // file, which the next write removes; the file always holds a whole record.
 TEST_F(UserPrefsTest, WritersKilledMidWriteLeaveNothingBehind) {
   gUserPrefs = kDefaults;
-  writeUserPrefs();
+  write();
   for (int round = 0; round < 20; ++round) {
     pid_t child = fork();
     if (child == 0) {
-      for (;;) writeUserPrefs();
+      for (;;) write();
     }
     usleep(useconds_t(200 + round * 150));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
   }
-  writeUserPrefs();
+  write();
   EXPECT_EQ(namesIn(folder()), std::set<std::string>{"User Prefs"});
   EXPECT_EQ(hex(readFileBytes(file())), kFirstRun);
 }
@@ -228,20 +235,35 @@ TEST_F(UserPrefsTest, AFolderThatCannotBeMadeWritesNothing) {
   writeFileBytes(temp.path() / "plain", "x");
   xdg.set((temp.path() / "plain" / "config").string());
   gUserPrefs = kDefaults;
-  EXPECT_EQ(writeUserPrefs(), 0);
+  EXPECT_EQ(write(), Status::WriteFailed);
   EXPECT_EQ(readFileBytes(temp.path() / "plain"), "x");
-  EXPECT_EQ(readUserPrefs(), 0);
+  EXPECT_EQ(read(), 0);
+}
+
+// A user who keeps "User Prefs" as a link to a file elsewhere (in a folder
+// of dotfiles) keeps the link, and the file it names gets the new values.
+TEST_F(UserPrefsTest, ALinkedFileIsWrittenThroughItsLink) {
+  const fs::path elsewhere = temp.path() / "dotfiles" / "parlomat-prefs";
+  writeFileBytes(elsewhere, fileOf(1, 21, 1, 3, 0, 0, 4.0f, 20));
+  fs::create_directories(folder());
+  fs::create_symlink("../../dotfiles/parlomat-prefs", file());
+  gUserPrefs = kDefaults;
+  ASSERT_EQ(write(), Status::Ok);
+  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_EQ(hex(readFileBytes(elsewhere)), kFirstRun);
+  EXPECT_EQ(namesIn(folder()), std::set<std::string>{"User Prefs"});
+  EXPECT_EQ(namesIn(elsewhere.parent_path()), std::set<std::string>{"parlomat-prefs"});
 }
 
 TEST_F(UserPrefsTest, WorksUnderHomeConfigWhenXdgIsUnset) {
   xdg.unset();
   home.set((temp.path() / "home").string());
   gUserPrefs = UserPrefs{1, 21, 1, 4, 0, 1, 2.0f, 12};
-  writeUserPrefs();
+  write();
   const fs::path stored = temp.path() / "home" / ".config" / "Zeror Parlomat" / "User Prefs";
   EXPECT_EQ(readFileBytes(stored), fileOf(1, 21, 1, 4, 0, 1, 2.0f, 12));
   gUserPrefs = UserPrefs{};
-  EXPECT_EQ(readUserPrefs(), 1);
+  EXPECT_EQ(read(), 1);
   EXPECT_EQ(gUserPrefs.RepeatTimes, 4);
 }
 
@@ -252,11 +274,11 @@ TEST_F(UserPrefsTest, WorksUnderFoldersWithNonAsciiNames) {
     const fs::path base = temp.path() / name / "config";
     xdg.set(base.string());
     gUserPrefs = UserPrefs{1, 21, 0, 6, 0, 1, 2.0f, 12};
-    writeUserPrefs();
+    write();
     EXPECT_EQ(readFileBytes(base / "Zeror Parlomat" / "User Prefs"),
               fileOf(1, 21, 0, 6, 0, 1, 2.0f, 12));
     gUserPrefs = UserPrefs{};
-    EXPECT_EQ(readUserPrefs(), 1);
+    EXPECT_EQ(read(), 1);
     EXPECT_EQ(gUserPrefs.RepeatTimes, 6);
   }
 }

@@ -2,42 +2,45 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
-#include "logic/text/pascal_strings.h"
 #include "logic/base/status.h"
+#include "logic/files/file_system.h"
+#include "logic/text/pascal_strings.h"
+#include "platform/platform.h"
 
 namespace parlomat {
 
+struct FreeBlock {
+  void operator()(uint8_t* block) const { free(block); }
+};
 // The plaintext of the last recording handed to the sound call; it may still
-// be playing from it. Only playSoundFile sets or releases it.
-extern uint8_t* wavePtr;
-
-// Told when the recording at `path` (program text) could not be read or
-// deciphered, and why. Until the program sets one, the back-end is told
-// (Platform::recordingUnreadable); null puts that back.
-using RecordingProblemHandler = void (*)(const char* path, Status why);
-void setRecordingProblemHandler(RecordingProblemHandler handler);
+// be playing from it. Only playSoundFile sets or releases it; its owner
+// stops the sound before it lets it go.
+using WaveBuffer = std::unique_ptr<uint8_t, FreeBlock>;
 
 // `path` becomes "Audio/Alt" followed by `index` in decimal.
 void getAudioAlternatePath(StringPtr path, int16_t index);
+// `path` becomes the path of `fileName` in folder `folder` (0 the main
+// folder; n the alternate folder n, but only while `useAlts`), cut at 255
+// characters: a cut path names no recording, so a play fails instead of
+// overflowing.
+void recordingPath(bool useAlts, int16_t folder, ConstStringPtr fileName, StringPtr path);
 // 1 when the recording `fileName` (name and extension) can be opened in
-// folder `folder` (0 the main folder; n the alternate folder n, but only while
-// alternates are on). No other folder is tried.
-int audioFileExists(int16_t folder, ConstStringPtr fileName);
-// Plays `fileName` from folder `folder`, falling back to n - 1 ... 1 and then
-// the main folder while a play fails. `synch` nonzero waits until it has
-// played. 0 when a folder gave a playable recording, kNoSoundOutput when
-// the sound output failed.
-int16_t pronounceName(int16_t folder, ConstStringPtr fileName, int synch);
-// What pronounceName and playSoundFile answer when the sound output itself
-// cannot play (the recording may be sound); no other folder is tried then.
-inline constexpr int16_t kNoSoundOutput = 2;
+// folder `folder` as recordingPath names it. No other folder is tried.
+int audioFileExists(FileSystem& files, bool useAlts, int16_t folder, ConstStringPtr fileName);
 
 // Stops the current sound, deciphers the file `path` (recordings are always
-// enciphered, so `decrypt` changes nothing) and plays it (waiting
-// when `synch` is nonzero). 0 played or started, 1 failed, kNoSoundOutput
-// when the recording was read but the sound output cannot play. A recording that
-// plays on keeps its buffer in wavePtr until the next play.
-int16_t playSoundFile(ConstStringPtr path, int decrypt, int synch);
+// enciphered) and plays it, waiting when `synch` is nonzero. A recording
+// that plays on keeps its buffer in `wavePtr` until the next play. Answers
+// what failed: the file system's or the cipher's status when the recording
+// could not be read or deciphered, else the sound call's.
+Status playSoundFile(Platform& platform, FileSystem& files, WaveBuffer& wavePtr, ConstStringPtr path,
+                     int synch);
+
+// Whether `status` of playSoundFile says the recording itself could not be
+// read or deciphered (not that the sound call refused it).
+bool recordingUnreadable(const Status& status);
 
 }  // namespace parlomat

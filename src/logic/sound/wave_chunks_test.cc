@@ -1,18 +1,9 @@
 #include "logic/sound/wave_chunks.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <SDL_stdinc.h>
-#endif
 
-#include <cstdlib>
 #include <string>
 
-#include "headless/headless_platform.h"
-#include "installed_platform.h"
-#include "logic/sound/play_wave.h"
-#include "recordings.h"
-#include "temp_folder.h"
 #include "test_wave.h"
 
 namespace parlomat {
@@ -71,53 +62,6 @@ TEST(ClampWaveChunks, CutsOnlyALengthThatRunsPastTheImage) {
     EXPECT_NE(result.what.find(c.told), std::string::npos) << c.what << ": " << result.what;
   }
 }
-
-// On Linux the headless back-end reads recordings with SDL's loader (on
-// Windows with a walk of its own that allocates nothing).
-#ifndef _WIN32
-// The largest block SDL asked for; requests beyond any recording's size are
-// refused, as a memory limit would.
-size_t gLargestRequest = 0;
-constexpr size_t kRefusedAbove = 64u << 20;
-
-void* limitedMalloc(size_t size) {
-  if (size > gLargestRequest) gLargestRequest = size;
-  return size > kRefusedAbove ? nullptr : malloc(size);
-}
-void* limitedCalloc(size_t count, size_t size) {
-  if (count * size > gLargestRequest) gLargestRequest = count * size;
-  return count * size > kRefusedAbove ? nullptr : calloc(count, size);
-}
-void* limitedRealloc(void* block, size_t size) {
-  if (size > gLargestRequest) gLargestRequest = size;
-  return size > kRefusedAbove ? nullptr : realloc(block, size);
-}
-
-TEST(ClampWaveChunks, ARecordingDeclaringHugeDataPlaysWhatItHolds) {
-  TempFolder folder;
-  HeadlessPlatform platform;
-  InstalledPlatform installed(platform);
-  std::string samples(4000, '\0');
-  writeFileBytes("Audio/Huge.QebA",
-                 encipheredImage(riff(kFmt + chunk("data", 0xFFFFFFF0u, samples))));
-
-  SDL_malloc_func oldMalloc;
-  SDL_calloc_func oldCalloc;
-  SDL_realloc_func oldRealloc;
-  SDL_free_func oldFree;
-  SDL_GetMemoryFunctions(&oldMalloc, &oldCalloc, &oldRealloc, &oldFree);
-  SDL_SetMemoryFunctions(limitedMalloc, limitedCalloc, limitedRealloc, free);
-  gLargestRequest = 0;
-  int16_t result = playSoundFile(PString("Audio/Huge.QebA"), 1, 1);
-  SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
-
-  EXPECT_EQ(result, 0);
-  EXPECT_LE(gLargestRequest, samples.size() + 64);
-  ASSERT_FALSE(platform.transcript().empty());
-  EXPECT_EQ(platform.transcript().back().rfind("play \"Audio/Huge.QebA\" wait", 0), 0u)
-      << platform.transcript().back();
-}
-#endif
 
 }  // namespace
 

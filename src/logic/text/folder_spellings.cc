@@ -5,7 +5,6 @@
 #include <set>
 #include <string_view>
 
-#include "logic/files/file_system.h"
 #include "logic/text/text_1252.h"
 
 namespace parlomat {
@@ -60,18 +59,6 @@ std::vector<std::string> distinctSpellings(const std::vector<std::string>& names
     }
   }
   return spellings;
-}
-
-std::vector<SpelledEntry> spelledEntries(const std::filesystem::path& folder) {
-  std::vector<SpelledEntry> entries;
-  std::vector<FolderEntry> listed;
-  if (!ok(listFolder(folder, ListDetail::NamesOnly, listed))) return entries;
-  std::vector<std::string> names;
-  names.reserve(listed.size());
-  for (const FolderEntry& entry : listed) names.push_back(utf8Of(entry.name));
-  std::vector<std::string> spellings = distinctSpellings(names);
-  for (size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], spellings[i]});
-  return entries;
 }
 
 }  // namespace parlomat

@@ -4,7 +4,6 @@
 // would become one row that plays one file; each gets a spelling of its own.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,14 +18,6 @@ namespace parlomat {
 // skipping any spelling another entry has. The result depends only on the
 // set of names, so a listing in any order gives the same spellings.
 std::vector<std::string> distinctSpellings(const std::vector<std::string>& names);
-
-// The entry names of the folder `folder` (native path) with their spellings,
-// in listing order; empty when it cannot be listed.
-struct SpelledEntry {
-  std::string name;      // on disk, as UTF-8 bytes (utf8Of)
-  std::string spelling;  // program text
-};
-std::vector<SpelledEntry> spelledEntries(const std::filesystem::path& folder);
 
 // `spelling` with " (N)" before its extension: "Capek (2).QebA".
 std::string numberedSpelling(std::string_view spelling, int number);

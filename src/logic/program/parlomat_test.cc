@@ -1,4 +1,4 @@
-#include "logic/program/parlomat_main.h"
+#include "logic/program/parlomat.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 
 #include "headless/headless_platform.h"
 #include "headless/script_runner.h"
-#include "installed_platform.h"
 #include "recordings.h"
 #include "scoped_env.h"
 #include "temp_folder.h"
@@ -28,12 +27,12 @@ class ProgramRuns : public ::testing::Test {
   void SetUp() override { xdg_.set((folder_.path() / "config").string()); }
 
   Lines run(const std::string& script) { return runOn(platform_, script); }
-  Lines runOn(HeadlessPlatform& platform, const std::string& script) {
+  // A fresh program object for each run, as a new process would have.
+  Lines runOn(HeadlessPlatform& platform, const std::string& script,
+              FileSystem& files = systemFileSystem()) {
     platform.clearTranscript();
-    {
-      InstalledPlatform installed(platform);
-      runScript(platform, splitScriptLines(script), ScriptProgram{runParlomat, nullptr});
-    }
+    Parlomat program(platform, files);
+    runScript(platform, splitScriptLines(script), ScriptProgram{[&] { return program.runParlomat(); }, {}});
     return platform.transcript();
   }
   static bool has(const Lines& lines, const std::string& line) {

@@ -1,0 +1,51 @@
+#include "logic/program/parlomat.h"
+
+#include "logic/dialogs/alerts.h"
+#include "logic/dialogs/dialog_stack.h"
+#include "logic/program/program_dialogs.h"
+#include "logic/program/startup_reports.h"
+#include "logic/resources/dialog_templates.h"
+
+namespace parlomat {
+
+Parlomat::Parlomat(Platform& platform, FileSystem& files) : state_(platform, files) {
+  registerProgramDialogs(state_);
+}
+
+Parlomat::~Parlomat() {
+  // The welcome recording may still play from the buffer about to go.
+  if (state_.wavePtr != nullptr) state_.platform.stopSound();
+}
+
+int Parlomat::runParlomat() {
+  return runParlomatWith([this](Catalogue& catalogue) { return readAudioFolder(state_.files, catalogue); });
+}
+
+int Parlomat::runParlomatWith(const CatalogueReader& readCatalogue) {
+  Status scanned = readCatalogue(state_.catalogue);
+  tellCatalogueOverflow(state_);
+  if (!ok(scanned)) {
+    DebugStr(state_.platform, PString("Missing Audio! Reinstall."));
+    return 1;
+  }
+  readUserPrefs(state_.files, state_.gUserPrefs);
+  // A main dialog that never opened changed nothing: the stored settings
+  // are left as they are.
+  if (!ok(runNewDialog(state_.platform, state_.dialogs, kMainDialogID, kInFrontOfAll))) return 1;
+  keepSettings();
+  return 1;
+}
+
+bool Parlomat::mainDialogOpen() const { return state_.dialogs.gDlgStack > 0; }
+
+void Parlomat::keepSettings() {
+  if (Status stored = writeUserPrefs(state_.files, state_.gUserPrefs); !ok(stored)) {
+    tellSettingsNotSaved(state_, stored);
+    return;
+  }
+  PrefsBytes bytes;
+  encodeUserPrefs(state_.gUserPrefs, bytes);
+  state_.platform.preferencesWritten(bytes, sizeof bytes);
+}
+
+}  // namespace parlomat

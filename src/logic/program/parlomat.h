@@ -1,0 +1,48 @@
+// The program as one object: it owns all of the program's state and is
+// given the back-end and the file system it uses. Two can live in one
+// process. A back-end asks it questions through these functions only.
+#pragma once
+
+#include <functional>
+
+#include "logic/base/status.h"
+#include "logic/catalogue/audio_folder.h"
+#include "logic/program/program_state.h"
+
+namespace parlomat {
+
+// Fills a catalogue from the audio folder; what readAudioFolder answers.
+using CatalogueReader = std::function<Status(Catalogue& catalogue)>;
+
+class Parlomat {
+ public:
+  Parlomat(Platform& platform, FileSystem& files);
+  // Stops any sound still playing from the program's buffer.
+  ~Parlomat();
+  Parlomat(const Parlomat&) = delete;
+  Parlomat& operator=(const Parlomat&) = delete;
+
+  // The whole run: scan "Audio" (saying "Missing Audio! Reinstall." and
+  // ending the run when it holds no recording), read the preferences, run
+  // the main dialog until the user leaves it, write the preferences (not
+  // when the main dialog could not be opened), telling the user when they
+  // could not be written. Returns the exit status, always 1; the caller ends
+  // the process with it. A program object runs once.
+  int runParlomat();
+  // The same run with the scan done by `readCatalogue`: a back-end that has
+  // the folder read while its windows start passes what waits for that.
+  int runParlomatWith(const CatalogueReader& readCatalogue);
+
+  // True while the main dialog is open.
+  bool mainDialogOpen() const;
+  // Stores the settings as they are now (the process is ending outside the
+  // program's own end), telling the user when they could not be written.
+  void keepSettings();
+  // The settings as the program holds them.
+  const UserPrefs& userPrefs() const { return state_.gUserPrefs; }
+
+ private:
+  ProgramState state_;
+};
+
+}  // namespace parlomat
