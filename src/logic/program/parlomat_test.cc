@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,6 +111,109 @@ TEST_F(ProgramRuns, AMainDialogThatCannotOpenLeavesTheSettingsAlone) {
   Lines lines = runOn(platform, "start\n");
   EXPECT_EQ(lines, Lines{"exit 1"});
   EXPECT_EQ(readFileBytes("config/Zeror Parlomat/User Prefs"), "kept");
+}
+
+// Two programs in one process, the second run from inside the first's
+// dialog: each keeps its own filter, rows, settings and dialogs.
+TEST_F(ProgramRuns, TwoProgramsLiveSideBySide) {
+  for (const char* name : {"Abbe", "Bessel", "Mare Imbrium"})
+    writeRecording(std::string("Audio/") + name + ".QebA", 1);
+  HeadlessPlatform firstPlatform, secondPlatform;
+  Parlomat first(firstPlatform, systemFileSystem());
+  Parlomat second(secondPlatform, systemFileSystem());
+  Lines inner;
+  ScriptProgram firstRun{[&] { return first.runParlomat(); },
+                         [&] { return Lines{std::to_string(first.userPrefs().RepeatTimes)}; }};
+  // Once the first has its filter and its options, the second runs to its
+  // end, the first one's main dialog still open beneath.
+  firstPlatform.setSink([&](const std::string& line) {
+    if (line == "dialog 128 closed" && inner.empty()) {
+      EXPECT_TRUE(first.mainDialogOpen());
+      runScript(secondPlatform, splitScriptLines("start\nshow list\nkey escape\n"),
+                ScriptProgram{[&] { return second.runParlomat(); }, {}});
+      inner = secondPlatform.transcript();
+      EXPECT_FALSE(second.mainDialogOpen());
+      EXPECT_TRUE(first.mainDialogOpen());
+    }
+  });
+  runScript(firstPlatform,
+            splitScriptLines("start\nselect 1006 3\nshow list\nclick 1144\ntype 1141 5\nkey enter\n"
+                             "show list\nshow prefs\nkey escape\n"),
+            firstRun);
+  const Lines outerLines = firstPlatform.transcript();
+  EXPECT_TRUE(has(inner, "list 999: 3 rows, top 0, selected 0, entry \"Abbe\"")) << "the whole list";
+  EXPECT_TRUE(has(inner, "prefs-written 01 00 00 00 15 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 "
+                         "01 00 00 00 00 00 00 40 0C 00 00 00"))
+      << "the second program's own settings";
+  EXPECT_EQ(std::count(outerLines.begin(), outerLines.end(), "list 999: 1 rows, top 0, selected 0, entry \"Mare Imbrium\""), 2)
+      << "the first keeps its filter before and after";
+  EXPECT_TRUE(has(outerLines, "5")) << "and its own settings";
+}
+
+// A file system whose durable writes fail, as a full disk or a folder
+// taken away under the program would make them.
+class UnwritableFiles : public FileSystem {
+ public:
+  explicit UnwritableFiles(Status why) : why_(std::move(why)) {}
+  Status listFolder(const fs::path& folder, ListDetail detail, std::vector<FolderEntry>& entries) override {
+    return files_.listFolder(folder, detail, entries);
+  }
+  bool pathExists(const fs::path& path) override { return files_.pathExists(path); }
+  Status readFile(const fs::path& path, uint64_t maxBytes, std::string& bytes) override {
+    return files_.readFile(path, maxBytes, bytes);
+  }
+  Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, uint8_t** block,
+                           uint64_t* size) override {
+    return files_.readFileIntoBlock(path, maxBytes, slack, block, size);
+  }
+  Status readFileStart(const fs::path& path, uint64_t count, std::string& bytes) override {
+    return files_.readFileStart(path, count, bytes);
+  }
+  Status probeFile(const fs::path& path) override { return files_.probeFile(path); }
+  Status writeFileDurably(const fs::path&, std::string_view) override { return why_; }
+  bool processRuns(unsigned long pid) override { return files_.processRuns(pid); }
+  bool removeFile(const fs::path& path) override { return files_.removeFile(path); }
+  Status makeFolders(const fs::path& folder, FolderAccess access) override {
+    return files_.makeFolders(folder, access);
+  }
+  std::optional<fs::path> userConfigFolder() override { return files_.userConfigFolder(); }
+
+ private:
+  FileSystem& files_ = systemFileSystem();
+  Status why_;
+};
+
+// Settings that cannot be stored are told once, with the reason, as the
+// program ends; the exit status stays 1.
+TEST_F(ProgramRuns, SettingsThatCannotBeSavedAreTold) {
+  writeRecording("Audio/Abbe.QebA", 1);
+  const std::string prefix = "alert \"Error\" \"Your settings could not be saved: ";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string told;  // what the box says after the prefix
+  } cases[] = {
+      {"the settings folder is a file", [] { writeFileBytes("config", "x"); },
+       "cannot make the folder " + (folder_.path() / "config/Zeror Parlomat").string() + ": Not a directory."},
+      {"\"User Prefs\" is a folder", [] { fs::create_directories("config/Zeror Parlomat/User Prefs/x"); },
+       "cannot write " + (folder_.path() / "config/Zeror Parlomat/User Prefs").string() + ": Is a directory."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("config");
+    c.make();
+    Lines lines = run("start\nkey escape\n");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], prefix + c.told + "\"");
+    EXPECT_EQ(lines.back(), "exit 1");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("alert", 0) == 0; }), 1);
+  }
+  fs::remove_all("config");
+  UnwritableFiles full(Status(Status::WriteFailed, "cannot write User Prefs: No space left on device"));
+  Lines lines = runOn(platform_, "start\nkey escape\n", full);
+  EXPECT_TRUE(has(lines, prefix + "cannot write User Prefs: No space left on device.\"")) << lines.back();
+  EXPECT_FALSE(has(lines, "prefs-written 01 00 00 00 15 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 "
+                          "01 00 00 00 00 00 00 40 0C 00 00 00"));
 }
 
 }  // namespace

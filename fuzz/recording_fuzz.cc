@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   uint8_t* plain = nullptr;
   uint32_t length = 0;
-  Status result = decryptFile(gPath.c_str(), &plain, &length);
+  Status result = decryptFile(systemFileSystem(), gPath.c_str(), &plain, &length);
   unlink(gPath.c_str());
   if (!ok(result)) {
     free(plain);

@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     memcpy(want, kDefaults, sizeof want);
   }
 
-  gUserPrefs = UserPrefs{};
-  if (readUserPrefs() != (current ? 1 : 0)) abort();
-  writeUserPrefs();
+  UserPrefs gUserPrefs{};
+  if (readUserPrefs(systemFileSystem(), gUserPrefs) != (current ? 1 : 0)) abort();
+  if (!ok(writeUserPrefs(systemFileSystem(), gUserPrefs))) abort();
   std::string stored = readAll(gFolder / "User Prefs");
   if (stored != std::string(reinterpret_cast<const char*>(want), sizeof want)) abort();
   size_t entries = 0;
