@@ -11,6 +11,7 @@
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
 #include "logic/resources/pictures.h"
+#include "win32/wide_text.h"
 
 namespace parlomat {
 
@@ -23,39 +24,39 @@ struct DialogRun {
   std::vector<std::pair<int, unsigned>> commands;  // item, notification
   bool inBody = false;
 };
-DialogRun* gRun = nullptr;
-
-int recordingProc(WindowHandle dlg, unsigned message, uintptr_t wParam, intptr_t) {
-  if (message == kMsgInitDialog) {
-    gRun->inBody = true;
-    gRun->body(dlg);
-    gRun->inBody = false;
-    platform().endDialog(dlg, 7);
-    return 1;
-  }
-  if (message == kMsgCommand && gRun->inBody)
-    gRun->commands.push_back({int(wParam & 0xFFFF), unsigned(wParam >> 16)});
-  return 0;
-}
-
 class Win32Dialogs : public ::testing::Test {
  protected:
-  Win32Dialogs() : win32_(GetModuleHandleW(nullptr)) { installPlatform(&win32_); }
-  ~Win32Dialogs() override { installPlatform(nullptr); }
+  Win32Dialogs() : win32_(GetModuleHandleW(nullptr)) {}
 
   // The commands the dialog received while `body` ran.
   std::vector<std::pair<int, unsigned>> run(int16_t id, std::function<void(WindowHandle)> body) {
     DialogRun run{std::move(body), {}, false};
-    gRun = &run;
-    EXPECT_EQ(win32_.runModalDialog(id, nullptr, recordingProc, 0), 7);
-    gRun = nullptr;
+    auto proc = [this, &run](WindowHandle dlg, unsigned message, uintptr_t wParam, intptr_t) {
+      if (message == kMsgInitDialog) {
+        run.inBody = true;
+        run.body(dlg);
+        run.inBody = false;
+        win32_.endDialog(dlg, 7);
+        return 1;
+      }
+      if (message == kMsgCommand && run.inBody)
+        run.commands.push_back({int(wParam & 0xFFFF), unsigned(wParam >> 16)});
+      return 0;
+    };
+    EXPECT_EQ(win32_.runModalDialog(id, nullptr, proc, 0), 7);
     return run.commands;
   }
 
-  std::vector<std::string> rows(WindowHandle dlg, int item) {
+  // The rows the control shows, read from the control itself.
+  static std::vector<std::string> rows(WindowHandle dlg, int item) {
+    HWND hwnd = reinterpret_cast<HWND>(dlg);
     std::vector<std::string> all;
-    char text[64];
-    for (int row = 0; win32_.listGetText(dlg, item, row, text, sizeof text) >= 0; ++row) all.push_back(text);
+    const LRESULT count = SendDlgItemMessageW(hwnd, item, CB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+      wchar_t text[64] = {};
+      SendDlgItemMessageW(hwnd, item, CB_GETLBTEXT, WPARAM(row), LPARAM(text));
+      all.push_back(cp1252FromWide(text));
+    }
     return all;
   }
 
@@ -69,25 +70,24 @@ TEST_F(Win32Dialogs, AnUnknownTemplateIsRefusedWithoutCallingTheProcedure) {
   }, 0), -1);
 }
 
-TEST_F(Win32Dialogs, NamesTakeTheProgramsOrderWhateverOrderTheyComeIn) {
+// The system's sorted list would file rows in an order of its own; the
+// program's order is the one shown.
+TEST_F(Win32Dialogs, RowsAreShownInTheProgramsOrder) {
   run(kMainDialogID, [&](WindowHandle dlg) {
-    for (const char* name : {"Zeno", "R\xE9" "aumur", "apollo", "Reaumur", "Mare Imbrium", "Abbe", "Reaumur"})
-      EXPECT_GE(win32_.listAddString(dlg, kNameList, name), 0);
-    EXPECT_EQ(rows(dlg, kNameList),
-              (std::vector<std::string>{"Abbe", "apollo", "Mare Imbrium", "Reaumur", "Reaumur", "R\xE9" "aumur",
-                                        "Zeno"}));
-    // The filter is not sorted: rows stay where they were added.
-    for (const char* label : {"b", "a"}) win32_.listAddString(dlg, kFilterPopup, label);
+    const std::vector<std::string> names = {"Abbe", "apollo", "Mare Imbrium", "Reaumur", "R\xE9" "aumur", "Zeno", "Aa"};
+    win32_.listSetRows(dlg, kNameList, names);
+    EXPECT_EQ(rows(dlg, kNameList), names);
+    win32_.listSetRows(dlg, kFilterPopup, {"b", "a"});
     EXPECT_EQ(rows(dlg, kFilterPopup), (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(win32_.listAddString(dlg, kSayButton, "x"), -1);
-    win32_.listReset(dlg, kNameList);
-    EXPECT_EQ(win32_.listCount(dlg, kNameList), 0);
+    win32_.listSetRows(dlg, kSayButton, {"x"});  // not a list: nothing happens
+    win32_.listSetRows(dlg, kNameList, {});
+    EXPECT_TRUE(rows(dlg, kNameList).empty());
   });
 }
 
 TEST_F(Win32Dialogs, ProgramTextIsReportedOnceAndSelectionsAreSilent) {
   auto commands = run(kMainDialogID, [&](WindowHandle dlg) {
-    for (const char* name : {"Abbe", "Bessel", "Copernicus"}) win32_.listAddString(dlg, kNameList, name);
+    win32_.listSetRows(dlg, kNameList, {"Abbe", "Bessel", "Copernicus"});
     win32_.listSetSelection(dlg, kNameList, 1);
     EXPECT_EQ(win32_.listGetSelection(dlg, kNameList), 1);
     char text[32];
@@ -180,13 +180,13 @@ void expectCentredOver(const RECT& inner, const RECT& outer) {
 }
 
 TEST_F(Win32Dialogs, DialogsOpenCentredOnTheScreenOrOverTheirOwner) {
-  static RECT main{}, options{};
+  RECT main{}, options{};
   run(kMainDialogID, [&](WindowHandle dlg) {
     main = frameOf(dlg);
-    win32_.runModalDialog(kOptionsDialogID, dlg, [](WindowHandle open, unsigned message, uintptr_t, intptr_t) {
+    win32_.runModalDialog(kOptionsDialogID, dlg, [&](WindowHandle open, unsigned message, uintptr_t, intptr_t) {
       if (message != kMsgInitDialog) return 0;
       options = frameOf(open);
-      platform().endDialog(open, 1);
+      win32_.endDialog(open, 1);
       return 1;
     }, 0);
   });
@@ -225,8 +225,8 @@ TEST_F(Win32Dialogs, TheWindowlessTimerTicksInsideTheDialogsLoop) {
 TEST(Win32Sound, ImagesThatAreNoWaveAreRefusedQuietly) {
   Win32Platform win32(GetModuleHandleW(nullptr));
   const uint8_t junk[] = "not a wave image at all, just text";
-  EXPECT_FALSE(win32.playSound(junk, sizeof junk, true, "junk"));
-  EXPECT_FALSE(win32.playSound(nullptr, 0, false, "none"));
+  EXPECT_FALSE(ok(win32.playSound(junk, sizeof junk, true, "junk")));
+  EXPECT_FALSE(ok(win32.playSound(nullptr, 0, false, "none")));
 }
 
 }  // namespace

@@ -130,17 +130,15 @@ TEST_F(Win32Files, PreferencesLiveUnderTheRoamingApplicationData) {
   ASSERT_TRUE(userConfigFolder().has_value());
   EXPECT_EQ(*userConfigFolder(), fs::path(roaming));
 
-  Str255 path;
-  const PString name("User Prefs");
-  ASSERT_EQ(getFileInPrefsFolder(path, nullptr, name, 1), 0);
-  EXPECT_EQ(pStrText(path), roaming + "/Zeror Parlomat/");
+  fs::path folder;
+  ASSERT_EQ(getFileInPrefsFolder(systemFileSystem(), true, folder), Status::Ok);
+  EXPECT_EQ(folder, fs::path(roaming) / "Zeror Parlomat");
   EXPECT_TRUE(fs::is_directory(fs::path(roaming) / "Zeror Parlomat"));
 
   for (const char* unusable : {"", "relative\\folder"}) {
     appData.set(unusable);
     EXPECT_FALSE(userConfigFolder().has_value()) << unusable;
-    EXPECT_EQ(getFileInPrefsFolder(path, nullptr, name, 1), 1);
-    EXPECT_EQ(pStrText(path), kNoPrefsFolder);
+    EXPECT_EQ(getFileInPrefsFolder(systemFileSystem(), true, folder), Status::NoHome);
   }
 }
 
