@@ -14,8 +14,10 @@ Status systemError(Status::Code code, std::string_view what, int error) {
     const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, int(length), nullptr, 0, nullptr, nullptr);
     reason.resize(size_t(bytes));
     WideCharToMultiByte(CP_UTF8, 0, text, int(length), reason.data(), bytes, nullptr, nullptr);
-    // The system's text ends its sentence with a line break.
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+    // The system's text is a sentence with a line break; the reason is said
+    // as the POSIX systems say it, without them.
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ' ||
+                               reason.back() == '.'))
       reason.pop_back();
   }
   LocalFree(text);

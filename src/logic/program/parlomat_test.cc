@@ -188,15 +188,16 @@ class UnwritableFiles : public FileSystem {
 TEST_F(ProgramRuns, SettingsThatCannotBeSavedAreTold) {
   writeRecording("Audio/Abbe.QebA", 1);
   const std::string prefix = "alert \"Error\" \"Your settings could not be saved: ";
+  const fs::path settings = folder_.path() / "config" / "Zeror Parlomat";
   struct Case {
     const char* what;
     std::function<void()> make;
-    std::string told;  // what the box says after the prefix
+    std::string failed;  // what failed; the system's reason follows
   } cases[] = {
       {"the settings folder is a file", [] { writeFileBytes("config", "x"); },
-       "cannot make the folder " + (folder_.path() / "config/Zeror Parlomat").string() + ": Not a directory."},
+       "cannot make the folder " + utf8Of(settings.lexically_normal())},
       {"\"User Prefs\" is a folder", [] { fs::create_directories("config/Zeror Parlomat/User Prefs/x"); },
-       "cannot write " + (folder_.path() / "config/Zeror Parlomat/User Prefs").string() + ": Is a directory."},
+       "cannot write " + utf8Of((settings / "User Prefs").lexically_normal())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -204,7 +205,10 @@ TEST_F(ProgramRuns, SettingsThatCannotBeSavedAreTold) {
     c.make();
     Lines lines = run("start\nkey escape\n");
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], prefix + c.told + "\"");
+    const std::string& told = lines[lines.size() - 2];
+    EXPECT_EQ(told.rfind(prefix + c.failed + ": ", 0), 0u) << told;
+    EXPECT_EQ(told.substr(told.size() - 2), ".\"") << told;
+    EXPECT_EQ(told.find(".."), std::string::npos) << told;
     EXPECT_EQ(lines.back(), "exit 1");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("alert", 0) == 0; }), 1);
   }

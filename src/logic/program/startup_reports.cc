@@ -27,7 +27,9 @@ void tellRecordingProblem(ProgramState& app, const char* path, const Status& why
 }
 
 void tellSettingsNotSaved(ProgramState& app, const Status& why) {
-  const std::string message = "Your settings could not be saved: " + utf8ToCp1252(why.toString()) + ".";
+  std::string reason = utf8ToCp1252(why.toString());
+  if (reason.empty() || reason.back() != '.') reason += '.';
+  const std::string message = "Your settings could not be saved: " + reason;
   errorAlert(app.platform, 0, PString(message.c_str()));
 }
 
