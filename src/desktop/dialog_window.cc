@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
 #include "logic/listboxes/control_rules.h"
+#include "logic/resources/tab_order.h"
 
 namespace parlomat {
 
@@ -85,21 +87,21 @@ DialogWindow* DialogWindow::topOpen() {
   return nullptr;
 }
 
-void DialogWindow::focusFirstTabStop() {
-  for (const auto& c : controls_) {
-    const uint32_t style = c->source().style;
-    if (hasStyle(style, kWsTabStop | kWsVisible) && !hasStyle(style, kWsDisabled) &&
-        c->widget()->focusPolicy() != Qt::NoFocus) {
-      c->widget()->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+void DialogWindow::focusFirstField() {
+  const size_t first = firstFocus(source_);
+  if (first >= source_.numControls) return;
+  DialogControl* c = control(source_.controls[first].id);
+  QWidget* target = c != nullptr ? c->focusWidget() : nullptr;
+  if (target == nullptr) return;
+  target->setFocus(Qt::TabFocusReason);
+  // Its text selected, so that what is typed at once replaces it.
+  if (auto* field = qobject_cast<QLineEdit*>(target)) field->selectAll();
 }
 
 intptr_t DialogWindow::run(intptr_t initParam) {
   const int wantsFocus = proc_(handle(), kMsgInitDialog, 0, initParam);
   if (!ended_) {
-    if (wantsFocus != 0) focusFirstTabStop();
+    if (wantsFocus != 0) focusFirstField();
     show();
     raise();
     activateWindow();

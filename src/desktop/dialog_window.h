@@ -53,7 +53,7 @@ class DialogWindow final : public QDialog {
 
  private:
   void placeWindow(QWidget* owner);
-  void focusFirstTabStop();
+  void focusFirstField();
 
   const DialogTemplate& source_;
   DialogProc proc_;
