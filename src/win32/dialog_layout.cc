@@ -158,10 +158,7 @@ void layOutDialog(HWND dialog, const DialogTemplate& source, const std::vector<H
     if (isNameList(c)) nameList = i;
   }
   if (nameList < controls.size()) fitNameList(dialog, source, controls, nameList, fresh);
-  for (size_t i = 0; i < controls.size() && i < source.numControls; ++i)
-    if (source.controls[i].controlClass == ControlClass::Static && !isPicture(source.controls[i]) &&
-        hasStyle(source.controls[i].style, kWsVisible))
-      fitStaticText(dialog, source, controls, i);
+  for (size_t i = 0; i < controls.size() && i < source.numControls; ++i) fitText(dialog, source, controls, i);
 
   RECT frame{0, 0, px(source.width), py(source.height)};
   AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
@@ -173,29 +170,37 @@ void layOutDialog(HWND dialog, const DialogTemplate& source, const std::vector<H
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
-void fitStaticText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>& controls,
-                   size_t index) {
-  HWND label = controls[index];
-  const int length = GetWindowTextLengthW(label);
+void fitText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>& controls, size_t index) {
+  const ControlTemplate& c = source.controls[index];
+  const bool checkBox = c.controlClass == ControlClass::Button && (c.style & kBsTypeMask) == kBsAutoCheckBox &&
+                        !hasStyle(c.style, kBsPushLike);
+  if (!(checkBox || (c.controlClass == ControlClass::Static && !isPicture(c))) || !hasStyle(c.style, kWsVisible))
+    return;
+  HWND control = controls[index];
+  const int length = GetWindowTextLengthW(control);
   std::wstring text(size_t(length) + 1, L'\0');
-  text.resize(size_t(GetWindowTextW(label, text.data(), length + 1)));
-  HDC dc = GetDC(label);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  text.resize(size_t(GetWindowTextW(control, text.data(), length + 1)));
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
   SIZE needed{};
   GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &needed);
   SelectObject(dc, old);
-  ReleaseDC(label, dc);
-  RECT place = placeOf(dialog, label);
+  ReleaseDC(control, dc);
+  // A check box's box and the gap after it.
+  if (checkBox) needed.cx += GetSystemMetricsForDpi(SM_CXMENUCHECK, GetDpiForWindow(dialog)) * 3 / 2;
+  RECT place = placeOf(dialog, control);
   if (needed.cx <= place.right - place.left) return;
-  if (isNumberText(source.controls[index].text)) {
-    SetWindowLongW(label, GWL_STYLE, (GetWindowLongW(label, GWL_STYLE) & ~SS_TYPEMASK) | SS_RIGHT);
+  if (isNumberText(c.text)) {
+    SetWindowLongW(control, GWL_STYLE, (GetWindowLongW(control, GWL_STYLE) & ~SS_TYPEMASK) | SS_RIGHT);
+    place.left = place.right - needed.cx;
+  } else if (hasStyle(c.style, kBsRight) || hasStyle(c.exStyle, kWsExRight)) {
     place.left = place.right - needed.cx;
   } else {
     place.right = place.left + needed.cx;
   }
-  SetWindowPos(label, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+  SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(dialog, &place, TRUE);
+  InvalidateRect(dialog, nullptr, TRUE);
 }
 
 int screenPixelsX(const DialogLayout& layout, int programPixels) {

@@ -36,10 +36,10 @@ void layOutDialog(HWND dialog, const DialogTemplate& source, const std::vector<H
                   unsigned dpi, DialogLayout& layout);
 void releaseLayout(DialogLayout& layout);
 
-// A static text whose text no longer fits grows: a number right before a
-// label grows to the left, any other text to the right.
-void fitStaticText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>& controls,
-                   size_t index);
+// A text or check box whose text does not fit the font grows: a number (in
+// front of its label) and a right-aligned box to the left, any other to the
+// right. Other controls are left as they are.
+void fitText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>& controls, size_t index);
 
 // Program pixels to screen pixels and back, per axis.
 int screenPixelsX(const DialogLayout& layout, int programPixels);

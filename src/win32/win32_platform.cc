@@ -255,7 +255,7 @@ void Win32Platform::setItemText(WindowHandle dlg, int item, const char* text) {
   if (c->controlClass == ControlClass::Static) {
     // A longer number than the template's must still show whole.
     const DialogState& state = *stateOf(hwnd);
-    fitStaticText(hwnd, *state.source, state.controls, size_t(c - state.source->controls));
+    fitText(hwnd, *state.source, state.controls, size_t(c - state.source->controls));
   }
   // An edit field reports the change itself; a combo box does not when the
   // text comes from the program, so it is reported here as typing would be.

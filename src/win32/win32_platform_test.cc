@@ -149,9 +149,13 @@ TEST_F(Win32Dialogs, ControlsSitWhereTheTemplatesPutThemInDialogUnits) {
         const RECT got = placeOf(hwnd, control);
         EXPECT_EQ(got.left, MulDiv(c.x, units.x, 4));
         EXPECT_EQ(got.top, MulDiv(c.y, units.y, 8));
-        // A text grows to show whole.
-        if (c.controlClass != ControlClass::Static) {
+        // A text or a check box may grow to show its text whole.
+        const bool grows = c.controlClass == ControlClass::Static ||
+                           ((c.style & kBsTypeMask) == kBsAutoCheckBox && !hasStyle(c.style, kBsPushLike));
+        if (!grows) {
           EXPECT_EQ(got.right - got.left, MulDiv(c.width, units.x, 4));
+        } else {
+          EXPECT_GE(got.right - got.left, MulDiv(c.width, units.x, 4));
         }
         // A drop-down list is as tall as its closed field; the name list is
         // cut to whole rows (the layout test).
