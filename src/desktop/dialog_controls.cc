@@ -131,16 +131,6 @@ DialogControls buildDialogControls(DialogWindow& dialog) {
     control->widget()->setVisible(hasStyle(c.style, kWsVisible));
     controls.push_back(std::move(control));
   }
-  // Tab goes through the controls as they read, not as they were made.
-  QWidget* previousTabStop = nullptr;
-  for (size_t i : tabOrder(source)) {
-    const auto made = std::find_if(controls.begin(), controls.end(),
-                                   [&](const auto& c) { return &c->source() == &source.controls[i]; });
-    QWidget* focusTarget = made != controls.end() ? (*made)->focusWidget() : nullptr;
-    if (focusTarget == nullptr) continue;
-    if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, focusTarget);
-    previousTabStop = focusTarget;
-  }
   // A label shown as part of another one hides, and the other shows both.
   for (const auto& c : controls) {
     const ControlTemplate* joined = joinedLabel(source, c->source());

@@ -1,5 +1,6 @@
 #include "desktop/dialog_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -96,6 +97,25 @@ void DialogWindow::focusFirstField() {
   target->setFocus(Qt::TabFocusReason);
   // Its text selected, so that what is typed at once replaces it.
   if (auto* field = qobject_cast<QLineEdit*>(target)) field->selectAll();
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+  // Tab goes through the controls as they read, not as they were made.
+  std::vector<QWidget*> stops;
+  for (size_t i : tabOrder(source_)) {
+    DialogControl* c = control(source_.controls[i].id);
+    QWidget* target = c != nullptr ? c->focusWidget() : nullptr;
+    if (target != nullptr && target->isVisibleTo(this) && target->isEnabled()) stops.push_back(target);
+  }
+  if (stops.empty()) return QDialog::focusNextPrevChild(next);
+  const auto at = std::find(stops.begin(), stops.end(), QApplication::focusWidget());
+  size_t index = 0;
+  if (at != stops.end()) {
+    const size_t now = size_t(at - stops.begin());
+    index = next ? (now + 1) % stops.size() : (now + stops.size() - 1) % stops.size();
+  }
+  stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 intptr_t DialogWindow::run(intptr_t initParam) {

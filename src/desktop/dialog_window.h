@@ -50,6 +50,7 @@ class DialogWindow final : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void placeWindow(QWidget* owner);

@@ -337,6 +337,7 @@ TEST_F(DialogWindowTest, WindowRectAndResizingKeepTheTopLeftCorner) {
 TEST_F(DialogWindowTest, CallsWithAHandleThatIsNoOpenDialogDoNothing) {
   WindowHandle stale = nullptr;
   runDialog(desktop, kOptionsDialogID, [&stale](WindowHandle dlg) { stale = dlg; });
+  gCommands.clear();
   char buffer[8] = "x";
   for (WindowHandle dlg : {stale, static_cast<WindowHandle>(nullptr)}) {
     desktop.setItemText(dlg, 1141, "3");
