@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 #include "desktop/dialog_controls.h"
@@ -43,13 +44,9 @@ DialogWindow::DialogWindow(const DialogTemplate& source, DialogProc proc, QWidge
   units_ = dialogBaseUnits(font());
   const QSize client(dialogUnitsToPixelsX(source.width, units_),
                      dialogUnitsToPixelsY(source.height, units_));
-  if (hasStyle(source.style, kWsThickFrame)) {
-    // Smaller, the controls would be cut off.
-    setMinimumSize(client);
-    resize(client);
-  } else {
-    setFixedSize(client);
-  }
+  // Smaller, the controls would be cut off; larger (or maximized), they
+  // would sit in a corner of an empty dialog.
+  setFixedSize(client);
   controls_ = buildDialogControls(*this);
   placeWindow(owner);
   openDialogs().push_back(this);
@@ -74,11 +71,14 @@ DialogControl* DialogWindow::control(int id) {
 }
 
 void DialogWindow::placeWindow(QWidget* owner) {
-  // A dialog without an owner is placed by the window manager; one with an
-  // owner opens centred over it.
-  if (owner == nullptr) return;
-  const QPoint centre = owner->frameGeometry().center();
-  move(centre.x() - width() / 2, centre.y() - height() / 2);
+  // Centred over the owner, or on the screen when there is none. The place
+  // given is the frame's top-left corner, which stays on the screen so that
+  // the title bar can be reached (a frame's size is known only once shown).
+  const QRect area = (owner != nullptr ? owner->screen() : screen())->availableGeometry();
+  const QPoint centre = owner != nullptr ? owner->frameGeometry().center() : area.center();
+  const int x = std::max(area.left(), std::min(centre.x() - width() / 2, area.right() + 1 - width()));
+  const int y = std::max(area.top(), std::min(centre.y() - height() / 2, area.bottom() + 1 - height()));
+  move(x, y);
 }
 
 DialogWindow* DialogWindow::topOpen() {

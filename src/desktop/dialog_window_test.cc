@@ -64,7 +64,9 @@ TEST_F(DialogWindowTest, MainDialogHasEveryControlAtItsTemplatePlace) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zeror Parlomat"));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_NE(window->minimumSize(), window->maximumSize());  // a sizing border
+    // Neither dragged larger nor maximized: the controls would sit in a
+    // corner of an empty dialog.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(controlOf<QPushButton>(dlg, 1139)->text(), QStringLiteral("Say"));
     EXPECT_EQ(controlOf<QPushButton>(dlg, 1144)->text(), QStringLiteral("Options..."));
     EXPECT_TRUE(controlOf<QPushButton>(dlg, 1)->isDefault());
