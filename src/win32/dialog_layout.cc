@@ -160,14 +160,19 @@ void layOutDialog(HWND dialog, const DialogTemplate& source, const std::vector<H
   if (nameList < controls.size()) fitNameList(dialog, source, controls, nameList, fresh);
   for (size_t i = 0; i < controls.size() && i < source.numControls; ++i) fitText(dialog, source, controls, i);
 
-  RECT frame{0, 0, px(source.width), py(source.height)};
-  AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
-                           DWORD(GetWindowLongW(dialog, GWL_EXSTYLE)), dpi);
-  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  setClientSize(dialog, px(source.width), py(source.height));
   releaseLayout(layout);
   layout = fresh;
   InvalidateRect(dialog, nullptr, TRUE);
+}
+
+void setClientSize(HWND window, int width, int height) {
+  // The frame as the system draws it now, at whatever density.
+  RECT outer{}, inner{};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &inner);
+  SetWindowPos(window, nullptr, 0, 0, width + (outer.right - outer.left) - inner.right,
+               height + (outer.bottom - outer.top) - inner.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void fitText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>& controls, size_t index) {

@@ -41,6 +41,9 @@ void releaseLayout(DialogLayout& layout);
 // right. Other controls are left as they are.
 void fitText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>& controls, size_t index);
 
+// Sizes a window's client area, its frame as it is.
+void setClientSize(HWND window, int width, int height);
+
 // Program pixels to screen pixels and back, per axis.
 int screenPixelsX(const DialogLayout& layout, int programPixels);
 int screenPixelsY(const DialogLayout& layout, int programPixels);

@@ -149,12 +149,9 @@ void changeDensity(HWND hwnd, DialogState& state, unsigned dpi, const RECT& sugg
   const int extraY = programPixelsY(old, client.bottom - MulDiv(state.source->height, old.unitY, 8));
   layOutDialog(hwnd, *state.source, state.controls, dpi, state.layout);
   setIcons(hwnd, state);
-  RECT frame{0, 0, MulDiv(state.source->width, state.layout.unitX, 4) + screenPixelsX(state.layout, extraX),
-             MulDiv(state.source->height, state.layout.unitY, 8) + screenPixelsY(state.layout, extraY)};
-  AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongW(hwnd, GWL_STYLE)), FALSE,
-                           DWORD(GetWindowLongW(hwnd, GWL_EXSTYLE)), dpi);
-  SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  setClientSize(hwnd, MulDiv(state.source->width, state.layout.unitX, 4) + screenPixelsX(state.layout, extraX),
+                MulDiv(state.source->height, state.layout.unitY, 8) + screenPixelsY(state.layout, extraY));
 }
 
 INT_PTR CALLBACK dialogThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -254,6 +254,56 @@ TEST(Win32Sound, ImagesThatAreNoWaveAreRefusedQuietly) {
   EXPECT_FALSE(win32.playSound(nullptr, 0, false, "none"));
 }
 
+// The program file asks to be laid out by itself at each monitor's density.
+TEST(Win32Density, TheProgramDeclaresPerMonitorAwareness) {
+  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr);
+  const auto* text = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+  const std::string manifest(text, SizeofResource(nullptr, found));
+  EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor<"), std::string::npos) << manifest;
+  EXPECT_NE(manifest.find(">true/pm<"), std::string::npos) << manifest;
+}
+
+// Moved to a monitor of another density, a dialog is laid out again there:
+// its font, controls and logo at the new density, the size the program gave
+// it kept in its own pixels, at the place the system suggests.
+TEST_F(Win32Dialogs, ANewDensityLaysTheDialogOutAgain) {
+  run(kMainDialogID, [&](WindowHandle dlg) {
+    HWND hwnd = reinterpret_cast<HWND>(dlg);
+    const WindowRect before = win32_.getWindowRect(dlg);
+    win32_.sizeWindow(dlg, before.right - before.left, before.bottom - before.top - 166);
+    const unsigned dpi = GetDpiForWindow(hwnd) == 192 ? 120 : 192;
+    RECT suggested{40, 30, 1000, 1000};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+    HFONT font = makeDialogFont(8, dpi);
+    int unitX = 0, unitY = 0;
+    measureBaseUnits(font, unitX, unitY);
+    DeleteObject(font);
+    LOGFONTW face{};
+    GetObjectW(reinterpret_cast<HFONT>(SendDlgItemMessageW(hwnd, kSayButton, WM_GETFONT, 0, 0)), sizeof face, &face);
+    EXPECT_EQ(face.lfHeight, -MulDiv(8, int(dpi), 72));
+    const RECT say = placeOf(hwnd, GetDlgItem(hwnd, kSayButton));
+    EXPECT_EQ(say.left, MulDiv(207, unitX, 4));
+    EXPECT_EQ(say.bottom - say.top, MulDiv(14, unitY, 8));
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, MulDiv(256, unitX, 4));
+    EXPECT_EQ(client.bottom, MulDiv(285, unitY, 8) - MulDiv(166, unitY, 13));
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.top, 30);
+    HWND logo = nullptr;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP) logo = child;
+    ASSERT_NE(logo, nullptr);
+    BITMAP drawn{};
+    GetObjectW(reinterpret_cast<HBITMAP>(SendMessageW(logo, STM_GETIMAGE, IMAGE_BITMAP, 0)), sizeof drawn, &drawn);
+    EXPECT_EQ(drawn.bmWidth, MulDiv(kLogoWidth, unitX, 6));
+    EXPECT_EQ(drawn.bmHeight, MulDiv(kLogoHeight, unitY, 13));
+  });
+}
+
 }  // namespace
 
 }  // namespace parlomat
