@@ -37,10 +37,13 @@ RECT placeOf(HWND dialog, HWND control) {
   return r;
 }
 
-// The logo at `width` x `height` screen pixels, drawn from the program's
-// picture with the system's area-averaging stretch (crisp when shrinking).
+// The logo at `width` x `height` screen pixels: the program's picture as it
+// is, or shrunk with the system's area-averaging stretch (which keeps it
+// crisp) from the one drawn at twice its pixels.
 HBITMAP makeLogo(HINSTANCE instance, int width, int height) {
-  auto* source = static_cast<HBITMAP>(LoadImageW(instance, L"IDB_LOGO", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  const bool own = width <= kLogoWidth && height <= kLogoHeight;
+  auto* source = static_cast<HBITMAP>(
+      LoadImageW(instance, own ? L"IDB_LOGO" : L"IDB_LOGO_2X", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (source == nullptr) return nullptr;
   BITMAP info{};
   GetObjectW(source, sizeof info, &info);

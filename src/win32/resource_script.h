@@ -7,10 +7,11 @@
 
 namespace parlomat {
 
-// The .rc text. `logoPath`, `iconPath` and `manifestPath` name the BMP, ICO
-// and manifest files the script includes.
-std::string resourceScript(const std::string& logoPath, const std::string& iconPath,
-                           const std::string& manifestPath);
+// The .rc text. `logoPath` and `logo2xPath` (the logo at twice the pixels),
+// `iconPath` and `manifestPath` name the BMP, ICO and manifest files the
+// script includes.
+std::string resourceScript(const std::string& logoPath, const std::string& logo2xPath,
+                           const std::string& iconPath, const std::string& manifestPath);
 // An .ico file holding the program's 32 x 32 icon picture.
 std::string iconFile();
 

@@ -320,9 +320,10 @@ WindowRect Win32Platform::getWindowRect(WindowHandle dlg) {
   GetWindowRect(hwndOf(dlg), &r);
   const DialogState* state = stateOf(hwndOf(dlg));
   if (state == nullptr) return {r.left, r.top, r.right, r.bottom};
+  // The size converted whole, as sizeWindow converts it back.
   const DialogLayout& at = state->layout;
-  return {programPixelsX(at, r.left), programPixelsY(at, r.top), programPixelsX(at, r.right),
-          programPixelsY(at, r.bottom)};
+  const int left = programPixelsX(at, r.left), top = programPixelsY(at, r.top);
+  return {left, top, left + programPixelsX(at, r.right - r.left), top + programPixelsY(at, r.bottom - r.top)};
 }
 
 // The change the program asks for, in its pixels, is made at the density,
