@@ -25,6 +25,7 @@
 
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
+#include "long_name_list.h"
 
 namespace parlomat {
 
@@ -42,14 +43,6 @@ QString describe(const QWidget* w) {
 // The program's logo strip, in its pixels.
 constexpr int kLogoStrip = 166;
 
-const char* const kNames[] = {
-    "Abbe", "Abulfeda", "Agrippa", "Albategnius", "Aliacensis", "Alphonsus", "Anaxagoras", "Apianus",
-    "Archimedes", "Aristarchus", "Aristillus", "Arzachel", "Atlas", "Autolycus", "Bessel", "Bullialdus",
-    "Cassini", "Catharina", "Clavius", "Cleomedes", "Copernicus", "Cyrillus", "Delambre", "Endymion",
-    "Eratosthenes", "Eudoxus", "Fracastorius", "Gassendi", "Grimaldi", "Hercules", "Hipparchus", "Kepler",
-    "Langrenus", "Mare Imbrium", "Mare Serenitatis", "Maurolycus", "Petavius", "Plato", "Posidonius",
-    "Ptolemaeus", "Purbach", "R\xE9" "aumur", "Rima Hadley", "Schickard", "St\xF6" "fler", "Theophilus",
-    "Tycho", "Vallis Alpes", "Walther", "Wargentin"};
 
 // Every shown control but `leftOut` inside the window, none overlapping
 // another, no text cut.
@@ -93,9 +86,9 @@ TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
     QWidget* window = DesktopPlatform::dialogWidget(dlg);
     auto* names = controlOf<NameListBox>(dlg, 999);
-    for (const char* name : kNames) desktop.listAddString(dlg, 999, name);
+    for (const char* name : kLongNameList) desktop.listAddString(dlg, 999, name);
     // Long enough to scroll, scrolled to its middle.
-    const int middle = int(std::size(kNames)) / 2;
+    const int middle = int(std::size(kLongNameList)) / 2;
     desktop.listSetSelection(dlg, 999, middle);
     names->syncView();
     names->list()->scrollTo(names->list()->model()->index(middle, 0), QAbstractItemView::PositionAtCenter);

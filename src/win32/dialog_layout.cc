@@ -13,8 +13,6 @@ namespace {
 // The 96-DPI dialog the program's pixel sizes are measured against.
 constexpr int kProgramUnitX = 6, kProgramUnitY = 13;
 
-int unitsToPixels(int units, int base, int perBase) { return MulDiv(units, base, perBase); }
-
 bool isPicture(const ControlTemplate& c) {
   return c.controlClass == ControlClass::Static && (c.style & 0x1F) == kSsBitmap;
 }
@@ -28,13 +26,6 @@ bool isNumberText(const char* text) {
   for (const char* p = text; *p != 0; ++p)
     if (!isdigit(static_cast<unsigned char>(*p))) return false;
   return true;
-}
-
-RECT placeOf(HWND dialog, HWND control) {
-  RECT r{};
-  GetWindowRect(control, &r);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-  return r;
 }
 
 // The logo at `width` x `height` screen pixels: the program's picture as it
@@ -85,7 +76,7 @@ void fitNameList(HWND dialog, const DialogTemplate& source, const std::vector<HW
     if (i == index || !hasStyle(source.controls[i].style, kWsVisible)) continue;
     RECT other = placeOf(dialog, controls[i]);
     if (other.left < own.right && other.right > own.left && other.top > own.top)
-      bottom = std::min<int>(bottom, other.top - unitsToPixels(1, layout.unitY, 8));
+      bottom = std::min<int>(bottom, other.top - MulDiv(1, layout.unitY, 8));
   }
   SetWindowPos(list, nullptr, 0, 0, own.right - own.left, bottom - own.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -139,8 +130,8 @@ void layOutDialog(HWND dialog, const DialogTemplate& source, const std::vector<H
   fresh.dpi = dpi;
   fresh.font = makeDialogFont(source.pointSize, dpi);
   measureBaseUnits(fresh.font, fresh.unitX, fresh.unitY);
-  auto px = [&](int units) { return unitsToPixels(units, fresh.unitX, 4); };
-  auto py = [&](int units) { return unitsToPixels(units, fresh.unitY, 8); };
+  auto px = [&](int units) { return MulDiv(units, fresh.unitX, 4); };
+  auto py = [&](int units) { return MulDiv(units, fresh.unitY, 8); };
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
 
   SendMessageW(dialog, WM_SETFONT, WPARAM(fresh.font), FALSE);
@@ -167,6 +158,13 @@ void layOutDialog(HWND dialog, const DialogTemplate& source, const std::vector<H
   releaseLayout(layout);
   layout = fresh;
   InvalidateRect(dialog, nullptr, TRUE);
+}
+
+RECT placeOf(HWND dialog, HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
 }
 
 void setClientSize(HWND window, int width, int height) {

@@ -41,6 +41,8 @@ void releaseLayout(DialogLayout& layout);
 // right. Other controls are left as they are.
 void fitText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>& controls, size_t index);
 
+// A control's place in its dialog's client area.
+RECT placeOf(HWND dialog, HWND control);
 // Sizes a window's client area, its frame as it is.
 void setClientSize(HWND window, int width, int height);
 

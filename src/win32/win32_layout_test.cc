@@ -17,6 +17,7 @@
 #include "logic/resources/string_table.h"
 #include "win32/dialog_layout.h"
 #include "win32/win32_platform.h"
+#include "long_name_list.h"
 #include "win32/win32_test_support.h"
 
 namespace parlomat {
@@ -26,14 +27,6 @@ namespace {
 // The program's logo strip, in its pixels.
 constexpr int kLogoStrip = 166;
 
-const char* const kNames[] = {
-    "Abbe", "Abulfeda", "Agrippa", "Albategnius", "Aliacensis", "Alphonsus", "Anaxagoras", "Apianus",
-    "Archimedes", "Aristarchus", "Aristillus", "Arzachel", "Atlas", "Autolycus", "Bessel", "Bullialdus",
-    "Cassini", "Catharina", "Clavius", "Cleomedes", "Copernicus", "Cyrillus", "Delambre", "Endymion",
-    "Eratosthenes", "Eudoxus", "Fracastorius", "Gassendi", "Grimaldi", "Hercules", "Hipparchus", "Kepler",
-    "Langrenus", "Mare Imbrium", "Mare Serenitatis", "Maurolycus", "Petavius", "Plato", "Posidonius",
-    "Ptolemaeus", "Purbach", "R\xE9" "aumur", "Rima Hadley", "Schickard", "Stöfler", "Theophilus",
-    "Tycho", "Vallis Alpes", "Walther", "Wargentin"};
 
 std::wstring textOf(HWND control) {
   std::wstring text(size_t(GetWindowTextLengthW(control)) + 1, L'\0');
@@ -148,7 +141,7 @@ Win32Platform* gWin32 = nullptr;
 int fillingProc(WindowHandle dlg, unsigned message, uintptr_t, intptr_t) {
   if (message != kMsgInitDialog) return 0;
   gDialog = reinterpret_cast<HWND>(dlg);
-  for (const char* name : kNames) gWin32->listAddString(dlg, kNameList, name);
+  for (const char* name : kLongNameList) gWin32->listAddString(dlg, kNameList, name);
   char label[64];
   for (int id = kFirstFeatureLabelID; id <= kLastFeatureLabelID; ++id) {
     loadString(id, label, sizeof label);
@@ -188,7 +181,7 @@ TEST_F(Win32Layout, TheMainDialogScrolledToTheMiddleWithTheLogoShownAndHidden) {
   runSteps({[] {}, [this] {
     HWND dialog = gDialog;
     const auto dlg = reinterpret_cast<WindowHandle>(dialog);
-    const int middle = int(std::size(kNames)) / 2;
+    const int middle = int(std::size(kLongNameList)) / 2;
     win32_.listSetSelection(dlg, kNameList, middle);
     HWND names = GetDlgItem(dialog, kNameList);
     COMBOBOXINFO parts{};
@@ -199,7 +192,7 @@ TEST_F(Win32Layout, TheMainDialogScrolledToTheMiddleWithTheLogoShownAndHidden) {
     const int row = int(SendMessageW(names, CB_GETITEMHEIGHT, 0, 0));
     ASSERT_GT(row, 0);
     // Long enough to scroll; whole rows only.
-    EXPECT_LT(rows.bottom / row, int(std::size(kNames)));
+    EXPECT_LT(rows.bottom / row, int(std::size(kLongNameList)));
     EXPECT_EQ(rows.bottom % row, 0) << rows.bottom << " / " << row;
     SendMessageW(names, CB_SETTOPINDEX, WPARAM(middle - rows.bottom / row / 2), 0);
     expectTidy(dialog);

@@ -43,13 +43,6 @@ BaseUnits unitsOf(HWND dialog) {
   return units;
 }
 
-RECT placeOf(HWND dialog, HWND control) {
-  RECT got{};
-  GetWindowRect(control, &got);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&got), 2);
-  return got;
-}
-
 void runSteps(std::vector<std::function<void()>> steps, unsigned periodMs) {
   static StepRun run;
   if (gSteps != nullptr && gSteps->timer != 0) KillTimer(nullptr, gSteps->timer);

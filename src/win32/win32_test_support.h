@@ -16,8 +16,6 @@ struct BaseUnits {
 };
 // The base units of the dialog font at the window's density.
 BaseUnits unitsOf(HWND dialog);
-// A window's place in the dialog's client area.
-RECT placeOf(HWND dialog, HWND control);
 
 // Runs each step on its own tick of the windowless timer (every `periodMs`),
 // so whichever modal loop runs then carries it; a step may open a nested
