@@ -87,13 +87,18 @@ TEST_F(Win32Input, TabWalksEveryControlInReadingOrderAndShiftTabWalksBack) {
   }
 }
 
-// The fields open with their text selected: what is typed at once replaces it.
+// The options open in their first field with its number selected: what is
+// typed at once replaces it.
 TEST_F(Win32Input, TheOptionsOpenWithTheFirstFieldsTextSelected) {
-  open(kOptionsDialogID, nullptr, {[] {
+  static Win32Platform* self = nullptr;
+  self = &win32_;
+  runSteps({[] { SetForegroundWindow(gOpened.back()); }, [] {
     HWND field = GetDlgItem(gOpened.back(), kRepeatField);
     EXPECT_EQ(GetFocus(), field);
-    SetWindowTextW(field, L"3");
-    SendMessageW(field, EM_SETSEL, 0, -1);
+    DWORD start = 0, end = 0;
+    SendMessageW(field, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 2u);
     pressKey('7');
   }, [this] {
     wchar_t text[8];
@@ -101,6 +106,15 @@ TEST_F(Win32Input, TheOptionsOpenWithTheFirstFieldsTextSelected) {
     EXPECT_STREQ(text, L"7");
     end(gOpened.back());
   }});
+  // As the program fills them, before they show.
+  win32_.runModalDialog(kOptionsDialogID, nullptr, [](WindowHandle dlg, unsigned message, uintptr_t wParam,
+                                                      intptr_t lParam) {
+    if (message == kMsgInitDialog) {
+      self->setItemText(dlg, kRepeatField, "10");
+      self->setItemText(dlg, kDelayField, "1.0");
+    }
+    return listeningProc(dlg, message, wParam, lParam);
+  }, 0);
 }
 
 TEST_F(Win32Input, AltAndALetterOpenTheFilterAndPressOptions) {
