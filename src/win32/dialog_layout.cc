@@ -95,6 +95,27 @@ void fitNameList(HWND dialog, const DialogTemplate& source, const std::vector<HW
 
 }  // namespace
 
+// Systems before Windows 10 have one density, the screen's, and lack the
+// calls that ask for a window's: looked up, so that the program still runs.
+template <typename Call>
+Call user32Call(const char* name) {
+  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), name)));
+}
+
+unsigned windowDpi(HWND window) {
+  static const auto call = user32Call<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+  if (call != nullptr) return call(window);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return unsigned(dpi);
+}
+
+int systemMetric(int index, unsigned dpi) {
+  static const auto call = user32Call<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
+  return call != nullptr ? call(index, dpi) : GetSystemMetrics(index);
+}
+
 HFONT makeDialogFont(int pointSize, unsigned dpi) {
   // The system's dialog face: an outline font that scales to any density,
   // drawn to the metrics of MS Sans Serif (6 x 13 base units at 8 points).
@@ -193,7 +214,7 @@ void fitText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>&
   SelectObject(dc, old);
   ReleaseDC(control, dc);
   // A check box's box and the gap after it.
-  if (checkBox) needed.cx += GetSystemMetricsForDpi(SM_CXMENUCHECK, GetDpiForWindow(dialog)) * 3 / 2;
+  if (checkBox) needed.cx += systemMetric(SM_CXMENUCHECK, windowDpi(dialog)) * 3 / 2;
   RECT place = placeOf(dialog, control);
   if (needed.cx <= place.right - place.left) return;
   if (isNumberText(c.text)) {

@@ -24,6 +24,10 @@ struct DialogLayout {
   HBITMAP logo = nullptr;
 };
 
+// The density of the monitor a window is on; a system metric at a density.
+unsigned windowDpi(HWND window);
+int systemMetric(int index, unsigned dpi);
+
 // The dialog font at `dpi` and its base units, as the dialog manager
 // measures them.
 HFONT makeDialogFont(int pointSize, unsigned dpi);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "logic/listboxes/control_rules.h"
 #include "logic/resources/access_keys.h"
@@ -97,8 +97,8 @@ void setIcons(HWND hwnd, DialogState& state) {
   const int sizes[2][2] = {{SM_CXSMICON, SM_CYSMICON}, {SM_CXICON, SM_CYICON}};
   for (int which = 0; which < 2; ++which) {
     HICON icon = static_cast<HICON>(LoadImageW(
-        instance, L"IDI_APPWINICON", IMAGE_ICON, GetSystemMetricsForDpi(sizes[which][0], state.layout.dpi),
-        GetSystemMetricsForDpi(sizes[which][1], state.layout.dpi), LR_DEFAULTCOLOR));
+        instance, L"IDI_APPWINICON", IMAGE_ICON, systemMetric(sizes[which][0], state.layout.dpi),
+        systemMetric(sizes[which][1], state.layout.dpi), LR_DEFAULTCOLOR));
     if (icon == nullptr) continue;
     SendMessageW(hwnd, WM_SETICON, which == 0 ? ICON_SMALL : ICON_BIG, LPARAM(icon));
     if (state.icons[which] != nullptr) DestroyIcon(state.icons[which]);
@@ -132,7 +132,7 @@ void initialise(HWND hwnd, DialogState& state) {
   SetWindowLongPtrW(hwnd, DWLP_USER, LONG_PTR(&state));
   for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
     state.controls.push_back(child);
-  layOutDialog(hwnd, *state.source, state.controls, GetDpiForWindow(hwnd), state.layout);
+  layOutDialog(hwnd, *state.source, state.controls, windowDpi(hwnd), state.layout);
   setIcons(hwnd, state);
   orderForTab(state);
   centreDialog(hwnd);
