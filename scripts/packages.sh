@@ -6,7 +6,7 @@ PARLOMAT_PACKAGES=(
   espeak-ng libespeak-ng-dev
   qt6-base-dev
   fonts-dejavu-extra
-  xvfb xdotool imagemagick sox python3
+  xvfb xdotool imagemagick sox python3 openbox x11-utils
   pulseaudio pulseaudio-utils
   libxcb1-dev
   desktop-file-utils appstream man-db groff-base lintian dpkg-dev file

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Draws the program's pictures: the logo strip (a waxing gibbous moon with
 craters and maria over a starry sky) and the icon, as binary PPM files; the
-icon also as a scalable SVG drawing when OUT ends in .svg.
-Usage: draw_moon.py WIDTH HEIGHT OUT.ppm|OUT.svg [--icon]"""
+icon also as a scalable SVG drawing when OUT ends in .svg. With --scale S the
+same picture comes out S times as many pixels wide and high (for denser
+screens), each pixel sampled anew rather than enlarged.
+Usage: draw_moon.py WIDTH HEIGHT OUT.ppm|OUT.svg [--icon] [--scale S]"""
 import math
 import random
 import sys
 
 width, height, out = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
 icon = "--icon" in sys.argv
+scale = float(sys.argv[sys.argv.index("--scale") + 1]) if "--scale" in sys.argv else 1.0
 rng = random.Random(1969)
 
 # Moon disc: centre and radius in pixels; the sun lights it from the right.
@@ -105,16 +108,19 @@ if out.endswith(".svg"):
     sys.exit(0)
 
 pixels = bytearray()
-for y in range(height):
-    for x in range(width):
+out_width, out_height = round(width * scale), round(height * scale)
+for py in range(out_height):
+    for px in range(out_width):
+        # The pixel's place in the picture's own pixels.
+        x, y = px / scale, py / scale
         total = [0.0, 0.0, 0.0]
         for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
-            u, v = (x + sx - cx) / r, (y + sy - cy) / r
+            u, v = (x + sx / scale - cx) / r, (y + sy / scale - cy) / r
             if u * u + v * v <= 1:
                 b = moon_shade(u, v)
                 c = (255 * b, 250 * b, 232 * b)
             else:
-                c = (0, 0, 0, 0) if icon else sky(x, y)
+                c = (0, 0, 0, 0) if icon else sky(int(x), int(y))
                 if icon:
                     c = (20, 24, 56)
             for i in range(3):
@@ -122,5 +128,5 @@ for y in range(height):
         pixels += bytes(int(min(255, t)) for t in total)
 
 with open(out, "wb") as f:
-    f.write(b"P6\n%d %d\n255\n" % (width, height))
+    f.write(b"P6\n%d %d\n255\n" % (out_width, out_height))
     f.write(pixels)

@@ -51,7 +51,9 @@ void fitLabel(QLabel* label, int templateWidth) {
 }
 
 // A check box whose box or text would be cut grows to its natural size: a
-// box on the right grows to the left, and it grows evenly up and down.
+// box on the right grows to the left, and it grows upward, so that the room
+// the template leaves below it stays (above the dialog's edge once the logo
+// strip is gone).
 QRect fitCheckBox(QCheckBox* box, QRect area) {
   const QSize natural = box->sizeHint();
   QRect fitted = area;
@@ -61,10 +63,7 @@ QRect fitCheckBox(QCheckBox* box, QRect area) {
     else
       fitted.setWidth(natural.width());
   }
-  if (natural.height() > area.height()) {
-    fitted.setTop(area.top() - (natural.height() - area.height()) / 2);
-    fitted.setHeight(natural.height());
-  }
+  if (natural.height() > area.height()) fitted.setTop(area.bottom() + 1 - natural.height());
   return fitted;
 }
 

@@ -120,13 +120,9 @@ void DesktopPlatform::sizeWindow(WindowHandle dlg, int width, int height) {
   const QRect inner = dialog->geometry();
   const QSize client(std::max(1, width - (frame.width() - inner.width())),
                      std::max(1, height - (frame.height() - inner.height())));
-  if (dialog->minimumSize() == dialog->maximumSize()) {
-    dialog->setFixedSize(client);
-  } else {
-    // The size the program gives is also the smallest the user may drag.
-    dialog->setMinimumSize(client);
-    dialog->resize(client);
-  }
+  // The size the program gives is the only one: dragged or maximized, the
+  // dialog would show only more empty space.
+  dialog->setFixedSize(client);
   dialog->raise();
 }
 

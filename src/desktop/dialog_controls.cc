@@ -7,39 +7,17 @@
 #include "desktop/control_adapters.h"
 #include "desktop/dialog_window.h"
 #include "desktop/qt_text.h"
-#include "logic/resources/control_ids.h"
+#include "logic/resources/access_keys.h"
+#include "logic/resources/tab_order.h"
 
 namespace parlomat {
 
 namespace {
 
-// The closed height of a drop-down list, in dialog units, for finding the
-// label on its line (its template height includes the open list).
-constexpr int kClosedComboHeight = 14;
-
 bool isLabel(const ControlTemplate& c) {
   return c.controlClass == ControlClass::Static && hasStyle(c.style, kWsVisible) &&
          (c.style & 0x1F) != kSsBitmap && c.text != nullptr && c.text[0] != 0;
 }
-
-int visibleHeight(const ControlTemplate& c) {
-  if (c.controlClass == ControlClass::ComboBox && (c.style & kCbsTypeMask) != kCbsSimple)
-    return std::min<int>(c.height, kClosedComboHeight);
-  return c.height;
-}
-
-// Keys for the controls that the templates leave without a tab stop, so
-// that the keyboard reaches them; said in their tool tips and to assistive
-// tools, since the template texts carry no mnemonics.
-struct AccessKey {
-  int16_t dialog;
-  int16_t item;
-  const char* keys;
-};
-constexpr AccessKey kAccessKeys[] = {
-    {kMainDialogID, kFilterPopup, "Alt+C"},
-    {kMainDialogID, kOptionsButton, "Alt+O"},
-};
 
 // A label the program fills with a number ("9300" in the template).
 bool isNumberLabel(const ControlTemplate& c) {
@@ -77,7 +55,7 @@ const char* controlLabel(const DialogTemplate& dialog, const ControlTemplate& co
   if (isLabel(control)) return control.text;
   const ControlTemplate* beside = nullptr;
   const ControlTemplate* above = nullptr;
-  const int top = control.y, bottom = control.y + visibleHeight(control);
+  const int top = control.y, bottom = control.y + shownHeight(control);
   for (size_t i = 0; i < dialog.numControls; ++i) {
     const ControlTemplate& c = dialog.controls[i];
     if (!isLabel(c)) continue;
@@ -103,7 +81,7 @@ void giveAccessKey(DialogWindow& dialog, const DialogControls& controls, const A
   if (found == controls.end()) return;
   DialogControl* control = found->get();
   QWidget* widget = control->widget();
-  const QString keys = QString::fromLatin1(key.keys);
+  const QString keys = QStringLiteral("Alt+") + QLatin1Char(key.letter);
   widget->setToolTip(keys);
   widget->setAccessibleDescription(keys);
   auto* shortcut = new QShortcut(QKeySequence(keys), &dialog);
@@ -142,7 +120,6 @@ const char* controlUnits(const DialogTemplate& dialog, const ControlTemplate& co
 DialogControls buildDialogControls(DialogWindow& dialog) {
   const DialogTemplate& source = dialog.source();
   DialogControls controls;
-  QWidget* previousTabStop = nullptr;
   for (size_t i = 0; i < source.numControls; ++i) {
     const ControlTemplate& c = source.controls[i];
     std::unique_ptr<DialogControl> control = makeDialogControl(dialog, c, joinedLabel(source, c));
@@ -152,11 +129,6 @@ DialogControls buildDialogControls(DialogWindow& dialog) {
     nameForAssistiveTools(*control, source);
     control->setEnabled(!hasStyle(c.style, kWsDisabled));
     control->widget()->setVisible(hasStyle(c.style, kWsVisible));
-    QWidget* focusTarget = control->focusWidget();
-    if (hasStyle(c.style, kWsTabStop) && focusTarget != nullptr) {
-      if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, focusTarget);
-      previousTabStop = focusTarget;
-    }
     controls.push_back(std::move(control));
   }
   // A label shown as part of another one hides, and the other shows both.

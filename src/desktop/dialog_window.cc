@@ -1,15 +1,19 @@
 #include "desktop/dialog_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 #include "desktop/dialog_controls.h"
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
 #include "logic/lists/control_rules.h"
+#include "logic/resources/tab_order.h"
 
 namespace parlomat {
 
@@ -40,13 +44,9 @@ DialogWindow::DialogWindow(const DialogTemplate& source, DialogProc proc, QWidge
   units_ = dialogBaseUnits(font());
   const QSize client(dialogUnitsToPixelsX(source.width, units_),
                      dialogUnitsToPixelsY(source.height, units_));
-  if (hasStyle(source.style, kWsThickFrame)) {
-    // Smaller, the controls would be cut off.
-    setMinimumSize(client);
-    resize(client);
-  } else {
-    setFixedSize(client);
-  }
+  // Smaller, the controls would be cut off; larger (or maximized), they
+  // would sit in a corner of an empty dialog.
+  setFixedSize(client);
   controls_ = buildDialogControls(*this);
   placeWindow(owner);
   openDialogs().push_back(this);
@@ -71,11 +71,14 @@ DialogControl* DialogWindow::control(int id) {
 }
 
 void DialogWindow::placeWindow(QWidget* owner) {
-  // A dialog without an owner is placed by the window manager; one with an
-  // owner opens centred over it.
-  if (owner == nullptr) return;
-  const QPoint centre = owner->frameGeometry().center();
-  move(centre.x() - width() / 2, centre.y() - height() / 2);
+  // Centred over the owner, or on the screen when there is none. The place
+  // given is the frame's top-left corner, which stays on the screen so that
+  // the title bar can be reached (a frame's size is known only once shown).
+  const QRect area = (owner != nullptr ? owner->screen() : screen())->availableGeometry();
+  const QPoint centre = owner != nullptr ? owner->frameGeometry().center() : area.center();
+  const int x = std::max(area.left(), std::min(centre.x() - width() / 2, area.right() + 1 - width()));
+  const int y = std::max(area.top(), std::min(centre.y() - height() / 2, area.bottom() + 1 - height()));
+  move(x, y);
 }
 
 DialogWindow* DialogWindow::topOpen() {
@@ -85,21 +88,40 @@ DialogWindow* DialogWindow::topOpen() {
   return nullptr;
 }
 
-void DialogWindow::focusFirstTabStop() {
-  for (const auto& c : controls_) {
-    const uint32_t style = c->source().style;
-    if (hasStyle(style, kWsTabStop | kWsVisible) && !hasStyle(style, kWsDisabled) &&
-        c->widget()->focusPolicy() != Qt::NoFocus) {
-      c->widget()->setFocus(Qt::TabFocusReason);
-      return;
-    }
+void DialogWindow::focusFirstField() {
+  const size_t first = firstFocus(source_);
+  if (first >= source_.numControls) return;
+  DialogControl* c = control(source_.controls[first].id);
+  QWidget* target = c != nullptr ? c->focusWidget() : nullptr;
+  if (target == nullptr) return;
+  target->setFocus(Qt::TabFocusReason);
+  // Its text selected, so that what is typed at once replaces it.
+  if (auto* field = qobject_cast<QLineEdit*>(target)) field->selectAll();
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+  // Tab goes through the controls as they read, not as they were made.
+  std::vector<QWidget*> stops;
+  for (size_t i : tabOrder(source_)) {
+    DialogControl* c = control(source_.controls[i].id);
+    QWidget* target = c != nullptr ? c->focusWidget() : nullptr;
+    if (target != nullptr && target->isVisibleTo(this) && target->isEnabled()) stops.push_back(target);
   }
+  if (stops.empty()) return QDialog::focusNextPrevChild(next);
+  const auto at = std::find(stops.begin(), stops.end(), QApplication::focusWidget());
+  size_t index = 0;
+  if (at != stops.end()) {
+    const size_t now = size_t(at - stops.begin());
+    index = next ? (now + 1) % stops.size() : (now + stops.size() - 1) % stops.size();
+  }
+  stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 intptr_t DialogWindow::run(intptr_t initParam) {
   const int wantsFocus = proc_(handle(), kMsgInitDialog, 0, initParam);
   if (!ended_) {
-    if (wantsFocus != 0) focusFirstTabStop();
+    if (wantsFocus != 0) focusFirstField();
     show();
     raise();
     activateWindow();

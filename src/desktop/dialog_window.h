@@ -50,10 +50,11 @@ class DialogWindow final : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void placeWindow(QWidget* owner);
-  void focusFirstTabStop();
+  void focusFirstField();
 
   const DialogTemplate& source_;
   DialogProc proc_;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "desktop/dialog_controls.h"
@@ -63,7 +64,9 @@ TEST_F(DialogWindowTest, MainDialogHasEveryControlAtItsTemplatePlace) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zeror Parlomat"));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_NE(window->minimumSize(), window->maximumSize());  // a sizing border
+    // Neither dragged larger nor maximized: the controls would sit in a
+    // corner of an empty dialog.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(controlOf<QPushButton>(dlg, 1139)->text(), QStringLiteral("Say"));
     EXPECT_EQ(controlOf<QPushButton>(dlg, 1144)->text(), QStringLiteral("Options..."));
     EXPECT_TRUE(controlOf<QPushButton>(dlg, 1)->isDefault());
@@ -103,29 +106,59 @@ TEST_F(DialogWindowTest, TheLogoShowsAtItsOwnSize) {
   });
 }
 
-TEST_F(DialogWindowTest, TabGoesThroughTheTabStopsInTemplateOrder) {
-  runDialog(desktop, kOptionsDialogID, [](WindowHandle dlg) {
-    activate(dlg);
-    // The first tab stop has the focus; hidden and disabled ones are passed.
-    const int order[] = {1143, 1141, 1153, 1154, 1, 1143};
-    EXPECT_TRUE(DesktopPlatform::controlWidget(dlg, order[0])->hasFocus());
-    for (size_t i = 1; i < std::size(order); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      EXPECT_TRUE(DesktopPlatform::controlWidget(dlg, order[i])->hasFocus()) << order[i];
-    }
-  });
-  runDialog(desktop, kMainDialogID, [](WindowHandle dlg) {
-    activate(dlg);
-    auto* names = controlOf<NameListBox>(dlg, 999);
-    EXPECT_TRUE(names->entry()->hasFocus());
-    // "Options...", "Exit" and the filter are no tab stops.
-    const int order[] = {1139, 1140, 1147, 1150, 999};
-    for (int id : order) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QWidget* expected = id == 999 ? names->entry() : DesktopPlatform::controlWidget(dlg, id);
-      EXPECT_TRUE(expected->hasFocus()) << id;
-    }
-  });
+// Tab visits every control a user can work, as the dialog reads, and comes
+// round again; hidden and disabled ones are passed.
+TEST_F(DialogWindowTest, TabGoesThroughEveryControlInReadingOrder) {
+  struct Case {
+    int16_t dialog;
+    std::vector<int> order;  // from the control that has the focus at first
+  } cases[] = {
+      {kOptionsDialogID, {1141, 1153, 1154, 1143, 1, 1141}},
+      {kMainDialogID, {999, 1139, 1140, 1147, 1144, 2, 1150, 1006, 999}},
+  };
+  for (const Case& c : cases) {
+    runDialog(desktop, c.dialog, [&c](WindowHandle dlg) {
+      activate(dlg);
+      auto focusOf = [dlg](int id) {
+        QWidget* w = DesktopPlatform::controlWidget(dlg, id);
+        return id == 999 ? static_cast<NameListBox*>(w)->entry() : w;
+      };
+      EXPECT_TRUE(focusOf(c.order[0])->hasFocus()) << c.order[0];
+      for (size_t i = 1; i < c.order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(focusOf(c.order[i])->hasFocus()) << c.dialog << ": " << c.order[i];
+      }
+      for (size_t i = c.order.size() - 1; i-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_TRUE(focusOf(c.order[i])->hasFocus()) << c.dialog << ": back to " << c.order[i];
+      }
+    });
+  }
+}
+
+// The options open with the focus in their first field and its number
+// selected: digits typed at once replace it.
+TEST_F(DialogWindowTest, TheOptionsOpenWithTheFirstFieldsTextSelected) {
+  static DesktopPlatform* gDesktop = nullptr;
+  gDesktop = &desktop;
+  testApplication();
+  auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
+    if (messg != kMsgInitDialog) return 0;
+    gDesktop->setItemText(dlg, 1141, "3");
+    gDesktop->setItemText(dlg, 1153, "1");
+    QTimer::singleShot(0, [dlg] {
+      activate(dlg);
+      QTest::keyClicks(QApplication::focusWidget(), "7");
+      char text[8];
+      gDesktop->getItemText(dlg, 1141, text, sizeof text);
+      EXPECT_STREQ(text, "7");
+      gDesktop->getItemText(dlg, 1153, text, sizeof text);
+      EXPECT_STREQ(text, "1");
+      gDesktop->endDialog(dlg, 0);
+    });
+    return 1;
+  };
+  desktop.runModalDialog(kOptionsDialogID, nullptr, proc, 0);
 }
 
 TEST_F(DialogWindowTest, EveryControlHasAnAccessibleName) {
@@ -306,6 +339,7 @@ TEST_F(DialogWindowTest, WindowRectAndResizingKeepTheTopLeftCorner) {
 TEST_F(DialogWindowTest, CallsWithAHandleThatIsNoOpenDialogDoNothing) {
   WindowHandle stale = nullptr;
   runDialog(desktop, kOptionsDialogID, [&stale](WindowHandle dlg) { stale = dlg; });
+  gCommands.clear();
   char buffer[8] = "x";
   for (WindowHandle dlg : {stale, static_cast<WindowHandle>(nullptr)}) {
     desktop.setItemText(dlg, 1141, "3");

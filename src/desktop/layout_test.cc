@@ -1,8 +1,11 @@
 // The dialogs' layout at the screen's scale (QT_SCALE_FACTOR; the test
 // command runs this at 1, 1.5 and 2): no two visible controls overlap, each
-// lies wholly inside its dialog, nothing is cut, and the dialogs open where
-// they belong. With PARLOMAT_ARTIFACTS set, screenshots of both dialogs and a
-// message box go to that folder, named after the scale.
+// lies wholly inside its dialog, nothing is cut, the name list scrolled to
+// its middle shows whole rows, the logo fills its strip and, with the strip
+// taken away, nothing stands flush on the dialog's edge; the dialogs open
+// where they belong. With PARLOMAT_ARTIFACTS set, screenshots of both
+// dialogs (the main one with and without its logo) and a message box go to
+// that folder, named after the scale.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,14 +13,19 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <iterator>
 
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
+#include "long_name_list.h"
 
 namespace parlomat {
 
@@ -32,10 +40,16 @@ QString describe(const QWidget* w) {
   return QStringLiteral("%1 (%2,%3 %4x%5)").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-void expectTidy(QWidget* window) {
+// The program's logo strip, in its pixels.
+constexpr int kLogoStrip = 166;
+
+
+// Every shown control but `leftOut` inside the window, none overlapping
+// another, no text cut.
+void expectTidy(QWidget* window, const QWidget* leftOut = nullptr) {
   QList<QWidget*> shown;
   for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!w->isWindow() && w->isVisibleTo(window)) shown.push_back(w);
+    if (!w->isWindow() && w->isVisibleTo(window) && w != leftOut) shown.push_back(w);
   ASSERT_FALSE(shown.isEmpty());
   for (int i = 0; i < shown.size(); ++i) {
     // A text label shows its whole text.
@@ -72,16 +86,23 @@ TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
     QWidget* window = DesktopPlatform::dialogWidget(dlg);
     auto* names = controlOf<NameListBox>(dlg, 999);
-    desktop.listSetRows(dlg, 999, {"Abbe", "Copernicus", "Mare Imbrium", "R\xE9" "aumur", "Tycho"});
-    desktop.listSetSelection(dlg, 999, 1);
+    desktop.listSetRows(dlg, 999, std::vector<std::string>(std::begin(kLongNameList), std::end(kLongNameList)));
+    // Long enough to scroll, scrolled to its middle.
+    const int middle = int(std::size(kLongNameList)) / 2;
+    desktop.listSetSelection(dlg, 999, middle);
+    names->syncView();
+    names->list()->scrollTo(names->list()->model()->index(middle, 0), QAbstractItemView::PositionAtCenter);
+    EXPECT_GT(names->list()->verticalScrollBar()->value(), 0);
+    EXPECT_LT(names->list()->verticalScrollBar()->value(), names->list()->verticalScrollBar()->maximum());
     desktop.setItemText(dlg, 1138, "2057");
     expectTidy(window);
-    // Not to be dragged smaller than the program made it.
+    // Neither dragged nor maximized larger than the program made it.
     EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
     // Whole rows only, so the list's border stays clear of the count below.
     const int viewport = names->list()->viewport()->height();
     EXPECT_EQ(viewport % names->rowHeight(), 0) << viewport << " / " << names->rowHeight();
-    EXPECT_EQ(names->list()->visualRect(names->list()->model()->index(0, 0)).height(), names->rowHeight());
+    EXPECT_EQ(names->list()->visualRect(names->list()->model()->index(middle, 0)).height(), names->rowHeight());
     // Nothing cut.
     auto* hideLogo = controlOf<QCheckBox>(dlg, 1150);
     EXPECT_GE(hideLogo->width(), hideLogo->sizeHint().width());
@@ -93,6 +114,15 @@ TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
     char text[16];
     desktop.getItemText(dlg, 1138, text, sizeof text);
     EXPECT_STREQ(text, "2057");
+    // The logo fills its strip: the dialog's width and the height the
+    // program gives it, but for the margins of the template.
+    QLabel* logo = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+      if (!label->pixmap().isNull()) logo = label;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_LE(window->width() - logo->geometry().right() - 1, 2);
+    EXPECT_LE(window->height() - logo->geometry().bottom() - 1, 6);
+    EXPECT_GE(window->height() - logo->y(), kLogoStrip);
     // The filter's entries keep their spaces; only the drawing aligns them.
     desktop.listSetRows(dlg, 1006, {"All Features", "Seas              (Maria)", "Mountain Range    (Montes)"});
     desktop.listSetSelection(dlg, 1006, 1);
@@ -104,6 +134,37 @@ TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
     filter->showPopup();
     keepPicture(filter->view(), "filter-list");
     filter->hidePopup();
+
+    // As the program hides the logo: the dialog loses the strip, and the
+    // lowest control keeps some room below it.
+    const WindowRect frame = desktop.getWindowRect(dlg);
+    desktop.sizeWindow(dlg, frame.right - frame.left, frame.bottom - frame.top - kLogoStrip);
+    expectTidy(window, logo);
+    EXPECT_GE(window->height() - hideLogo->geometry().bottom() - 1, 2) << "\"Hide Logo\" flush on the edge";
+    EXPECT_LE(window->height(), logo->y() + 1) << "a strip of the logo left";
+    EXPECT_EQ(window->maximumSize(), window->size());
+    keepPicture(window, "main-dialog-without-logo");
+  });
+}
+
+// Without an owner a dialog opens centred on the screen; on a screen too
+// small for it, its top-left corner (and so its title bar) stays on it.
+TEST_F(LayoutTest, TheMainDialogOpensCentredOnTheScreen) {
+  runDialog(desktop, kMainDialogID, [](WindowHandle dlg) {
+    QWidget* window = DesktopPlatform::dialogWidget(dlg);
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    for (auto [start, length, areaStart, areaLength] :
+         {std::array{frame.x(), frame.width(), area.x(), area.width()},
+          std::array{frame.y(), frame.height(), area.y(), area.height()}}) {
+      if (length > areaLength) {
+        EXPECT_EQ(start, areaStart);
+      } else {
+        EXPECT_GE(start, areaStart);
+        EXPECT_LE(start + length, areaStart + areaLength);
+        EXPECT_NEAR(start + length / 2, areaStart + areaLength / 2, 2);
+      }
+    }
   });
 }
 

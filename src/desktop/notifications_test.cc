@@ -25,6 +25,9 @@ using Commands = std::vector<Command>;
 TEST_F(NotificationTest, EditFieldsReportEveryChangeOfTheirText) {
   runDialog(desktop, kOptionsDialogID, [this](WindowHandle dlg) {
     activate(dlg);
+    // The dialog opens in this field: the focus goes elsewhere first.
+    DesktopPlatform::controlWidget(dlg, 1143)->setFocus();
+    take();
     auto* field = controlOf<QLineEdit>(dlg, 1141);
     // Set by the program: reported before the call returns.
     desktop.setItemText(dlg, 1141, "2");
@@ -100,6 +103,7 @@ TEST_F(NotificationTest, EscapeAndTheCloseBoxAskToCancelAndLeaveTheWindowOpen) {
 
 TEST_F(NotificationTest, AnEndedDialogTellsTheProcedureNothingMore) {
   runDialog(desktop, kOptionsDialogID, [this](WindowHandle dlg) {
+    take();  // (the first field's focus as the dialog opened)
     desktop.endDialog(dlg, 0);
     desktop.setItemText(dlg, 1141, "5");
     QTest::mouseClick(DesktopPlatform::controlWidget(dlg, 1), Qt::LeftButton);

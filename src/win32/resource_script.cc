@@ -90,10 +90,16 @@ std::string versionBlock() {
 
 }  // namespace
 
-std::string resourceScript(const std::string& logoPath, const std::string& iconPath) {
+std::string resourceScript(const std::string& logoPath, const std::string& logo2xPath,
+                           const std::string& iconPath, const std::string& manifestPath) {
   std::string rc = "#pragma code_page(1252)\nLANGUAGE 0x09, 0x01\n\n";
+  // The program's manifest (resource type 24, id 1): it lays out at each
+  // monitor's density itself.
+  rc += "1 24 " + quoted(manifestPath.c_str()) + "\n";
   rc += "IDI_APPWINICON ICON " + quoted(iconPath.c_str()) + "\n";
-  rc += "IDB_LOGO BITMAP " + quoted(logoPath.c_str()) + "\n\n";
+  rc += "IDB_LOGO BITMAP " + quoted(logoPath.c_str()) + "\n";
+  // The same logo at twice the pixels, shrunk from for dense screens.
+  rc += "IDB_LOGO_2X BITMAP " + quoted(logo2xPath.c_str()) + "\n\n";
   for (int16_t id : {kMainDialogID, kOptionsDialogID}) rc += dialogScript(*findDialogTemplate(id));
   return rc + stringTable() + versionBlock();
 }

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "logic/lists/control_rules.h"
+#include "logic/resources/access_keys.h"
 #include "logic/resources/dialog_templates.h"
+#include "logic/resources/tab_order.h"
+#include "win32/dialog_layout.h"
 #include "win32/wide_text.h"
 
 namespace parlomat {
@@ -20,7 +24,16 @@ struct DialogState {
   DialogProc proc;
   intptr_t initParam;
   const DialogTemplate* source;
+  std::vector<HWND> controls;  // in template order
+  DialogLayout layout;
+  HICON icons[2] = {nullptr, nullptr};  // small, big
 };
+
+// The open dialogs, innermost last: a message box belongs to the last.
+std::vector<HWND>& openDialogs() {
+  static std::vector<HWND> dialogs;
+  return dialogs;
+}
 
 HWND hwndOf(WindowHandle dlg) { return reinterpret_cast<HWND>(dlg); }
 WindowHandle handleOf(HWND hwnd) { return reinterpret_cast<WindowHandle>(hwnd); }
@@ -78,18 +91,113 @@ void centreDialog(HWND hwnd) {
   SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The window's own icon at the density, in both sizes.
+void setIcons(HWND hwnd, DialogState& state) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE));
+  const int sizes[2][2] = {{SM_CXSMICON, SM_CYSMICON}, {SM_CXICON, SM_CYICON}};
+  for (int which = 0; which < 2; ++which) {
+    HICON icon = static_cast<HICON>(LoadImageW(
+        instance, L"IDI_APPWINICON", IMAGE_ICON, systemMetric(sizes[which][0], state.layout.dpi),
+        systemMetric(sizes[which][1], state.layout.dpi), LR_DEFAULTCOLOR));
+    if (icon == nullptr) continue;
+    SendMessageW(hwnd, WM_SETICON, which == 0 ? ICON_SMALL : ICON_BIG, LPARAM(icon));
+    if (state.icons[which] != nullptr) DestroyIcon(state.icons[which]);
+    state.icons[which] = icon;
+  }
+}
+
+// Tab follows the window order: the controls take their reading order.
+void orderForTab(const DialogState& state) {
+  HWND after = HWND_TOP;
+  for (size_t i : tabOrder(*state.source)) {
+    if (i >= state.controls.size()) continue;
+    SetWindowPos(state.controls[i], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = state.controls[i];
+  }
+}
+
+// The focus starts in the first field, its text selected.
+void focusFirstField(const DialogState& state) {
+  const size_t first = firstFocus(*state.source);
+  if (first >= state.controls.size()) return;
+  HWND control = state.controls[first];
+  SetFocus(control);
+  if (state.source->controls[first].controlClass == ControlClass::Edit)
+    SendMessageW(control, EM_SETSEL, 0, -1);
+  else
+    SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+void initialise(HWND hwnd, DialogState& state) {
+  SetWindowLongPtrW(hwnd, DWLP_USER, LONG_PTR(&state));
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    state.controls.push_back(child);
+  layOutDialog(hwnd, *state.source, state.controls, windowDpi(hwnd), state.layout);
+  setIcons(hwnd, state);
+  orderForTab(state);
+  centreDialog(hwnd);
+  openDialogs().push_back(hwnd);
+}
+
+// Laid out again at the new density, the program's own changes to the
+// dialog's size kept, at the place the system suggests.
+void changeDensity(HWND hwnd, DialogState& state, unsigned dpi, const RECT& suggested) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const DialogLayout& old = state.layout;
+  const int extraX = programPixelsX(old, client.right - MulDiv(state.source->width, old.unitX, 4));
+  const int extraY = programPixelsY(old, client.bottom - MulDiv(state.source->height, old.unitY, 8));
+  layOutDialog(hwnd, *state.source, state.controls, dpi, state.layout);
+  setIcons(hwnd, state);
+  SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  setClientSize(hwnd, MulDiv(state.source->width, state.layout.unitX, 4) + screenPixelsX(state.layout, extraX),
+                MulDiv(state.source->height, state.layout.unitY, 8) + screenPixelsY(state.layout, extraY));
+}
+
 INT_PTR CALLBACK dialogThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* state = reinterpret_cast<DialogState*>(lParam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, LONG_PTR(state));
-    centreDialog(hwnd);
-    return state->proc(handleOf(hwnd), kMsgInitDialog, wParam, state->initParam);
+    initialise(hwnd, *state);
+    if (state->proc(handleOf(hwnd), kMsgInitDialog, wParam, state->initParam) == 0) return FALSE;
+    focusFirstField(*state);
+    return FALSE;
   }
   DialogState* state = stateOf(hwnd);
-  if (state == nullptr || message != WM_COMMAND) return FALSE;
+  if (state == nullptr) return FALSE;
+  if (message == WM_DPICHANGED) {
+    changeDensity(hwnd, *state, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    return TRUE;
+  }
+  if (message != WM_COMMAND) return FALSE;
   int item = LOWORD(wParam);
   if (HIWORD(wParam) == CBN_EDITCHANGE && isComboBox(hwnd, item)) followTypedText(hwnd, item);
   return state->proc(handleOf(hwnd), kMsgCommand, wParam, lParam);
+}
+
+// Alt and a letter reach the control of that access key in the dialog the
+// user is in: a drop-down list opens, a button is pressed. Seen in the
+// dialog's own loop before the dialog manager looks for a mnemonic.
+LRESULT CALLBACK accessKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
+  const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX && msg->message == WM_SYSCHAR && !openDialogs().empty()) {
+    HWND dialog = openDialogs().back();
+    DialogState* state = stateOf(dialog);
+    const wchar_t typed = wchar_t(uintptr_t(CharUpperW(reinterpret_cast<LPWSTR>(msg->wParam))));
+    if (state != nullptr && GetAncestor(msg->hwnd, GA_ROOT) == dialog) {
+      for (const AccessKey& key : kAccessKeys) {
+        if (key.dialog != state->source->id || wchar_t(key.letter) != typed) continue;
+        HWND control = GetDlgItem(dialog, key.item);
+        if (control == nullptr || !IsWindowVisible(control) || !IsWindowEnabled(control)) return TRUE;
+        SetFocus(control);
+        if (isComboBox(dialog, key.item))
+          SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0);
+        else
+          SendMessageW(control, BM_CLICK, 0, 0);
+        return TRUE;
+      }
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 std::map<UINT_PTR, TimerProc>& timerProcs() {
@@ -108,9 +216,19 @@ intptr_t Win32Platform::runModalDialog(int16_t templateId, WindowHandle owner, D
                                        intptr_t initParam) {
   const DialogTemplate* source = findDialogTemplate(templateId);
   if (source == nullptr || proc == nullptr) return -1;
-  DialogState state{proc, initParam, source};
-  return DialogBoxParamW(instance_, MAKEINTRESOURCEW(templateId), hwndOf(owner), dialogThunk,
-                         LPARAM(&state));
+  DialogState state{proc, initParam, source, {}, {}};
+  HHOOK keys = openDialogs().empty() ? SetWindowsHookExW(WH_MSGFILTER, accessKeyFilter, nullptr,
+                                                          GetCurrentThreadId())
+                                     : nullptr;
+  const size_t depth = openDialogs().size();
+  const intptr_t result = DialogBoxParamW(instance_, MAKEINTRESOURCEW(templateId), hwndOf(owner),
+                                          dialogThunk, LPARAM(&state));
+  openDialogs().resize(depth);
+  if (keys != nullptr) UnhookWindowsHookEx(keys);
+  releaseLayout(state.layout);
+  for (HICON icon : state.icons)
+    if (icon != nullptr) DestroyIcon(icon);
+  return result;
 }
 
 void Win32Platform::endDialog(WindowHandle dlg, intptr_t result) { EndDialog(hwndOf(dlg), result); }
@@ -131,6 +249,11 @@ void Win32Platform::setItemText(WindowHandle dlg, int item, const char* text) {
                        (c->style & kCbsTypeMask) == kCbsDropDownList))
     return;
   SetDlgItemTextW(hwnd, item, wideFrom1252(text != nullptr ? text : "").c_str());
+  if (c->controlClass == ControlClass::Static) {
+    // A longer number than the template's must still show whole.
+    const DialogState& state = *stateOf(hwnd);
+    fitText(hwnd, *state.source, state.controls, size_t(c - state.source->controls));
+  }
   // An edit field reports the change itself; a combo box does not when the
   // text comes from the program, so it is reported here as typing would be.
   if (c->controlClass == ControlClass::ComboBox) {
@@ -171,18 +294,38 @@ void Win32Platform::listSetSelection(WindowHandle dlg, int item, int row) {
   SendDlgItemMessageW(hwndOf(dlg), item, CB_SETCURSEL, WPARAM(row >= 0 && row < count ? row : -1), 0);
 }
 
+// In the program's pixels (see dialog_layout.h).
 WindowRect Win32Platform::getWindowRect(WindowHandle dlg) {
   RECT r{0, 0, 0, 0};
   GetWindowRect(hwndOf(dlg), &r);
-  return {r.left, r.top, r.right, r.bottom};
+  const DialogState* state = stateOf(hwndOf(dlg));
+  if (state == nullptr) return {r.left, r.top, r.right, r.bottom};
+  // The size converted whole, as sizeWindow converts it back.
+  const DialogLayout& at = state->layout;
+  const int left = programPixelsX(at, r.left), top = programPixelsY(at, r.top);
+  return {left, top, left + programPixelsX(at, r.right - r.left), top + programPixelsY(at, r.bottom - r.top)};
 }
 
+// The change the program asks for, in its pixels, is made at the density,
+// so that asking back and forth comes back to the same size exactly.
 void Win32Platform::sizeWindow(WindowHandle dlg, int width, int height) {
-  SetWindowPos(hwndOf(dlg), HWND_TOP, 0, 0, width, height, SWP_NOMOVE);
+  HWND hwnd = hwndOf(dlg);
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(hwnd, &r);
+  int outerWidth = width, outerHeight = height;
+  if (const DialogState* state = stateOf(hwnd)) {
+    const DialogLayout& at = state->layout;
+    const int oldWidth = r.right - r.left, oldHeight = r.bottom - r.top;
+    outerWidth = oldWidth + screenPixelsX(at, width - programPixelsX(at, oldWidth));
+    outerHeight = oldHeight + screenPixelsY(at, height - programPixelsY(at, oldHeight));
+  }
+  SetWindowPos(hwnd, HWND_TOP, 0, 0, outerWidth, outerHeight, SWP_NOMOVE);
 }
 
+// Owned by the dialog the user is in, which it disables while it is open.
 int Win32Platform::messageBox(const char* title, const char* text) {
-  int answer = MessageBoxW(nullptr, wideFrom1252(text != nullptr ? text : "").c_str(),
+  HWND owner = openDialogs().empty() ? nullptr : openDialogs().back();
+  int answer = MessageBoxW(owner, wideFrom1252(text != nullptr ? text : "").c_str(),
                            wideFrom1252(title != nullptr ? title : "").c_str(), MB_OK);
   return answer == IDOK ? 1 : 0;
 }

@@ -11,7 +11,9 @@
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
 #include "logic/resources/pictures.h"
+#include "win32/dialog_layout.h"
 #include "win32/wide_text.h"
+#include "win32/win32_test_support.h"
 
 namespace parlomat {
 
@@ -126,24 +128,39 @@ TEST_F(Win32Dialogs, ControlsSitWhereTheTemplatesPutThemInDialogUnits) {
     const DialogTemplate& source = *findDialogTemplate(id);
     run(id, [&](WindowHandle dlg) {
       HWND hwnd = reinterpret_cast<HWND>(dlg);
+      const BaseUnits units = unitsOf(hwnd);
+      // Every control in the one font the units come from.
+      const LRESULT font = SendDlgItemMessageW(hwnd, source.controls[0].id, WM_GETFONT, 0, 0);
+      LOGFONTW face{};
+      GetObjectW(reinterpret_cast<HFONT>(font), sizeof face, &face);
+      EXPECT_EQ(face.lfHeight, -MulDiv(source.pointSize, int(GetDpiForWindow(hwnd)), 72));
+      RECT client{};
+      GetClientRect(hwnd, &client);
+      EXPECT_EQ(client.right, MulDiv(source.width, units.x, 4));
+      EXPECT_EQ(client.bottom, MulDiv(source.height, units.y, 8));
       for (size_t i = 0; i < source.numControls; ++i) {
         const ControlTemplate& c = source.controls[i];
         if (c.id < 0) continue;
         SCOPED_TRACE(c.id);
         HWND control = GetDlgItem(hwnd, c.id);
         ASSERT_NE(control, nullptr);
-        // Position and size each from dialog units, as the dialog manager maps them.
-        RECT want{c.x, c.y, c.width, c.height};
-        MapDialogRect(hwnd, &want);
-        RECT got;
-        GetWindowRect(control, &got);
-        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&got), 2);
-        EXPECT_EQ(got.left, want.left);
-        EXPECT_EQ(got.top, want.top);
-        EXPECT_EQ(got.right - got.left, want.right);
-        // A drop-down list is as tall as its closed field.
-        if (c.controlClass != ControlClass::ComboBox || (c.style & kCbsTypeMask) == kCbsSimple) {
-          EXPECT_EQ(got.bottom - got.top, want.bottom);
+        EXPECT_EQ(SendMessageW(control, WM_GETFONT, 0, 0), font);
+        // Position and size each from dialog units of the dialog's font.
+        const RECT got = placeOf(hwnd, control);
+        EXPECT_EQ(got.left, MulDiv(c.x, units.x, 4));
+        EXPECT_EQ(got.top, MulDiv(c.y, units.y, 8));
+        // A text or a check box may grow to show its text whole.
+        const bool grows = c.controlClass == ControlClass::Static ||
+                           ((c.style & kBsTypeMask) == kBsAutoCheckBox && !hasStyle(c.style, kBsPushLike));
+        if (!grows) {
+          EXPECT_EQ(got.right - got.left, MulDiv(c.width, units.x, 4));
+        } else {
+          EXPECT_GE(got.right - got.left, MulDiv(c.width, units.x, 4));
+        }
+        // A drop-down list is as tall as its closed field; the name list is
+        // cut to whole rows (the layout test).
+        if (c.controlClass != ControlClass::ComboBox) {
+          EXPECT_EQ(got.bottom - got.top, MulDiv(c.height, units.y, 8));
         }
         // The dialog itself shows only after this: the control's own bit.
         EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, (c.style & kWsVisible) != 0);
@@ -153,18 +170,26 @@ TEST_F(Win32Dialogs, ControlsSitWhereTheTemplatesPutThemInDialogUnits) {
   }
 }
 
-TEST_F(Win32Dialogs, TheLogoShowsWholeAtItsOwnSize) {
+TEST_F(Win32Dialogs, TheLogoShowsWholeAtItsOwnSizeAtTheDialogsDensity) {
   run(kMainDialogID, [&](WindowHandle dlg) {
     HWND hwnd = reinterpret_cast<HWND>(dlg);
     HWND logo = nullptr;
     for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
       if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP) logo = child;
     ASSERT_NE(logo, nullptr);
-    EXPECT_NE(SendMessageW(logo, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    auto* picture = reinterpret_cast<HBITMAP>(SendMessageW(logo, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(picture, nullptr);
+    // Its own size in the program's pixels, drawn at the density: the
+    // control shows the picture pixel for pixel.
+    const BaseUnits units = unitsOf(hwnd);
     RECT r;
     GetClientRect(logo, &r);
-    EXPECT_EQ(r.right, kLogoWidth);
-    EXPECT_EQ(r.bottom, kLogoHeight);
+    EXPECT_EQ(r.right, MulDiv(kLogoWidth, units.x, 6));
+    EXPECT_EQ(r.bottom, MulDiv(kLogoHeight, units.y, 13));
+    BITMAP drawn{};
+    GetObjectW(picture, sizeof drawn, &drawn);
+    EXPECT_EQ(drawn.bmWidth, r.right);
+    EXPECT_EQ(drawn.bmHeight, r.bottom);
   });
 }
 
@@ -227,6 +252,56 @@ TEST(Win32Sound, ImagesThatAreNoWaveAreRefusedQuietly) {
   const uint8_t junk[] = "not a wave image at all, just text";
   EXPECT_FALSE(ok(win32.playSound(junk, sizeof junk, true, "junk")));
   EXPECT_FALSE(ok(win32.playSound(nullptr, 0, false, "none")));
+}
+
+// The program file asks to be laid out by itself at each monitor's density.
+TEST(Win32Density, TheProgramDeclaresPerMonitorAwareness) {
+  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr);
+  const auto* text = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+  const std::string manifest(text, SizeofResource(nullptr, found));
+  EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor<"), std::string::npos) << manifest;
+  EXPECT_NE(manifest.find(">true/pm<"), std::string::npos) << manifest;
+}
+
+// Moved to a monitor of another density, a dialog is laid out again there:
+// its font, controls and logo at the new density, the size the program gave
+// it kept in its own pixels, at the place the system suggests.
+TEST_F(Win32Dialogs, ANewDensityLaysTheDialogOutAgain) {
+  run(kMainDialogID, [&](WindowHandle dlg) {
+    HWND hwnd = reinterpret_cast<HWND>(dlg);
+    const WindowRect before = win32_.getWindowRect(dlg);
+    win32_.sizeWindow(dlg, before.right - before.left, before.bottom - before.top - 166);
+    const unsigned dpi = GetDpiForWindow(hwnd) == 192 ? 120 : 192;
+    RECT suggested{40, 30, 1000, 1000};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+    HFONT font = makeDialogFont(8, dpi);
+    int unitX = 0, unitY = 0;
+    measureBaseUnits(font, unitX, unitY);
+    DeleteObject(font);
+    LOGFONTW face{};
+    GetObjectW(reinterpret_cast<HFONT>(SendDlgItemMessageW(hwnd, kSayButton, WM_GETFONT, 0, 0)), sizeof face, &face);
+    EXPECT_EQ(face.lfHeight, -MulDiv(8, int(dpi), 72));
+    const RECT say = placeOf(hwnd, GetDlgItem(hwnd, kSayButton));
+    EXPECT_EQ(say.left, MulDiv(207, unitX, 4));
+    EXPECT_EQ(say.bottom - say.top, MulDiv(14, unitY, 8));
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, MulDiv(256, unitX, 4));
+    EXPECT_EQ(client.bottom, MulDiv(285, unitY, 8) - MulDiv(166, unitY, 13));
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.top, 30);
+    HWND logo = nullptr;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP) logo = child;
+    ASSERT_NE(logo, nullptr);
+    BITMAP drawn{};
+    GetObjectW(reinterpret_cast<HBITMAP>(SendMessageW(logo, STM_GETIMAGE, IMAGE_BITMAP, 0)), sizeof drawn, &drawn);
+    EXPECT_EQ(drawn.bmWidth, MulDiv(kLogoWidth, unitX, 6));
+    EXPECT_EQ(drawn.bmHeight, MulDiv(kLogoHeight, unitY, 13));
+  });
 }
 
 }  // namespace

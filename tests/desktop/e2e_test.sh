@@ -79,7 +79,8 @@ xdotool mousemove --window "$main" 341 182 click 1
 options=$(window "Pronouncing Options")
 [ -n "$options" ] || fail "the options dialog did not open again"
 xdotool windowfocus --sync "$options"
-xdotool key Tab Tab ctrl+a
+# The options open in their first field; the pause is the next.
+xdotool key Tab ctrl+a
 xdotool type "2"
 xdotool key Return
 gone "Pronouncing Options" || fail "Enter left the options dialog open"

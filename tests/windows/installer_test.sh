@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Windows installer under wine: a silent install puts the program, the
-# script driver, the tool, the demo library, the Start-menu entries and the
-# uninstaller in place; the installed script driver speaks from the demo and
-# the installed tool finds it whole; a silent uninstall takes it all away.
+# script driver, the tool, the README, the demo library with its
+# pronunciation guide, the Start-menu entries and the uninstaller in place,
+# listed with publisher, size and help; the installed script driver speaks
+# from the demo and the installed tool finds it whole; a silent uninstall
+# takes it all away.
 #   installer_test.sh SETUP_EXE WINEPREFIX
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,14 +21,22 @@ install_dir="$drive/Program Files/Zeror Parlomat"
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zeror Parlomat"
 installed=("$install_dir/parlomat.exe" "$install_dir/parlomat-script.exe"
            "$install_dir/parlomat-tool.exe" "$install_dir/Uninstall.exe"
-           "$install_dir/Demo/Datafiles/Welcome.QebA" "$menu/Zeror Parlomat.lnk"
-           "$menu/Uninstall Zeror Parlomat.lnk")
+           "$install_dir/README.txt" "$install_dir/Demo/Datafiles/Welcome.QebA"
+           "$install_dir/Demo/pronunciation-guide.html" "$menu/Zeror Parlomat.lnk"
+           "$menu/Pronunciation Guide.lnk" "$menu/Uninstall Zeror Parlomat.lnk")
 
 echo "-- silent install"
 wine "$setup" /S < /dev/null
 for file in "${installed[@]}"; do [ -f "$file" ] || fail "not installed: $file"; done
 recordings=$(find "$install_dir/Demo/Audio" -name '*.QebA' | wc -l)
 [ "$recordings" -gt 1000 ] || fail "the demo library holds $recordings recordings"
+
+echo "-- the list of programs: publisher, size, help"
+entry=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zeror Parlomat' < /dev/null 2>&1 | tr -d '\r')
+grep -q 'Publisher.*REG_SZ.*The Zeror Parlomat developers' <<< "$entry" || fail "no publisher: $entry"
+grep -q 'HelpLink.*REG_SZ.*README.txt' <<< "$entry" || fail "no help link: $entry"
+size=$(sed -n 's/.*EstimatedSize.*REG_DWORD *0x\([0-9a-f]*\).*/\1/p' <<< "$entry")
+[ -n "$size" ] && [ $((16#$size)) -gt 1000 ] || fail "no size (KiB): $entry"
 
 echo "-- the installed script driver speaks from the demo"
 said=$(printf 'start\nkey escape\n' |

@@ -65,7 +65,8 @@ options=$(window "Pronouncing Options")
 [ -n "$options" ] || fail "the options dialog did not appear"
 sleep 0.3
 shot options-dialog
-xdotool key Tab Tab End shift+Home
+# The options open in their first field; the pause is the next.
+xdotool key Tab End shift+Home
 xdotool type "2"
 xdotool key Return
 gone "Pronouncing Options" || fail "Enter left the options dialog open"

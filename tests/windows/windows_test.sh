@@ -2,14 +2,15 @@
 # The Windows programs under wine: WINDOWS_BUILD's GoogleTest suites through
 # ctest, then every transcript case through parlomat-script.exe, driven by
 # LINUX_BUILD's script_cases_test (built if missing), and parlomat-tool.exe.
-# Then parlomat.exe itself on the X server (tests/windows/program_test.sh),
-# its screenshots in WINDOWS_BUILD/../artifacts.
+# The dialogs' layout at four densities, then parlomat.exe itself on the X
+# server (tests/windows/program_test.sh); screenshots in WINDOWS_BUILD/../artifacts.
 #   tests/windows/windows_test.sh WINDOWS_BUILD [LINUX_BUILD]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 windows_build=$(realpath "$1")
 linux_build=$(realpath -m "${2:-$root/build/normal}")
+artifacts=$(dirname "$windows_build")/artifacts
 source "$here/wine_env.sh"
 # The dialogs need an X server (with none, DialogBoxParam fails).
 display_file=$(mktemp)
@@ -23,6 +24,28 @@ trap 'wine_stop; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"' EXIT
 
 echo "== Windows unit tests under wine"
 ctest --test-dir "$windows_build" --output-on-failure -j "$(nproc)"
+
+echo "== the dialogs' layout at 96, 120, 144 and 192 DPI (screenshots in $artifacts)"
+# The density is the user's setting, read by each program as it starts.
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f < /dev/null > /dev/null 2>&1
+}
+trap 'set_dpi 96; wine_stop; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"' EXIT
+mkdir -p "$artifacts"
+for dpi in 96 120 144 192; do
+  set_dpi "$dpi"
+  if ! out=$(PARLOMAT_ARTIFACTS=$(wine_path "$artifacts") wine "$windows_build/src/win32/win32_test.exe" \
+      --gtest_filter='Win32Layout.*' < /dev/null 2>&1); then
+    echo "$out"
+    echo "FAIL: the layout at $dpi DPI"
+    exit 1
+  fi
+  echo "$dpi DPI: ${out##*$'\n'}"
+done
+set_dpi 96
+for picture in "$artifacts"/*dpi.bmp; do
+  convert "$picture" "${picture%.bmp}.png" && rm "$picture"
+done
 
 echo "== transcripts through parlomat-script.exe under wine"
 helpers=("$linux_build/tests/script_cases_test" "$linux_build/src/desktop/make_recordings"
@@ -39,5 +62,4 @@ echo "== parlomat-tool.exe under wine"
 "$here/tool_test.sh" "$windows_build/src/tool/parlomat-tool.exe" "$root/tests/fixtures"
 
 echo "== parlomat.exe under wine, driven with xdotool"
-"$here/program_test.sh" "$windows_build/src/win32/parlomat.exe" "$linux_build/src/desktop" \
-  "$(dirname "$windows_build")/artifacts"
+"$here/program_test.sh" "$windows_build/src/win32/parlomat.exe" "$linux_build/src/desktop" "$artifacts"

@@ -8,18 +8,17 @@ namespace {
 
 constexpr uint32_t kStatic = kWsChild | kWsVisible | kWsGroup | kSsLeft;
 constexpr uint32_t kHiddenStatic = kWsChild | kWsGroup | kSsLeft;
-constexpr uint32_t kSayButton = kWsChild | kWsVisible | kWsTabStop | kBsPushButton;
-constexpr uint32_t kPlainButton = kWsChild | kWsVisible | kBsPushButton;
+constexpr uint32_t kPushButton = kWsChild | kWsVisible | kWsTabStop | kBsPushButton;
 constexpr uint32_t kNumberField = kWsChild | kWsVisible | kWsBorder | kWsTabStop | kEsAutoHScroll;
 using C = ControlClass;
 
 const ControlTemplate kMainControls[] = {
     {999, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsSimple | kCbsSort, 0, 7, 35, 182, 95},
-    {1139, C::Button, "Say", kSayButton, 0, 207, 34, 40, 14},
-    {1140, C::Button, "Say Next", kSayButton, 0, 207, 51, 40, 14},
+    {1139, C::Button, "Say", kPushButton, 0, 207, 34, 40, 14},
+    {1140, C::Button, "Say Next", kPushButton, 0, 207, 51, 40, 14},
     {1147, C::Button, "Say Many", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox | kBsPushLike, 0, 207, 72, 40, 14},
-    {1144, C::Button, "Options...", kPlainButton, 0, 207, 105, 40, 14},
-    {2, C::Button, "Exit", kPlainButton, 0, 207, 153, 40, 14},
+    {1144, C::Button, "Options...", kPushButton, 0, 207, 105, 40, 14},
+    {2, C::Button, "Exit", kPushButton, 0, 207, 153, 40, 14},
     {1, C::Button, "ok", kWsChild | kWsTabStop | kBsDefPushButton, 0, 205, 214, 40, 14},
     {-1, C::Static, "Pronounce:", kStatic, 0, 8, 25, 52, 8},
     {-1, C::Static, "Names available.", kStatic, 0, 138, 126, 54, 10},
@@ -27,7 +26,7 @@ const ControlTemplate kMainControls[] = {
     {-1, C::Static, "IDB_LOGO", kWsChild | kWsVisible | kWsDisabled | kSsBitmap, 0, 2, 183, 15, 13},
     {1145, C::Button, "About...", kWsChild | kBsPushButton, 0, 207, 130, 40, 14},
     {1150, C::Button, "Hide Logo", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox | kBsRight, kWsExRight, 193, 173, 56, 8},
-    {1006, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kCbsDropDownList, 0, 56, 9, 133, 140},
+    {1006, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsDropDownList, 0, 56, 9, 133, 140},
     {-1, C::Static, "Choose from:", kStatic, 0, 8, 11, 42, 8},
 };
 

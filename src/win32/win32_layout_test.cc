@@ -1,0 +1,255 @@
+// The dialogs' layout at the system's density (the Windows test command runs
+// this under wine at 96, 120, 144 and 192 DPI): every shown control lies
+// inside its dialog, none overlaps another, no text is cut, the name list
+// scrolled to its middle shows whole rows, and the logo fills its strip; with
+// the strip taken away, nothing stands flush on the dialog's edge. With
+// PARLOMAT_ARTIFACTS set, screenshots of the dialogs and a message box go to
+// that folder, named after the density.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "logic/resources/control_ids.h"
+#include "logic/resources/dialog_templates.h"
+#include "logic/resources/pictures.h"
+#include "logic/resources/string_table.h"
+#include "win32/dialog_layout.h"
+#include "win32/win32_platform.h"
+#include "long_name_list.h"
+#include "win32/win32_test_support.h"
+
+namespace parlomat {
+
+namespace {
+
+// The program's logo strip, in its pixels.
+constexpr int kLogoStrip = 166;
+
+
+std::wstring textOf(HWND control) {
+  std::wstring text(size_t(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(control, text.data(), int(text.size()))));
+  return text;
+}
+
+// The extent of `text` in the control's own font, and the font's height.
+SIZE extentOf(HWND control, const std::wstring& text) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  size.cy = metrics.tmHeight;
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return size;
+}
+
+std::string describe(HWND dialog, HWND control) {
+  wchar_t name[32];
+  GetClassNameW(control, name, 32);
+  const RECT r = placeOf(dialog, control);
+  std::string text;
+  for (wchar_t c : textOf(control)) text += c < 128 ? char(c) : '?';
+  std::string out;
+  for (const wchar_t* c = name; *c != 0; ++c) out += char(*c);
+  return out + " \"" + text + "\" (" + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+         std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + ")";
+}
+
+bool isPicture(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP; }
+
+// An icon place with no icon in it (a message box without one) shows nothing.
+bool showsNothing(HWND control) {
+  return (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+         SendMessageW(control, STM_GETICON, 0, 0) == 0;
+}
+
+// The room a control's text needs, by kind: the text itself, and beside it
+// a check box's box or a button's edges.
+void expectTextWhole(HWND dialog, HWND control) {
+  wchar_t kind[32];
+  GetClassNameW(control, kind, 32);
+  const std::wstring name(kind);
+  const RECT place = placeOf(dialog, control);
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  const unsigned dpi = GetDpiForWindow(dialog);
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  SIZE needed = extentOf(control, textOf(control));
+  if (_wcsicmp(name.c_str(), L"Button") == 0) {
+    const LONG type = style & BS_TYPEMASK;
+    if (type == BS_AUTOCHECKBOX && (style & BS_PUSHLIKE) == 0)
+      needed.cx += GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) + 2;
+    else
+      needed.cx += 4 * GetSystemMetricsForDpi(SM_CXEDGE, dpi);
+  } else if (_wcsicmp(name.c_str(), L"ComboBox") == 0) {
+    // Every row of a drop-down list fits its field beside the arrow.
+    needed.cx = 0;
+    const int rows = int(SendMessageW(control, CB_GETCOUNT, 0, 0));
+    for (int row = 0; row < rows && (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; ++row) {
+      std::wstring text(size_t(SendMessageW(control, CB_GETLBTEXTLEN, WPARAM(row), 0)) + 1, L'\0');
+      SendMessageW(control, CB_GETLBTEXT, WPARAM(row), LPARAM(text.data()));
+      text.resize(wcslen(text.c_str()));
+      needed.cx = std::max(needed.cx, extentOf(control, text).cx + GetSystemMetricsForDpi(SM_CXVSCROLL, dpi));
+    }
+  } else if (_wcsicmp(name.c_str(), L"Edit") == 0) {
+    needed.cx = 0;
+  }
+  EXPECT_LE(needed.cx, width) << describe(dialog, control) << " cut";
+  EXPECT_LE(needed.cy, height) << describe(dialog, control) << " cut";
+}
+
+// Every shown control (but those in `leftOut`) inside the client area, none
+// overlapping another, its text whole.
+void expectTidy(HWND dialog, const std::vector<HWND>& leftOut = {}) {
+  RECT client{};
+  GetClientRect(dialog, &client);
+  std::vector<HWND> shown;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0 && !showsNothing(child) &&
+        std::find(leftOut.begin(), leftOut.end(), child) == leftOut.end())
+      shown.push_back(child);
+  ASSERT_FALSE(shown.empty());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const RECT a = placeOf(dialog, shown[i]);
+    EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client.right && a.bottom <= client.bottom)
+        << describe(dialog, shown[i]) << " leaves its dialog of " << client.right << "x" << client.bottom;
+    if (!isPicture(shown[i])) expectTextWhole(dialog, shown[i]);
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const RECT b = placeOf(dialog, shown[j]);
+      RECT both{};
+      EXPECT_FALSE(IntersectRect(&both, &a, &b))
+          << describe(dialog, shown[i]) << " overlaps " << describe(dialog, shown[j]);
+    }
+  }
+}
+
+HWND pictureOf(HWND dialog) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (isPicture(child)) return child;
+  return nullptr;
+}
+
+HWND gDialog = nullptr;
+Win32Platform* gWin32 = nullptr;
+
+// The main dialog as the program fills it: the filter's labels, a list long
+// enough to scroll, the count.
+int fillingProc(WindowHandle dlg, unsigned message, uintptr_t, intptr_t) {
+  if (message != kMsgInitDialog) return 0;
+  gDialog = reinterpret_cast<HWND>(dlg);
+  gWin32->listSetRows(dlg, kNameList, std::vector<std::string>(std::begin(kLongNameList), std::end(kLongNameList)));
+  std::vector<std::string> labels;
+  for (int id = kFirstFeatureLabelID; id <= kLastFeatureLabelID; ++id) {
+    char label[64];
+    loadString(id, label, sizeof label);
+    labels.emplace_back(label);
+  }
+  gWin32->listSetRows(dlg, kFilterPopup, labels);
+  gWin32->listSetSelection(dlg, kFilterPopup, 12);
+  gWin32->setItemText(dlg, kNameCountText, "1999");
+  gWin32->checkButton(dlg, kHideLogoBox, 0);
+  return 1;
+}
+
+int optionsProc(WindowHandle dlg, unsigned message, uintptr_t, intptr_t) {
+  if (message != kMsgInitDialog) return 0;
+  gDialog = reinterpret_cast<HWND>(dlg);
+  gWin32->setItemText(dlg, kRepeatField, "10");
+  gWin32->setItemText(dlg, kDelayField, "2.5");
+  gWin32->setItemText(dlg, kSayManyField, "1999");
+  gWin32->checkButton(dlg, kUseAltsBox, 1);
+  return 1;
+}
+
+class Win32Layout : public ::testing::Test {
+ protected:
+  Win32Layout() : win32_(GetModuleHandleW(nullptr)) { gWin32 = &win32_; }
+  ~Win32Layout() override { gWin32 = nullptr; }
+  Win32Platform win32_;
+};
+
+TEST_F(Win32Layout, TheMainDialogScrolledToTheMiddleWithTheLogoShownAndHidden) {
+  // (the first tick: the dialog shows)
+  runSteps({[] {}, [this] {
+    HWND dialog = gDialog;
+    const auto dlg = reinterpret_cast<WindowHandle>(dialog);
+    const int middle = int(std::size(kLongNameList)) / 2;
+    win32_.listSetSelection(dlg, kNameList, middle);
+    HWND names = GetDlgItem(dialog, kNameList);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    ASSERT_TRUE(GetComboBoxInfo(names, &parts));
+    RECT rows{};
+    GetClientRect(parts.hwndList, &rows);
+    const int row = int(SendMessageW(names, CB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(row, 0);
+    // Long enough to scroll; whole rows only.
+    EXPECT_LT(rows.bottom / row, int(std::size(kLongNameList)));
+    EXPECT_EQ(rows.bottom % row, 0) << rows.bottom << " / " << row;
+    SendMessageW(names, CB_SETTOPINDEX, WPARAM(middle - rows.bottom / row / 2), 0);
+    expectTidy(dialog);
+
+    // The logo fills its strip at the density, as it does at 96 DPI.
+    const BaseUnits units = unitsOf(dialog);
+    HWND logo = pictureOf(dialog);
+    ASSERT_NE(logo, nullptr);
+    const RECT picture = placeOf(dialog, logo);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    EXPECT_LE(client.right - picture.right, MulDiv(2, units.x, 6)) << picture.right << " of " << client.right;
+    EXPECT_LE(client.bottom - picture.bottom, MulDiv(6, units.y, 13)) << picture.bottom << " of " << client.bottom;
+    EXPECT_EQ(picture.bottom - picture.top, MulDiv(kLogoHeight, units.y, 13));
+    keepPicture(dialog, "main-dialog");
+  }, [this] {
+    HWND dialog = gDialog;
+    const auto dlg = reinterpret_cast<WindowHandle>(dialog);
+    // As the program hides the logo: the dialog loses the strip.
+    const WindowRect shown = win32_.getWindowRect(dlg);
+    RECT before{};
+    GetWindowRect(dialog, &before);
+    win32_.sizeWindow(dlg, shown.right - shown.left, shown.bottom - shown.top - kLogoStrip);
+    HWND logo = pictureOf(dialog);
+    expectTidy(dialog, {logo});
+    // The lowest control keeps some room below it.
+    RECT client{};
+    GetClientRect(dialog, &client);
+    const RECT hide = placeOf(dialog, GetDlgItem(dialog, kHideLogoBox));
+    EXPECT_GE(client.bottom - hide.bottom, 2) << "\"Hide Logo\" flush on the edge";
+    EXPECT_LE(client.bottom, placeOf(dialog, logo).top + 1) << "a strip of the logo left";
+    keepPicture(dialog, "main-dialog-without-logo");
+    // And back, as the program does it, from the size it reads: the same
+    // size to the pixel.
+    const WindowRect hidden = win32_.getWindowRect(dlg);
+    win32_.sizeWindow(dlg, hidden.right - hidden.left, hidden.bottom - hidden.top + kLogoStrip);
+    RECT after{};
+    GetWindowRect(dialog, &after);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    win32_.endDialog(dlg, 0);
+  }});
+  EXPECT_EQ(win32_.runModalDialog(kMainDialogID, nullptr, fillingProc, 0), 0);
+}
+
+TEST_F(Win32Layout, TheOptionsAndAMessageBoxOverThem) {
+  static HWND box = nullptr;
+  runSteps({[] {}, [] {
+    expectTidy(gDialog);
+    keepPicture(gDialog, "options-dialog");
+  }, [this] { win32_.messageBox("Invalid number used", "Value was reset to an allowed value."); },
+  [] {}, [] {
+    box = FindWindowW(nullptr, L"Invalid number used");
+    ASSERT_NE(box, nullptr);
+    expectTidy(box);
+    keepPicture(box, "message-box");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }, [this] { win32_.endDialog(reinterpret_cast<WindowHandle>(gDialog), 0); }});
+  EXPECT_EQ(win32_.runModalDialog(kOptionsDialogID, nullptr, optionsProc, 0), 0);
+}
+
+}  // namespace
+
+}  // namespace parlomat
