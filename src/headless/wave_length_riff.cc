@@ -1,5 +1,5 @@
-// How long a WAVE image plays, on Windows, where there is no SDL: the RIFF
-// chunks are walked as the system's player walks them (format first, then
+// How long a WAVE image plays where there is no SDL (Windows, the web): the
+// RIFF chunks are walked as Windows' player walks them (format first, then
 // the samples), PCM only.
 #include <climits>
 
