@@ -125,24 +125,4 @@ std::optional<std::string> libraryPath(std::string_view path) {
   return joined;
 }
 
-std::string writeLibraryListing(const std::vector<std::pair<std::string, uint64_t>>& files) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string text(kListingFirstLine);
-  text += '\n';
-  for (const auto& [path, size] : files) {
-    text += std::to_string(size) + ' ';
-    for (unsigned char c : path) {
-      if (c == '/' || isPlainAddressByte(c)) {
-        text += char(c);
-      } else {
-        text += '%';
-        text += kHex[c >> 4];
-        text += kHex[c & 15];
-      }
-    }
-    text += '\n';
-  }
-  return text;
-}
-
 }  // namespace parlomat

@@ -46,8 +46,4 @@ std::optional<LibraryListing> parseLibraryListing(std::string_view text);
 // it. Nothing for a path that leaves the library or is absolute.
 std::optional<std::string> libraryPath(std::string_view path);
 
-// The listing's text for `files` (path and size each; UTF-8 names), with
-// every byte an address cannot carry as it is percent-encoded.
-std::string writeLibraryListing(const std::vector<std::pair<std::string, uint64_t>>& files);
-
 }  // namespace parlomat

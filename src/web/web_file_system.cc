@@ -26,42 +26,46 @@ constexpr char kSettingsKey[] = "parlomat:";
 // block from malloc; null when it could not be had.
 EM_ASYNC_JS(char*, webListingText, (size_t* size), {
   const bytes = await Module.parlomat.listing();
-  if (!bytes) return 0;
-  const block = _malloc(bytes.length + 1);
-  if (!block) return 0;
-  HEAPU8.set(bytes, block);
-  HEAPU8[block + bytes.length] = 0;
-  HEAPU32[size >> 2] = bytes.length;
+  const block = bytes ? parlomatBlock(bytes, 0) : 0;
+  if (block) HEAPU32[size >> 2] = bytes.length;
   return block;
 });
 
 // A library file as a new block from malloc of `size` bytes and `slack`
 // zero bytes after them. `outcome`: 0 read, 1 not there, 2 not as listed
-// (another length) or not fetched. The sync form answers only from what the
-// page has kept; -1: not kept yet.
+// (another length) or not fetched. The first form answers only from what
+// the page keeps (-1: not kept yet), the second fetches.
 EM_JS(uint8_t*, webKeptFile, (const char* address, double size, size_t slack, int* outcome), {
-  const bytes = Module.parlomat.keptFile(UTF8ToString(address));
-  return Module.parlomat.intoBlock(bytes, size, slack, outcome);
+  return parlomatFileBlock(Module.parlomat.keptFile(UTF8ToString(address)), size, slack, outcome);
 });
 EM_ASYNC_JS(uint8_t*, webFetchedFile, (const char* address, double size, size_t slack, int* outcome), {
   const bytes = await Module.parlomat.fetchFile(UTF8ToString(address));
-  return Module.parlomat.intoBlock(bytes, size, slack, outcome);
+  return parlomatFileBlock(bytes, size, slack, outcome);
 });
 
 // The settings in the browser's storage, by key: a value as a new block
 // from malloc (null: none), a write (1: stored), a removal (1: removed),
 // and the keys that begin with a prefix, each followed by a zero byte.
 EM_JS(uint8_t*, webStoredValue, (const char* key, size_t* size), {
-  return Module.parlomat.storedValue(UTF8ToString(key), size);
+  const value = Module.parlomat.storedValue(UTF8ToString(key));
+  const block = value ? parlomatBlock(value, 0) : 0;
+  if (block) HEAPU32[size >> 2] = value.length;
+  return block;
 });
 EM_JS(int, webStore, (const char* key, const uint8_t* bytes, size_t size), {
-  return Module.parlomat.store(UTF8ToString(key), HEAPU8.subarray(bytes, bytes + size));
+  return Module.parlomat.store(UTF8ToString(key), HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(int, webRemoveStored, (const char* key), {
   return Module.parlomat.removeStored(UTF8ToString(key));
 });
 EM_JS(char*, webStoredKeys, (const char* prefix, size_t* size), {
-  return Module.parlomat.storedKeys(UTF8ToString(prefix), size);
+  const keys = Module.parlomat.storedKeys(UTF8ToString(prefix));
+  if (keys.length === 0) return 0;
+  const nul = String.fromCharCode(0);
+  const all = keys.join(nul) + nul;
+  const block = parlomatText(all);
+  if (block) HEAPU32[size >> 2] = lengthBytesUTF8(all);
+  return block;
 });
 
 // The listing, fetched and read at the first look into the library; null

@@ -1,0 +1,300 @@
+// The platform calls mapped onto the page: every call into the page's
+// script (page.js, Module.parlomat) is declared here and nowhere else.
+#include "web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "logic/listboxes/control_rules.h"
+#include "logic/resources/control_labels.h"
+#include "logic/resources/dialog_templates.h"
+#include "logic/toolbox/text_1252.h"
+#include "web/wave_samples.h"
+
+namespace parlomat {
+
+// One event of the page, as the page writes it.
+struct WebPlatform::PageEvent {
+  int32_t kind = 0;
+  int32_t item = 0;
+  int32_t value = 0;
+  uint32_t dialog = 0;
+  char* text = nullptr;  // UTF-8 from malloc, or null
+};
+
+namespace {
+
+enum EventKind : int32_t {
+  kClick = 1,        // item
+  kSelect = 2,       // item, value: the row
+  kDoubleClick = 3,  // item, value: the row
+  kType = 4,         // item, text: the field's whole text now
+  kLeave = 5,        // item: the focus left the field
+  kKey = 6,          // value: 0 Enter, 1 Escape, 2 the close box
+  kTimer = 7,        // value: the timer
+  kBoxDone = 8,      // value: the message box
+};
+
+// ---- the page's script
+
+EM_JS(void, pageOpenDialog, (uint32_t dialog, int templateId, const char* title, int width, int height), {
+  Module.parlomat.openDialog(dialog, templateId, UTF8ToString(title), width, height);
+});
+EM_JS(void, pageAddControl, (uint32_t dialog, int index, int item, int kind, uint32_t style, uint32_t exStyle,
+                             const char* text, int x, int y, int width, int height, const char* name), {
+  Module.parlomat.addControl(dialog, index, item, kind, style >>> 0, exStyle >>> 0, UTF8ToString(text),
+                             x, y, width, height, UTF8ToString(name));
+});
+EM_JS(void, pageShowDialog, (uint32_t dialog), { Module.parlomat.showDialog(dialog); });
+EM_JS(void, pageCloseDialog, (uint32_t dialog), { Module.parlomat.closeDialog(dialog); });
+EM_JS(void, pageSizeDialog, (uint32_t dialog, int width, int height), {
+  Module.parlomat.sizeDialog(dialog, width, height);
+});
+EM_JS(void, pageUpdateControl, (uint32_t dialog, int index, const char* text, int visible, int enabled,
+                                int checkState, int selection, int topRow), {
+  Module.parlomat.updateControl(dialog, index, UTF8ToString(text), visible, enabled, checkState, selection,
+                                topRow);
+});
+EM_JS(void, pageSetRows, (uint32_t dialog, int index, const char* rows, size_t length), {
+  Module.parlomat.setRows(dialog, index, UTF8ToString(rows, length));
+});
+EM_JS(void, pageMessageBox, (uint32_t box, const char* title, const char* text), {
+  Module.parlomat.messageBox(box, UTF8ToString(title), UTF8ToString(text));
+});
+EM_JS(void, pageCloseBox, (uint32_t box), { Module.parlomat.closeBox(box); });
+EM_JS(void, pageSetTimer, (uint32_t id, unsigned periodMs), { Module.parlomat.setTimer(id, periodMs); });
+EM_JS(void, pageKillTimer, (uint32_t id), { Module.parlomat.killTimer(id); });
+EM_ASYNC_JS(void, pageNextEvent, (void* event), {
+  const e = await Module.parlomat.nextEvent();
+  const at = event >> 2;
+  HEAP32[at] = e.kind;
+  HEAP32[at + 1] = e.item || 0;
+  HEAP32[at + 2] = e.value || 0;
+  HEAPU32[at + 3] = e.dialog || 0;
+  HEAPU32[at + 4] = e.text !== undefined ? parlomatText(e.text) : 0;
+});
+// 1 when the sound plays (or, with `wait`, has played), 0 when the browser
+// cannot sound, -1 when it refuses these samples.
+EM_ASYNC_JS(int, pagePlay, (const float* samples, size_t frames, int channels, unsigned rate, int wait), {
+  const data = HEAPF32.slice(samples >> 2, (samples >> 2) + frames * channels);
+  return await Module.parlomat.play(data, frames, channels, rate, wait);
+});
+EM_JS(void, pageStopSound, (), { Module.parlomat.stopSound(); });
+EM_JS(char*, pageSoundError, (), {
+  const why = Module.parlomat.soundError();
+  return why ? parlomatText(why) : 0;
+});
+EM_ASYNC_JS(void, pageEnded, (), { await Module.parlomat.ended(); });
+
+// ---- helpers
+
+uint32_t pageId(const void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p)); }
+
+std::string utf8(const std::string& text1252) { return cp1252ToUtf8(text1252); }
+
+int kindOf(ControlClass c) {
+  switch (c) {
+    case ControlClass::Button: return 0;
+    case ControlClass::Edit: return 1;
+    case ControlClass::Static: return 2;
+    case ControlClass::ComboBox: return 3;
+  }
+  return 2;
+}
+
+ShownControl shownOf(const HeadlessControl& c) {
+  return {visibleText(c), c.visible, c.enabled, c.checkState, c.selection, c.topRow, c.rows};
+}
+
+bool sameState(const ShownControl& a, const ShownControl& b) {
+  return a.text == b.text && a.visible == b.visible && a.enabled == b.enabled && a.checkState == b.checkState &&
+         a.selection == b.selection && a.topRow == b.topRow;
+}
+
+// The rows as the page takes them: UTF-8, each followed by a newline
+// (names hold none).
+std::string rowLines(const std::vector<std::string>& rows) {
+  std::string lines;
+  for (const std::string& row : rows) lines += utf8(row) + "\n";
+  return lines;
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform() {
+  // What the in-memory controls would write down is of no use here.
+  setSink(nullptr);
+  setInputSource([this] {
+    clearTranscript();
+    PageEvent event = nextEvent();
+    perform(event);
+    free(event.text);
+    return true;
+  });
+}
+
+// ---- dialogs
+
+intptr_t WebPlatform::runModalDialog(int16_t templateId, WindowHandle owner, DialogProc proc,
+                                     intptr_t initParam) {
+  intptr_t result = HeadlessPlatform::runModalDialog(templateId, owner, proc, initParam);
+  // Gone from the page at once, not at the next event.
+  showChanges();
+  return result;
+}
+
+void WebPlatform::showDialog(HeadlessDialog& dialog, std::vector<ShownControl>& shown, bool added) {
+  const DialogTemplate& t = *findDialogTemplate(dialog.id);
+  const uint32_t id = pageId(&dialog);
+  if (added) {
+    pageOpenDialog(id, t.id, utf8(t.title).c_str(), t.width, t.height);
+    for (size_t i = 0; i < t.numControls; ++i) {
+      const ControlTemplate& c = t.controls[i];
+      std::string name = utf8(controlName(t, c));
+      pageAddControl(id, int(i), c.id, kindOf(c.controlClass), c.style, c.exStyle,
+                     utf8(c.text != nullptr ? c.text : "").c_str(), c.x, c.y, c.width, c.height,
+                     name.c_str());
+    }
+    shown.resize(dialog.controls.size());
+  }
+  WindowRect& rect = shownRects_[&dialog];
+  if (added || rect.right != dialog.rect.right || rect.bottom != dialog.rect.bottom) {
+    rect = dialog.rect;
+    pageSizeDialog(id, rect.right - rect.left, rect.bottom - rect.top);
+  }
+  for (size_t i = 0; i < dialog.controls.size(); ++i) {
+    const HeadlessControl& c = dialog.controls[i];
+    ShownControl now = shownOf(c);
+    if (added || now.rows != shown[i].rows) {
+      std::string lines = rowLines(now.rows);
+      pageSetRows(id, int(i), lines.c_str(), lines.size());
+    }
+    if (added || !sameState(now, shown[i])) {
+      pageUpdateControl(id, int(i), utf8(now.text).c_str(), now.visible, now.enabled, int(now.checkState),
+                        now.selection, now.topRow);
+    }
+    shown[i] = std::move(now);
+  }
+  if (added) pageShowDialog(id);
+}
+
+void WebPlatform::showChanges() {
+  std::vector<HeadlessDialog*> open = openDialogs();
+  for (auto it = shown_.begin(); it != shown_.end();) {
+    if (std::find(open.begin(), open.end(), it->first) == open.end()) {
+      pageCloseDialog(pageId(it->first));
+      shownRects_.erase(it->first);
+      it = shown_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (HeadlessDialog* dialog : open) {
+    auto [entry, added] = shown_.try_emplace(dialog);
+    showDialog(*dialog, entry->second, added);
+  }
+}
+
+WebPlatform::PageEvent WebPlatform::nextEvent() {
+  showChanges();
+  PageEvent event;
+  pageNextEvent(&event);
+  return event;
+}
+
+bool WebPlatform::perform(const PageEvent& event) {
+  if (event.kind == kTimer) {
+    fireTimer(uintptr_t(event.value));
+    return true;
+  }
+  HeadlessDialog* top = topDialog();
+  // Only the top dialog takes input; the page lets nothing else be reached.
+  if (top == nullptr || pageId(top) != event.dialog) return false;
+  switch (event.kind) {
+    case kClick: return userClick(event.item).empty();
+    case kSelect: return userSelect(event.item, event.value).empty();
+    case kDoubleClick: return userDoubleClick(event.item, event.value).empty();
+    case kType:
+      setItemText(handleOf(*top), event.item, utf8ToCp1252(event.text != nullptr ? event.text : "").c_str());
+      return true;
+    case kLeave: return userLeave(event.item).empty();
+    case kKey: return userKey(event.value == 0 ? commandForKey(DialogKey::Enter) : commandForKey(DialogKey::Escape)).empty();
+    default: return false;
+  }
+}
+
+// ---- message boxes
+
+int WebPlatform::messageBox(const char* title, const char* text) {
+  const uint32_t box = uint32_t(++lastBoxId_);
+  showChanges();
+  pageMessageBox(box, cp1252ToUtf8(title != nullptr ? title : "").c_str(),
+                 cp1252ToUtf8(text != nullptr ? text : "").c_str());
+  // Timers keep firing; nothing behind the box can be reached meanwhile.
+  while (true) {
+    PageEvent event = nextEvent();
+    free(event.text);
+    if (event.kind == kBoxDone && uint32_t(event.value) == box) break;
+    if (event.kind == kTimer) fireTimer(uintptr_t(event.value));
+  }
+  pageCloseBox(box);
+  return 1;
+}
+
+// ---- timers
+
+uintptr_t WebPlatform::setTimer(unsigned periodMs, TimerProc proc) {
+  if (proc == nullptr) return 0;
+  const uintptr_t id = ++lastTimerId_;
+  timers_[id] = proc;
+  pageSetTimer(uint32_t(id), timerPeriodMs(periodMs));
+  return id;
+}
+
+void WebPlatform::killTimer(uintptr_t id) {
+  if (timers_.erase(id) > 0) pageKillTimer(uint32_t(id));
+}
+
+void WebPlatform::fireTimer(uintptr_t id) {
+  auto found = timers_.find(id);
+  if (found == timers_.end()) return;
+  found->second(nullptr, kMsgTimer, id, static_cast<unsigned long>(emscripten_get_now()));
+}
+
+// ---- sound
+
+bool WebPlatform::playSound(const uint8_t* image, size_t size, bool wait, const char*) {
+  stopSound();
+  outputFailed_ = false;
+  std::optional<WaveSamples> sound = waveSamples(image, size);
+  if (!sound) return false;
+  if (wait) showChanges();
+  int played = pagePlay(sound->samples.data(), sound->frames, sound->channels, sound->rate, wait);
+  outputFailed_ = played == 0;
+  return played > 0;
+}
+
+void WebPlatform::stopSound() { pageStopSound(); }
+
+const char* WebPlatform::soundOutputError() {
+  if (!outputFailed_) return nullptr;
+  char* why = pageSoundError();
+  outputError_ = utf8ToCp1252(why != nullptr ? why : "");
+  free(why);
+  return outputError_.c_str();
+}
+
+// ---- the end
+
+void WebPlatform::programEnded() {
+  showChanges();
+  for (const auto& [id, proc] : timers_) pageKillTimer(uint32_t(id));
+  timers_.clear();
+  pageStopSound();
+  while (true) pageEnded();
+}
+
+}  // namespace parlomat
