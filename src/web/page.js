@@ -7,13 +7,15 @@
 (function () {
   const kListing = 'library.txt';
   const kMaxListingBytes = 16 * 1024 * 1024;
-  const kStoragePrefix = 'Zeror Parlomat/';
   // Logical pixels (the templates' pixels at base units 6 x 13) per unit.
   const kUnitX = 6 / 4;
   const kUnitY = 13 / 8;
   // A dialog's frame in logical pixels: border, and caption under the top border.
   const kBorder = 8;
   const kCaption = 23;
+  // The entry field over a name list and each of its rows.
+  const kEntryHeight = 21;
+  const kRowHeight = 15;
   const kLogoWidth = 380;
   const kLogoHeight = 161;
   const kFonts = '"DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial Narrow", Arial, sans-serif';
@@ -47,7 +49,7 @@
 
   function storedValue(key) {
     const store = storage();
-    const text = store ? store.getItem(kStoragePrefix + key) : null;
+    const text = store ? store.getItem(key) : null;
     if (text === null) return null;
     return Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
   }
@@ -56,7 +58,7 @@
     const target = storage();
     if (!target) return 0;
     try {
-      target.setItem(kStoragePrefix + key, String.fromCharCode(...bytes));
+      target.setItem(key, String.fromCharCode(...bytes));
       return 1;
     } catch (error) {
       return 0;
@@ -65,8 +67,8 @@
 
   function removeStored(key) {
     const target = storage();
-    if (!target || target.getItem(kStoragePrefix + key) === null) return 0;
-    target.removeItem(kStoragePrefix + key);
+    if (!target || target.getItem(key) === null) return 0;
+    target.removeItem(key);
     return 1;
   }
 
@@ -76,7 +78,7 @@
     if (!target) return keys;
     for (let i = 0; i < target.length; ++i) {
       const key = target.key(i);
-      if (key.startsWith(kStoragePrefix + prefix)) keys.push(key.slice(kStoragePrefix.length));
+      if (key.startsWith(prefix)) keys.push(key);
     }
     return keys;
   }
@@ -368,6 +370,11 @@
     else if ((style & kCbsTypeMask) === kCbsSimple) makeNameList(control, name, post1);
     else makeDropDown(control, name, post1);
     if (kind === 3 && (style & kCbsTypeMask) !== kCbsSimple) height = Math.min(height, 13);
+    // A list shows whole rows only, and shrinks to them, as the desktop's does.
+    if (kind === 3 && (style & kCbsTypeMask) === kCbsSimple) {
+      const rows = Math.max(1, Math.floor((height * kUnitY - kEntryHeight - 2) / kRowHeight));
+      height = (kEntryHeight + 2 + rows * kRowHeight) / kUnitY;
+    }
     control.element.classList.add('control');
     place(control.element, x * kUnitX, y * kUnitY, width * kUnitX, height * kUnitY);
     // The logo shows at its own size, whatever the template says.
@@ -452,6 +459,8 @@
     list.id = newId('rows');
     list.setAttribute('role', 'listbox');
     list.setAttribute('aria-label', name);
+    // The field holds the focus for the whole control.
+    list.tabIndex = -1;
     field.setAttribute('aria-controls', list.id);
     box.append(field, list);
     field.addEventListener('input', () => post1({ kind: 4, text: field.value }));

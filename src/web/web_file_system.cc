@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSettingsRoot[] = "/settings";
-// The storage key of the settings folder; what lies below it is keyed by its
-// path after a '/'.
-constexpr char kSettingsKey[] = "parlomat:";
+// What lies below the settings folder is stored under its path there
+// ("Zeror Parlomat/User Prefs"); the folder itself is "".
 
 // The listing the page began to fetch while the program loaded, as a new
 // block from malloc; null when it could not be had.
@@ -96,7 +95,7 @@ Place placeOf(const fs::path& path) {
   std::string_view root(kSettingsRoot);
   if (text.compare(0, root.size(), root) == 0 && (text.size() == root.size() || text[root.size()] == '/')) {
     std::optional<std::string> below = libraryPath(std::string_view(text).substr(root.size() + (text.size() > root.size())));
-    if (below) return {below->empty() ? std::string(kSettingsKey) : std::string(kSettingsKey) + "/" + *below, nullptr};
+    if (below) return {*below, nullptr};
     return {};
   }
   std::optional<std::string> inLibrary = libraryPath(text);
@@ -121,9 +120,7 @@ std::vector<std::string> storedKeys(const std::string& prefix) {
 
 // A settings "folder" is the settings folder itself, or the name of what is
 // stored below it.
-bool storedFolder(const std::string& key) {
-  return key == kSettingsKey || !storedKeys(key + "/").empty();
-}
+bool storedFolder(const std::string& key) { return key.empty() || !storedKeys(key + "/").empty(); }
 
 Status readLibraryFile(const ListedEntry& entry, uint64_t maxBytes, size_t slack, uint8_t** block,
                        uint64_t* size) {
@@ -165,7 +162,7 @@ Status listFolder(const fs::path& folder, ListDetail detail, std::vector<FolderE
   Place place = placeOf(folder);
   if (place.key) {
     // A name below the folder is an entry: a file, or the folder it is in.
-    std::string prefix = *place.key + "/";
+    std::string prefix = place.key->empty() ? "" : *place.key + "/";
     for (const std::string& key : storedKeys(prefix)) {
       std::string rest = key.substr(prefix.size());
       size_t slash = rest.find('/');
