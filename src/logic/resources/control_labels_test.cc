@@ -30,7 +30,9 @@ TEST(ControlLabels, TheLogoIsNamedAsTheProgramsLogoAndOnlyTheCountJoinsTheLabelA
   const DialogTemplate& main = *findDialogTemplate(kMainDialogID);
   for (size_t i = 0; i < main.numControls; ++i) {
     const ControlTemplate& c = main.controls[i];
-    if ((c.style & 0x1F) == kSsBitmap) EXPECT_EQ(controlName(main, c), "Zeror Parlomat logo");
+    if ((c.style & 0x1F) == kSsBitmap) {
+      EXPECT_EQ(controlName(main, c), "Zeror Parlomat logo");
+    }
     const ControlTemplate* joined = joinedLabel(main, c);
     if (c.id == 1138)
       EXPECT_STREQ(joined != nullptr ? joined->text : "(none)", "Names available.");
