@@ -321,6 +321,8 @@
   function showDialog(id) {
     const view = dialogs.get(id);
     view.element.showModal();
+    // For the benchmark: when each dialog first takes input.
+    performance.mark('parlomat-shown-' + view.element.dataset.template);
     const first = view.controls.find((c) => c.tabStop && c.focus && !c.focus.disabled && !c.element.hidden);
     if (first) first.focus.focus();
   }
