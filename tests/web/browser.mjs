@@ -7,7 +7,7 @@ export async function launch() {
   return puppeteer.launch({
     executablePath: process.env.PARLOMAT_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'],
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=user-gesture-required'],
   });
 }
 

@@ -229,6 +229,86 @@ test('the controls are named for screen readers and reached by the keyboard', as
   await context.close();
 });
 
+// "User Prefs" as the program stores it: version 1.21, the named fields set.
+function prefsText({ RepeatTimes = 2, DelayTime = 2, SayAtATime = 12, IntroSongOn = 1 }) {
+  const bytes = Buffer.alloc(32);
+  [1, 21, 0, RepeatTimes, 0, IntroSongOn].forEach((value, i) => bytes.writeInt32LE(value, 4 * i));
+  bytes.writeFloatLE(DelayTime, 24);
+  bytes.writeInt32LE(SayAtATime, 28);
+  return bytes.toString('latin1');
+}
+
+test('Say Many says the rows in turn on the browser\'s timer, with the stored pause; the filter narrows the list', async () => {
+  const context = await browser.createBrowserContext();
+  const setup = await context.newPage();
+  await setup.goto(`${site.url}library.txt`);
+  await setup.evaluate((text) => localStorage.setItem('Zeror Parlomat/User Prefs', text),
+    prefsText({ RepeatTimes: 1, DelayTime: 1, SayAtATime: 3, IntroSongOn: 0 }));
+  const { page, problems } = await openPage(browser, site.url, undefined, context);
+  await mainDialogReady(page);
+  const seas = await page.$$eval('dialog[data-template="129"] option', (options) => options.find((o) => o.text.includes('(Maria)')).value);
+  await page.select('dialog[data-template="129"] select', seas);
+  await page.waitForFunction(() => document.querySelectorAll('[role=option]').length < 100);
+  const rows = await page.$$eval('[role=option]', (options) => options.map((o) => o.textContent));
+  assert.ok(rows.length > 3 && rows.every((row) => row.startsWith('Mare ')), rows.join(', '));
+  await page.click('[role=option][data-row="1"]');
+  await page.click('dialog[data-template="129"] button ::-p-text(Say Many)');
+  const sounds = await played(page, 3);
+  for (let i = 0; i < 3; ++i) {
+    assert.deepEqual(sounds[i].samples, recordingSamples(`Audio/${rows[1 + i]}.QebA`), rows[1 + i]);
+    if (i > 0) {
+      // Each waits for the one before to end, then for the pause of a second.
+      const gap = sounds[i].at - sounds[i - 1].at - (sounds[i - 1].samples.length / sounds[i - 1].rate) * 1000;
+      assert.ok(gap >= 950 && gap < 1500, `the pause before ${rows[1 + i]} was ${gap} ms`);
+    }
+  }
+  await page.waitForSelector('button[aria-pressed="false"]::-p-text(Say Many)');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.equal(await page.evaluate(() => window.played.length), 3, 'no fourth name');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('without Web Audio, Say tells that there is no sound output', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  await page.goto(site.url);
+  await mainDialogReady(page);
+  await typeName(page, 'Tycho');
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await messageBox(page), ['Error', 'No sound output: this browser has no Web Audio']);
+  await context.close();
+});
+
+test('the page\'s policy lets no inline script run and nothing load from another origin', async () => {
+  const { page, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  await page.addScriptTag({ content: 'window.inlineRan = true;' }).catch(() => {});
+  assert.equal(await page.evaluate(() => window.inlineRan), undefined);
+  const elsewhere = site.url.replace('127.0.0.1', 'localhost');
+  assert.equal(await page.evaluate((url) => fetch(url).then(() => 'fetched', () => 'refused'), elsewhere), 'refused');
+  await context.close();
+});
+
+test('Exit ends the program: the page says so, and the settings are kept', async () => {
+  const { page, problems, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  await page.click('dialog[data-template="129"] label.check input');
+  await page.click('dialog[data-template="129"] button ::-p-text(Exit)');
+  await page.waitForSelector('#ended:not([hidden])');
+  assert.equal(await page.$$eval('dialog[open]', (open) => open.length), 0);
+  // The logo hidden: "IntroSongOn" (bytes 20 to 23) is 0.
+  const stored = await page.evaluate(() => localStorage.getItem('Zeror Parlomat/User Prefs'));
+  assert.equal(stored.length, 32);
+  assert.deepEqual([...stored.slice(20, 24)].map((c) => c.charCodeAt(0)), [0, 0, 0, 0]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 // Every shown control's box (a label's text where it runs past its box) lies
 // inside its dialog and the window, and no two overlap; no text is cut.
 async function checkLayout(page, selector) {
@@ -266,7 +346,7 @@ async function checkLayout(page, selector) {
   });
 }
 
-for (const size of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 1280, height: 800 }]) {
   const at = `${size.width}x${size.height}`;
   test(`the layout at ${at}: nothing overlaps, nothing is cut (screenshots in build/web/artifacts)`, async () => {
     const { page, problems, context } = await openPage(browser, site.url, size);
