@@ -2,7 +2,6 @@
 
 #include <QShortcut>
 #include <algorithm>
-#include <cctype>
 
 #include "desktop/control_adapters.h"
 #include "desktop/dialog_window.h"
@@ -12,21 +11,6 @@
 namespace parlomat {
 
 namespace {
-
-// The closed height of a drop-down list, in dialog units, for finding the
-// label on its line (its template height includes the open list).
-constexpr int kClosedComboHeight = 14;
-
-bool isLabel(const ControlTemplate& c) {
-  return c.controlClass == ControlClass::Static && hasStyle(c.style, kWsVisible) &&
-         (c.style & 0x1F) != kSsBitmap && c.text != nullptr && c.text[0] != 0;
-}
-
-int visibleHeight(const ControlTemplate& c) {
-  if (c.controlClass == ControlClass::ComboBox && (c.style & kCbsTypeMask) != kCbsSimple)
-    return std::min<int>(c.height, kClosedComboHeight);
-  return c.height;
-}
 
 // Keys for the controls that the templates leave without a tab stop, so
 // that the keyboard reaches them; said in their tool tips and to assistive
@@ -40,17 +24,6 @@ constexpr AccessKey kAccessKeys[] = {
     {kMainDialogID, kFilterPopup, "Alt+C"},
     {kMainDialogID, kOptionsButton, "Alt+O"},
 };
-
-// A label the program fills with a number ("9300" in the template).
-bool isNumberLabel(const ControlTemplate& c) {
-  if (!isLabel(c)) return false;
-  for (const char* p = c.text; *p != 0; ++p)
-    if (!isdigit(static_cast<unsigned char>(*p))) return false;
-  return true;
-}
-
-// How far apart two texts on one line may stand and still read as one.
-constexpr int kJoinGapUnits = 4;
 
 // A control with a text of its own is named by it (and keeps following it
 // when the program changes it); the others borrow their label's.
@@ -67,35 +40,6 @@ void nameForAssistiveTools(DialogControl& control, const DialogTemplate& dialog)
   }
   control.setAccessibleName(name);
 }
-
-}  // namespace
-
-const char* controlLabel(const DialogTemplate& dialog, const ControlTemplate& control) {
-  if (control.text != nullptr && control.text[0] != 0 &&
-      control.controlClass != ControlClass::Static)
-    return control.text;
-  if (isLabel(control)) return control.text;
-  const ControlTemplate* beside = nullptr;
-  const ControlTemplate* above = nullptr;
-  const int top = control.y, bottom = control.y + visibleHeight(control);
-  for (size_t i = 0; i < dialog.numControls; ++i) {
-    const ControlTemplate& c = dialog.controls[i];
-    if (!isLabel(c)) continue;
-    const bool sameLine = c.y < bottom && c.y + c.height > top;
-    if (sameLine && c.x + c.width <= control.x) {
-      if (beside == nullptr || c.x + c.width > beside->x + beside->width) beside = &c;
-    }
-    const bool overlapsColumn = c.x < control.x + control.width && c.x + c.width > control.x;
-    if (c.y + c.height <= top && overlapsColumn) {
-      if (above == nullptr || c.y > above->y) above = &c;
-    }
-  }
-  if (beside != nullptr) return beside->text;
-  if (above != nullptr) return above->text;
-  return control.text != nullptr ? control.text : "";
-}
-
-namespace {
 
 void giveAccessKey(DialogWindow& dialog, const DialogControls& controls, const AccessKey& key) {
   const auto found = std::find_if(controls.begin(), controls.end(),
@@ -115,29 +59,6 @@ void giveAccessKey(DialogWindow& dialog, const DialogControls& controls, const A
 }
 
 }  // namespace
-
-const ControlTemplate* joinedLabel(const DialogTemplate& dialog, const ControlTemplate& control) {
-  if (!isNumberLabel(control)) return nullptr;
-  const int end = control.x + control.width;
-  for (size_t i = 0; i < dialog.numControls; ++i) {
-    const ControlTemplate& c = dialog.controls[i];
-    if (&c == &control || !isLabel(c)) continue;
-    if (c.y == control.y && c.x >= end && c.x - end <= kJoinGapUnits) return &c;
-  }
-  return nullptr;
-}
-
-const char* controlUnits(const DialogTemplate& dialog, const ControlTemplate& control) {
-  if (control.controlClass != ControlClass::Edit) return nullptr;
-  const ControlTemplate* units = nullptr;
-  const int top = control.y, bottom = control.y + control.height;
-  for (size_t i = 0; i < dialog.numControls; ++i) {
-    const ControlTemplate& c = dialog.controls[i];
-    if (!isLabel(c) || c.x < control.x + control.width) continue;
-    if (c.y < bottom && c.y + c.height > top && (units == nullptr || c.x < units->x)) units = &c;
-  }
-  return units != nullptr ? units->text : nullptr;
-}
 
 DialogControls buildDialogControls(DialogWindow& dialog) {
   const DialogTemplate& source = dialog.source();

@@ -83,7 +83,19 @@
     return keys;
   }
 
-  // ---- events for the program, taken one at a time
+  // ---- events for the program, taken one at a time (web_platform.cc's EventKind)
+
+  const kClick = 1;
+  const kSelect = 2;
+  const kDoubleClick = 3;
+  const kType = 4;
+  const kLeave = 5;
+  const kKey = 6;
+  const kTimer = 7;
+  const kBoxDone = 8;
+  const kEnter = 0;
+  const kEscape = 1;
+  const kCloseBox = 2;
 
   const queue = [];
   let waiting = null;
@@ -109,7 +121,7 @@
 
   function setTimer(id, periodMs) {
     timers.set(id, setInterval(() => {
-      if (!queue.some((e) => e.kind === 7 && e.value === id)) post({ kind: 7, value: id });
+      if (!queue.some((e) => e.kind === kTimer && e.value === id)) post({ kind: kTimer, value: id });
     }, periodMs));
   }
 
@@ -282,7 +294,7 @@
     close.setAttribute('aria-label', 'Close');
     close.textContent = '\u00d7';
     close.tabIndex = -1;
-    close.addEventListener('click', () => post({ kind: 6, value: 2, dialog: id }));
+    close.addEventListener('click', () => post({ kind: kKey, value: kCloseBox, dialog: id }));
     caption.append(heading, close);
     const client = document.createElement('div');
     client.className = 'client';
@@ -293,7 +305,7 @@
     element.addEventListener('keydown', (event) => dialogKey(view, event));
     element.addEventListener('cancel', (event) => {
       event.preventDefault();
-      post({ kind: 6, value: 1, dialog: id });
+      post({ kind: kKey, value: kEscape, dialog: id });
     });
     if (!baseWidth) {
       baseWidth = width * kUnitX + 2 * kBorder;
@@ -309,12 +321,12 @@
     const target = event.target;
     if (event.key === 'Escape') {
       event.preventDefault();
-      post({ kind: 6, value: 1, dialog: view.id });
+      post({ kind: kKey, value: kEscape, dialog: view.id });
     } else if (event.key === 'Enter') {
       // Enter on a push button presses it; anywhere else it is the default button.
-      if (target.tagName === 'BUTTON' && !target.hasAttribute('aria-pressed')) return;
+      if (target.tagName === 'BUTTON' && !target.hasAttribute('aria-pressed') && !target.classList.contains('close')) return;
       event.preventDefault();
-      post({ kind: 6, value: 0, dialog: view.id });
+      post({ kind: kKey, value: kEnter, dialog: view.id });
     }
   }
 
@@ -351,95 +363,94 @@
 
   // ---- controls
 
-  const kTabStop = 0x00010000;
-  const kBsTypeMask = 0x000f;
-  const kBsAutoCheckBox = 0x0003;
-  const kBsPushLike = 0x1000;
-  const kBsRight = 0x0200;
-  const kWsExRight = 0x1000;
-  const kBsDefPushButton = 0x0001;
-  const kSsBitmap = 0x000e;
-  const kCbsTypeMask = 0x0003;
-  const kCbsSimple = 0x0001;
+  // What each control is on the page, as web_platform.cc tells it.
+  const makers = {
+    button: (control, text, post1) => makeButton(control, text, post1, false),
+    'default-button': (control, text, post1) => makeButton(control, text, post1, false),
+    toggle: (control, text, post1) => makeButton(control, text, post1, true),
+    'check-box': (control, text, post1) => makeCheckBox(control, text, post1, false),
+    'check-box-right': (control, text, post1) => makeCheckBox(control, text, post1, true),
+    field: (control, text, post1, name) => makeField(control, name, post1),
+    label: (control, text) => makeLabel(control, text, 'label'),
+    count: (control, text) => makeLabel(control, text, 'label count'),
+    picture: (control, text, post1, name) => makePicture(control, name),
+    'name-list': (control, text, post1, name) => makeNameList(control, name, post1),
+    'drop-down': (control, text, post1, name) => makeDropDown(control, name, post1),
+  };
 
-  function addControl(id, index, item, kind, style, exStyle, text, x, y, width, height, name) {
+  function addControl(id, index, item, form, tabStop, text, x, y, width, height, name) {
     const view = dialogs.get(id);
-    const control = { item, index, tabStop: (style & kTabStop) !== 0, top: y * kUnitY };
+    const control = { item, index, tabStop, top: y * kUnitY };
     const post1 = (event) => post(Object.assign({ item, dialog: id }, event));
-    if (kind === 0) makeButton(control, style, exStyle, text, post1);
-    else if (kind === 1) makeEdit(control, name, post1);
-    else if (kind === 2) makeStatic(control, style, text, name);
-    else if ((style & kCbsTypeMask) === kCbsSimple) makeNameList(control, name, post1);
-    else makeDropDown(control, name, post1);
-    if (kind === 3 && (style & kCbsTypeMask) !== kCbsSimple) height = Math.min(height, 13);
+    makers[form](control, text, post1, name);
+    // A drop-down's template height covers its open list.
+    if (form === 'drop-down') height = Math.min(height, 13);
     // A list shows whole rows only, and shrinks to them, as the desktop's does.
-    if (kind === 3 && (style & kCbsTypeMask) === kCbsSimple) {
+    if (form === 'name-list') {
       const rows = Math.max(1, Math.floor((height * kUnitY - kEntryHeight - 2) / kRowHeight));
       height = (kEntryHeight + 2 + rows * kRowHeight) / kUnitY;
     }
     control.element.classList.add('control');
     place(control.element, x * kUnitX, y * kUnitY, width * kUnitX, height * kUnitY);
     // The logo shows at its own size, whatever the template says.
-    if (control.fixed) place(control.element, x * kUnitX, y * kUnitY, kLogoWidth, kLogoHeight);
+    if (form === 'picture') place(control.element, x * kUnitX, y * kUnitY, kLogoWidth, kLogoHeight);
+    if (form === 'default-button') control.element.classList.add('default');
     view.controls[index] = control;
     view.client.append(control.element);
     outside(view, control);
   }
 
-  function makeButton(control, style, exStyle, text, post1) {
-    const type = style & kBsTypeMask;
-    if (type === kBsAutoCheckBox && (style & kBsPushLike) === 0) {
-      const label = document.createElement('label');
-      label.className = 'check';
-      if ((style & kBsRight) || (exStyle & kWsExRight)) label.classList.add('right');
-      const box = document.createElement('input');
-      box.type = 'checkbox';
-      const words = document.createElement('span');
-      words.textContent = text;
-      label.append(box, words);
-      box.addEventListener('click', () => post1({ kind: 1 }));
-      control.element = label;
-      control.focus = box;
-      control.box = box;
-      control.words = words;
-      return;
-    }
+  function makeCheckBox(control, text, post1, right) {
+    const label = document.createElement('label');
+    label.className = right ? 'check right' : 'check';
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    const words = document.createElement('span');
+    words.textContent = text;
+    label.append(box, words);
+    box.addEventListener('click', () => post1({ kind: kClick }));
+    control.element = label;
+    control.focus = box;
+    control.box = box;
+    control.words = words;
+  }
+
+  function makeButton(control, text, post1, toggle) {
     const button = document.createElement('button');
     button.type = 'button';
     button.textContent = text;
-    if (type === kBsAutoCheckBox) button.setAttribute('aria-pressed', 'false');
-    if (type === kBsDefPushButton) button.classList.add('default');
-    button.addEventListener('click', () => post1({ kind: 1 }));
+    if (toggle) button.setAttribute('aria-pressed', 'false');
+    button.addEventListener('click', () => post1({ kind: kClick }));
     control.element = button;
     control.focus = button;
-    control.pressLike = type === kBsAutoCheckBox;
+    control.button = button;
+    control.toggle = toggle;
   }
 
-  function makeEdit(control, name, post1) {
+  function makeField(control, name, post1) {
     const field = document.createElement('input');
     field.type = 'text';
     field.inputMode = 'decimal';
     field.autocomplete = 'off';
     field.setAttribute('aria-label', name);
-    field.addEventListener('input', () => post1({ kind: 4, text: field.value }));
-    field.addEventListener('blur', () => post1({ kind: 5 }));
+    field.addEventListener('input', () => post1({ kind: kType, text: field.value }));
+    field.addEventListener('blur', () => post1({ kind: kLeave }));
     control.element = field;
     control.focus = field;
     control.field = field;
   }
 
-  function makeStatic(control, style, text, name) {
-    if ((style & 0x1f) === kSsBitmap) {
-      const picture = document.createElement('img');
-      picture.src = 'logo.bmp';
-      picture.alt = name;
-      picture.className = 'picture';
-      control.element = picture;
-      control.fixed = true;
-      return;
-    }
+  function makePicture(control, name) {
+    const picture = document.createElement('img');
+    picture.src = 'logo.bmp';
+    picture.alt = name;
+    picture.className = 'picture';
+    control.element = picture;
+  }
+
+  function makeLabel(control, text, className) {
     const label = document.createElement('span');
-    label.className = /^[0-9]+$/.test(text) ? 'label number' : 'label';
+    label.className = className;
     label.textContent = text;
     control.element = label;
     control.words = label;
@@ -465,8 +476,8 @@
     list.tabIndex = -1;
     field.setAttribute('aria-controls', list.id);
     box.append(field, list);
-    field.addEventListener('input', () => post1({ kind: 4, text: field.value }));
-    field.addEventListener('blur', () => post1({ kind: 5 }));
+    field.addEventListener('input', () => post1({ kind: kType, text: field.value }));
+    field.addEventListener('blur', () => post1({ kind: kLeave }));
     field.addEventListener('keydown', (event) => {
       if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
       event.preventDefault();
@@ -475,7 +486,7 @@
       let row;
       if (control.selection < 0) row = Math.min(Math.max(control.topRow, 0), count - 1);
       else row = Math.min(Math.max(control.selection + (event.key === 'ArrowDown' ? 1 : -1), 0), count - 1);
-      post1({ kind: 2, value: row });
+      post1({ kind: kSelect, value: row });
     });
     const rowOf = (event) => {
       const option = event.target.closest('[role=option]');
@@ -483,12 +494,12 @@
     };
     list.addEventListener('click', (event) => {
       const row = rowOf(event);
-      if (row >= 0 && row !== control.selection) post1({ kind: 2, value: row });
+      if (row >= 0 && row !== control.selection) post1({ kind: kSelect, value: row });
       field.focus();
     });
     list.addEventListener('dblclick', (event) => {
       const row = rowOf(event);
-      if (row >= 0) post1({ kind: 3, value: row });
+      if (row >= 0) post1({ kind: kDoubleClick, value: row });
     });
     control.element = box;
     control.focus = field;
@@ -502,7 +513,7 @@
   function makeDropDown(control, name, post1) {
     const select = document.createElement('select');
     select.setAttribute('aria-label', name);
-    select.addEventListener('change', () => post1({ kind: 2, value: select.selectedIndex }));
+    select.addEventListener('change', () => post1({ kind: kSelect, value: select.selectedIndex }));
     control.element = select;
     control.focus = select;
     control.select = select;
@@ -540,9 +551,9 @@
     if (control.box) {
       control.box.checked = checkState === 1;
       control.words.textContent = text;
-    } else if (control.pressLike !== undefined && control.element.tagName === 'BUTTON') {
-      control.element.textContent = text;
-      if (control.pressLike) control.element.setAttribute('aria-pressed', checkState === 1 ? 'true' : 'false');
+    } else if (control.button) {
+      control.button.textContent = text;
+      if (control.toggle) control.button.setAttribute('aria-pressed', checkState === 1 ? 'true' : 'false');
     } else if (control.words) {
       control.words.textContent = text;
     }
@@ -601,7 +612,7 @@
     box.setAttribute('aria-labelledby', heading.id);
     box.setAttribute('aria-describedby', message.id);
     box.append(heading, message, ok);
-    const done = () => post({ kind: 8, value: id });
+    const done = () => post({ kind: kBoxDone, value: id });
     ok.addEventListener('click', done);
     box.addEventListener('cancel', (event) => {
       event.preventDefault();

@@ -226,14 +226,10 @@ Status readFile(const fs::path& path, uint64_t maxBytes, std::string& bytes) {
 }
 
 Status readFileStart(const fs::path& path, uint64_t count, std::string& bytes) {
-  bytes.clear();
-  uint8_t* block = nullptr;
-  uint64_t size = 0;
-  Status status = readFileIntoBlock(path, UINT64_MAX, 0, &block, &size);
-  if (!ok(status)) return status;
-  bytes.assign(reinterpret_cast<const char*>(block), size_t(size < count ? size : count));
-  free(block);
-  return Status::Ok;
+  // Files here come whole: the start is cut from them.
+  Status status = readFile(path, UINT64_MAX, bytes);
+  if (ok(status) && bytes.size() > count) bytes.resize(size_t(count));
+  return status;
 }
 
 Status probeFile(const fs::path& path) {

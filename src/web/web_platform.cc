@@ -43,9 +43,9 @@ enum EventKind : int32_t {
 EM_JS(void, pageOpenDialog, (uint32_t dialog, int templateId, const char* title, int width, int height), {
   Module.parlomat.openDialog(dialog, templateId, UTF8ToString(title), width, height);
 });
-EM_JS(void, pageAddControl, (uint32_t dialog, int index, int item, int kind, uint32_t style, uint32_t exStyle,
+EM_JS(void, pageAddControl, (uint32_t dialog, int index, int item, const char* form, int tabStop,
                              const char* text, int x, int y, int width, int height, const char* name), {
-  Module.parlomat.addControl(dialog, index, item, kind, style >>> 0, exStyle >>> 0, UTF8ToString(text),
+  Module.parlomat.addControl(dialog, index, item, UTF8ToString(form), tabStop !== 0, UTF8ToString(text),
                              x, y, width, height, UTF8ToString(name));
 });
 EM_JS(void, pageShowDialog, (uint32_t dialog), { Module.parlomat.showDialog(dialog); });
@@ -95,14 +95,26 @@ uint32_t pageId(const void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p))
 
 std::string utf8(const std::string& text1252) { return cp1252ToUtf8(text1252); }
 
-int kindOf(ControlClass c) {
-  switch (c) {
-    case ControlClass::Button: return 0;
-    case ControlClass::Edit: return 1;
-    case ControlClass::Static: return 2;
-    case ControlClass::ComboBox: return 3;
+// What the control is on the page (page.js makes each form).
+const char* pageForm(const DialogTemplate& dialog, const ControlTemplate& c) {
+  switch (c.controlClass) {
+    case ControlClass::Button: {
+      const uint32_t type = c.style & kBsTypeMask;
+      if (type == kBsAutoCheckBox && hasStyle(c.style, kBsPushLike)) return "toggle";
+      if (type == kBsAutoCheckBox)
+        return hasStyle(c.style, kBsRight) || hasStyle(c.exStyle, kWsExRight) ? "check-box-right" : "check-box";
+      return type == kBsDefPushButton ? "default-button" : "button";
+    }
+    case ControlClass::Edit:
+      return "field";
+    case ControlClass::Static:
+      if ((c.style & 0x1F) == kSsBitmap) return "picture";
+      // A count read with the label after it grows to the left, toward it.
+      return joinedLabel(dialog, c) != nullptr ? "count" : "label";
+    case ControlClass::ComboBox:
+      return (c.style & kCbsTypeMask) == kCbsSimple ? "name-list" : "drop-down";
   }
-  return 2;
+  return "label";
 }
 
 ShownControl shownOf(const HeadlessControl& c) {
@@ -154,9 +166,8 @@ void WebPlatform::showDialog(HeadlessDialog& dialog, std::vector<ShownControl>& 
     for (size_t i = 0; i < t.numControls; ++i) {
       const ControlTemplate& c = t.controls[i];
       std::string name = utf8(controlName(t, c));
-      pageAddControl(id, int(i), c.id, kindOf(c.controlClass), c.style, c.exStyle,
-                     utf8(c.text != nullptr ? c.text : "").c_str(), c.x, c.y, c.width, c.height,
-                     name.c_str());
+      pageAddControl(id, int(i), c.id, pageForm(t, c), hasStyle(c.style, kWsTabStop),
+                     utf8(c.text != nullptr ? c.text : "").c_str(), c.x, c.y, c.width, c.height, name.c_str());
     }
     shown.resize(dialog.controls.size());
   }
