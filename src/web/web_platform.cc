@@ -216,24 +216,36 @@ WebPlatform::PageEvent WebPlatform::nextEvent() {
   return event;
 }
 
-bool WebPlatform::perform(const PageEvent& event) {
+void WebPlatform::perform(const PageEvent& event) {
   if (event.kind == kTimer) {
     fireTimer(uintptr_t(event.value));
-    return true;
+    return;
   }
   HeadlessDialog* top = topDialog();
   // Only the top dialog takes input; the page lets nothing else be reached.
-  if (top == nullptr || pageId(top) != event.dialog) return false;
+  // An action the control does not take (a row gone meanwhile) is dropped.
+  if (top == nullptr || pageId(top) != event.dialog) return;
   switch (event.kind) {
-    case kClick: return userClick(event.item).empty();
-    case kSelect: return userSelect(event.item, event.value).empty();
-    case kDoubleClick: return userDoubleClick(event.item, event.value).empty();
+    case kClick:
+      userClick(event.item);
+      break;
+    case kSelect:
+      userSelect(event.item, event.value);
+      break;
+    case kDoubleClick:
+      userDoubleClick(event.item, event.value);
+      break;
     case kType:
       setItemText(handleOf(*top), event.item, utf8ToCp1252(event.text != nullptr ? event.text : "").c_str());
-      return true;
-    case kLeave: return userLeave(event.item).empty();
-    case kKey: return userKey(event.value == 0 ? commandForKey(DialogKey::Enter) : commandForKey(DialogKey::Escape)).empty();
-    default: return false;
+      break;
+    case kLeave:
+      userLeave(event.item);
+      break;
+    case kKey:
+      userKey(commandForKey(event.value == 0 ? DialogKey::Enter : event.value == 1 ? DialogKey::Escape : DialogKey::Close));
+      break;
+    default:
+      break;
   }
 }
 

@@ -46,7 +46,7 @@ class WebPlatform final : public HeadlessPlatform {
   // Waits for the page's next event; shows every change first.
   PageEvent nextEvent();
   // Acts on one event of the user's in the top dialog, or a timer's.
-  bool perform(const PageEvent& event);
+  void perform(const PageEvent& event);
   void fireTimer(uintptr_t id);
   void showChanges();
   void showDialog(HeadlessDialog& dialog, std::vector<ShownControl>& shown, bool added);
