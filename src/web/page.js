@@ -427,14 +427,21 @@
     control.toggle = toggle;
   }
 
-  function makeField(control, name, post1) {
+  // A text field that hands every change of its text, and its losing the
+  // focus, to the program.
+  function typingField(name, post1) {
     const field = document.createElement('input');
     field.type = 'text';
-    field.inputMode = 'decimal';
     field.autocomplete = 'off';
     field.setAttribute('aria-label', name);
     field.addEventListener('input', () => post1({ kind: kType, text: field.value }));
     field.addEventListener('blur', () => post1({ kind: kLeave }));
+    return field;
+  }
+
+  function makeField(control, name, post1) {
+    const field = typingField(name, post1);
+    field.inputMode = 'decimal';
     control.element = field;
     control.focus = field;
     control.field = field;
@@ -459,14 +466,11 @@
   function makeNameList(control, name, post1) {
     const box = document.createElement('div');
     box.className = 'namelist';
-    const field = document.createElement('input');
-    field.type = 'text';
-    field.autocomplete = 'off';
+    const field = typingField(name, post1);
     field.spellcheck = false;
     field.setAttribute('role', 'combobox');
     field.setAttribute('aria-autocomplete', 'list');
     field.setAttribute('aria-expanded', 'true');
-    field.setAttribute('aria-label', name);
     const list = document.createElement('div');
     list.className = 'rows';
     list.id = newId('rows');
@@ -476,8 +480,6 @@
     list.tabIndex = -1;
     field.setAttribute('aria-controls', list.id);
     box.append(field, list);
-    field.addEventListener('input', () => post1({ kind: kType, text: field.value }));
-    field.addEventListener('blur', () => post1({ kind: kLeave }));
     field.addEventListener('keydown', (event) => {
       if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
       event.preventDefault();
