@@ -524,7 +524,7 @@
 
   function setRows(id, index, lines) {
     const control = dialogs.get(id).controls[index];
-    const rows = lines.length > 0 ? lines.slice(0, -1).split('\n') : [];
+    const rows = lines.length > 0 ? lines.slice(0, -1).split(String.fromCharCode(0)) : [];
     control.rows = rows;
     if (control.select) {
       control.select.replaceChildren(...rows.map((text) => new Option(text)));

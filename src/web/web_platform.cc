@@ -59,7 +59,7 @@ EM_JS(void, pageUpdateControl, (uint32_t dialog, int index, const char* text, in
                                 topRow);
 });
 EM_JS(void, pageSetRows, (uint32_t dialog, int index, const char* rows, size_t length), {
-  Module.parlomat.setRows(dialog, index, UTF8ToString(rows, length));
+  Module.parlomat.setRows(dialog, index, new TextDecoder().decode(HEAPU8.subarray(rows, rows + length)));
 });
 EM_JS(void, pageMessageBox, (uint32_t box, const char* title, const char* text), {
   Module.parlomat.messageBox(box, UTF8ToString(title), UTF8ToString(text));
@@ -117,8 +117,9 @@ const char* pageForm(const DialogTemplate& dialog, const ControlTemplate& c) {
   return "label";
 }
 
-ShownControl shownOf(const HeadlessControl& c) {
-  return {visibleText(c), c.visible, c.enabled, c.checkState, c.selection, c.topRow, c.rows};
+// The control's state as the page shows it, its rows apart.
+ShownControl shownState(const HeadlessControl& c) {
+  return {visibleText(c), c.visible, c.enabled, c.checkState, c.selection, c.topRow, {}};
 }
 
 bool sameState(const ShownControl& a, const ShownControl& b) {
@@ -126,11 +127,14 @@ bool sameState(const ShownControl& a, const ShownControl& b) {
          a.selection == b.selection && a.topRow == b.topRow;
 }
 
-// The rows as the page takes them: UTF-8, each followed by a newline
-// (names hold none).
+// The rows as the page takes them: UTF-8, each followed by a zero byte (a
+// name may hold any other, a line break too).
 std::string rowLines(const std::vector<std::string>& rows) {
   std::string lines;
-  for (const std::string& row : rows) lines += utf8(row) + "\n";
+  for (const std::string& row : rows) {
+    lines += utf8(row);
+    lines += '\0';
+  }
   return lines;
 }
 
@@ -178,16 +182,20 @@ void WebPlatform::showDialog(HeadlessDialog& dialog, std::vector<ShownControl>& 
   }
   for (size_t i = 0; i < dialog.controls.size(); ++i) {
     const HeadlessControl& c = dialog.controls[i];
-    ShownControl now = shownOf(c);
-    if (added || now.rows != shown[i].rows) {
-      std::string lines = rowLines(now.rows);
+    // Rows change seldom (a new filter): they are sent only then, before
+    // the selection that may point into them.
+    if (added || c.rows != shown[i].rows) {
+      shown[i].rows = c.rows;
+      std::string lines = rowLines(c.rows);
       pageSetRows(id, int(i), lines.c_str(), lines.size());
     }
+    ShownControl now = shownState(c);
     if (added || !sameState(now, shown[i])) {
       pageUpdateControl(id, int(i), utf8(now.text).c_str(), now.visible, now.enabled, int(now.checkState),
                         now.selection, now.topRow);
+      now.rows = std::move(shown[i].rows);
+      shown[i] = std::move(now);
     }
-    shown[i] = std::move(now);
   }
   if (added) pageShowDialog(id);
 }

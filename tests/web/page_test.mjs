@@ -176,20 +176,26 @@ test('a missing or damaged listing gets the program\'s message, and the page say
   }
 });
 
-test('a name that looks like markup is shown as written', async () => {
+test('a name that looks like markup, or holds a line break, is shown as written', async () => {
   const listing = readFileSync(path.join(siteRoot, 'library.txt'), 'utf8');
-  const name = '<img src=x onerror="window.hacked=1">';
-  const address = `Audio/${encodeURIComponent(name)}.QebA`;
   const recording = readFileSync(path.join(siteRoot, 'Audio/Tycho.QebA'));
-  site.answers.set('/library.txt', { status: 200, body: `${listing}${recording.length} ${address}\n` });
-  site.answers.set(`/Audio/${name}.QebA`, { status: 200, body: recording });
+  const names = ['<img src=x onerror="window.hacked=1">', 'Two\nlines'];
+  const { page: plain, context: plainContext } = await openPage(browser, site.url);
+  await mainDialogReady(plain);
+  const plainRows = await plain.$$eval('[role=option]', (options) => options.length);
+  await plainContext.close();
+  const added = names.map((name) => `${recording.length} Audio/${encodeURIComponent(name)}.QebA\n`).join('');
+  site.answers.set('/library.txt', { status: 200, body: listing + added });
+  for (const name of names) site.answers.set(`/Audio/${name}.QebA`, { status: 200, body: recording });
   try {
     const { page, problems, context } = await openPage(browser, site.url);
     await mainDialogReady(page);
-    const shown = await page.$$eval('[role=option]', (options, n) => options.filter((o) => o.textContent === n).length, name);
-    assert.equal(shown, 1);
+    const rows = await page.$$eval('[role=option]', (options) => options.map((o) => o.textContent));
+    for (const name of names) assert.equal(rows.filter((row) => row === name).length, 1, name);
+    // Every other row is whole: the rows without the two, and the two.
+    assert.equal(rows.length, plainRows + 2);
     assert.equal(await page.$$eval('.rows img', (images) => images.length), 0);
-    await typeName(page, name);
+    await typeName(page, names[0]);
     await page.keyboard.press('Enter');
     const sounds = await played(page, 2);
     assert.equal(sounds[sounds.length - 1].samples.length, recordingSamples('Audio/Tycho.QebA').length);
@@ -198,7 +204,7 @@ test('a name that looks like markup is shown as written', async () => {
     await context.close();
   } finally {
     site.answers.delete('/library.txt');
-    site.answers.delete(`/Audio/${name}.QebA`);
+    for (const name of names) site.answers.delete(`/Audio/${name}.QebA`);
   }
 });
 
