@@ -11,7 +11,8 @@
 #   program   logic/program
 # A layer uses the layers below it (the library layer reports and shows
 # nothing, so not ui). The back-ends (headless, desktop, win32, web) sit
-# beside the program: they use every layer below it, never the program;
+# beside the program: they use every layer below it, never the program (the
+# web back-end is built on the headless one);
 # the tool uses base and library; a program's main
 # file, the script driver (app), the top fuzz folder and the tests' own
 # folders use everything. A test file may also use the test helpers
@@ -43,8 +44,11 @@ function(allowed_for place out_folders out_low)
     set(folders ${library})
   elseif(place STREQUAL "src/logic/program")
     set(folders ${program})
-  elseif(place MATCHES "^src/(headless|desktop|win32|web)$")
+  elseif(place MATCHES "^src/(headless|desktop|win32)$")
     set(folders ${ui} catalogue cipher sound settings names ${CMAKE_MATCH_1})
+  elseif(place STREQUAL "src/web")
+    # Built on the headless back-end's controls.
+    set(folders ${ui} catalogue cipher sound settings names headless web)
   elseif(place STREQUAL "src/tool")
     set(folders ${library} resources tool)
   elseif(place STREQUAL "src/app" OR place STREQUAL "fuzz" OR place MATCHES "^tests")

@@ -23,6 +23,10 @@ PARLOMAT_WINDOWS_PACKAGES=(
   xvfb xdotool imagemagick
 )
 
+# The web build and its tests: Emscripten, node (with npm, for the tests'
+# browser driver) and Chromium to run the page in.
+PARLOMAT_WEB_PACKAGES=(emscripten nodejs chromium python3)
+
 # Installs whatever of the named packages (default PARLOMAT_PACKAGES) is
 # missing (as root, or through sudo).
 install_packages() {

@@ -2,33 +2,15 @@
 
 #include <QShortcut>
 #include <algorithm>
-#include <cctype>
 
 #include "desktop/control_adapters.h"
 #include "desktop/dialog_window.h"
 #include "desktop/qt_text.h"
 #include "logic/resources/access_keys.h"
-#include "logic/resources/tab_order.h"
 
 namespace parlomat {
 
 namespace {
-
-bool isLabel(const ControlTemplate& c) {
-  return c.controlClass == ControlClass::Static && hasStyle(c.style, kWsVisible) &&
-         (c.style & 0x1F) != kSsBitmap && c.text != nullptr && c.text[0] != 0;
-}
-
-// A label the program fills with a number ("9300" in the template).
-bool isNumberLabel(const ControlTemplate& c) {
-  if (!isLabel(c)) return false;
-  for (const char* p = c.text; *p != 0; ++p)
-    if (!isdigit(static_cast<unsigned char>(*p))) return false;
-  return true;
-}
-
-// How far apart two texts on one line may stand and still read as one.
-constexpr int kJoinGapUnits = 4;
 
 // A control with a text of its own is named by it (and keeps following it
 // when the program changes it); the others borrow their label's.
@@ -45,35 +27,6 @@ void nameForAssistiveTools(DialogControl& control, const DialogTemplate& dialog)
   }
   control.setAccessibleName(name);
 }
-
-}  // namespace
-
-const char* controlLabel(const DialogTemplate& dialog, const ControlTemplate& control) {
-  if (control.text != nullptr && control.text[0] != 0 &&
-      control.controlClass != ControlClass::Static)
-    return control.text;
-  if (isLabel(control)) return control.text;
-  const ControlTemplate* beside = nullptr;
-  const ControlTemplate* above = nullptr;
-  const int top = control.y, bottom = control.y + shownHeight(control);
-  for (size_t i = 0; i < dialog.numControls; ++i) {
-    const ControlTemplate& c = dialog.controls[i];
-    if (!isLabel(c)) continue;
-    const bool sameLine = c.y < bottom && c.y + c.height > top;
-    if (sameLine && c.x + c.width <= control.x) {
-      if (beside == nullptr || c.x + c.width > beside->x + beside->width) beside = &c;
-    }
-    const bool overlapsColumn = c.x < control.x + control.width && c.x + c.width > control.x;
-    if (c.y + c.height <= top && overlapsColumn) {
-      if (above == nullptr || c.y > above->y) above = &c;
-    }
-  }
-  if (beside != nullptr) return beside->text;
-  if (above != nullptr) return above->text;
-  return control.text != nullptr ? control.text : "";
-}
-
-namespace {
 
 void giveAccessKey(DialogWindow& dialog, const DialogControls& controls, const AccessKey& key) {
   const auto found = std::find_if(controls.begin(), controls.end(),
@@ -93,29 +46,6 @@ void giveAccessKey(DialogWindow& dialog, const DialogControls& controls, const A
 }
 
 }  // namespace
-
-const ControlTemplate* joinedLabel(const DialogTemplate& dialog, const ControlTemplate& control) {
-  if (!isNumberLabel(control)) return nullptr;
-  const int end = control.x + control.width;
-  for (size_t i = 0; i < dialog.numControls; ++i) {
-    const ControlTemplate& c = dialog.controls[i];
-    if (&c == &control || !isLabel(c)) continue;
-    if (c.y == control.y && c.x >= end && c.x - end <= kJoinGapUnits) return &c;
-  }
-  return nullptr;
-}
-
-const char* controlUnits(const DialogTemplate& dialog, const ControlTemplate& control) {
-  if (control.controlClass != ControlClass::Edit) return nullptr;
-  const ControlTemplate* units = nullptr;
-  const int top = control.y, bottom = control.y + control.height;
-  for (size_t i = 0; i < dialog.numControls; ++i) {
-    const ControlTemplate& c = dialog.controls[i];
-    if (!isLabel(c) || c.x < control.x + control.width) continue;
-    if (c.y < bottom && c.y + c.height > top && (units == nullptr || c.x < units->x)) units = &c;
-  }
-  return units != nullptr ? units->text : nullptr;
-}
 
 DialogControls buildDialogControls(DialogWindow& dialog) {
   const DialogTemplate& source = dialog.source();

@@ -108,6 +108,12 @@ HeadlessDialog* HeadlessPlatform::topDialogWith(int item) {
   return nullptr;
 }
 
+std::vector<HeadlessDialog*> HeadlessPlatform::openDialogs() {
+  std::vector<HeadlessDialog*> open;
+  for (auto& d : dialogs_) open.push_back(d.get());
+  return open;
+}
+
 WindowHandle HeadlessPlatform::handleOf(HeadlessDialog& dialog) {
   return reinterpret_cast<WindowHandle>(&dialog);
 }

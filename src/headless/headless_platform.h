@@ -90,9 +90,11 @@ class HeadlessPlatform : public Platform {
   void advance(uint64_t ms);
   uint64_t nowMs() const { return nowMs_; }
 
-  // The top dialog, or null; the topmost dialog holding control `item`.
+  // The top dialog, or null; the topmost dialog holding control `item`;
+  // every open dialog, bottom first.
   HeadlessDialog* topDialog();
   HeadlessDialog* topDialogWith(int item);
+  std::vector<HeadlessDialog*> openDialogs();
   WindowHandle handleOf(HeadlessDialog& dialog);
 
   // What happened so far, one line per event.

@@ -1,5 +1,5 @@
 // How long a WAVE image plays: read with SDL's WAVE loader on Linux,
-// by walking its RIFF chunks on Windows.
+// by walking its RIFF chunks where there is no SDL (Windows, the web).
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "logic/resources/string_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 

@@ -1,4 +1,4 @@
-// On Windows, where there is no SDL, as the system's player reads it.
+// Where there is no SDL (Windows, the web): as Windows' own player reads it.
 #include "headless/wave_length.h"
 #include "logic/sound/riff_wave_length.h"
 

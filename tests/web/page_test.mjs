@@ -1,0 +1,385 @@
+// The web page in Debian's Chromium, headless, from a local server: saying
+// a typed name hands Web Audio the recording's own samples; Options are kept
+// across a reload; a damaged recording or listing gets the program's
+// message; names are shown as text; the layout at a phone's size and a
+// desktop's, with screenshots to look at. No test leaves an error or a
+// warning in the console. Run by scripts/test after scripts/build-web:
+//   node --test tests/web/page_test.mjs
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { launch, mainDialogReady, openPage } from './browser.mjs';
+import { serveSite } from './site_server.mjs';
+
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const siteRoot = process.env.PARLOMAT_WEB_SITE || path.join(top, 'build/web/site');
+const tool = process.env.PARLOMAT_TOOL || path.join(top, 'build/normal/src/tool/parlomat-tool');
+const artifacts = path.join(top, 'build/web/artifacts');
+
+let browser;
+let site;
+before(async () => {
+  mkdirSync(artifacts, { recursive: true });
+  site = await serveSite(siteRoot);
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+  await site.close();
+});
+
+// The first channel of a recording as the program deciphers it, as floats.
+function recordingSamples(relative) {
+  const work = mkdtempSync(path.join(tmpdir(), 'parlomat-web-'));
+  try {
+    const wave = path.join(work, 'plain.wav');
+    execFileSync(tool, ['decode', path.join(siteRoot, relative), wave]);
+    const bytes = readFileSync(wave);
+    let at = 12;
+    let channels = 0;
+    let bits = 0;
+    while (at + 8 <= bytes.length) {
+      const tag = bytes.toString('latin1', at, at + 4);
+      const length = bytes.readUInt32LE(at + 4);
+      if (tag === 'fmt ') {
+        channels = bytes.readUInt16LE(at + 10);
+        bits = bytes.readUInt16LE(at + 22);
+      } else if (tag === 'data') {
+        assert.equal(bits, 16, 'the demo recordings are 16-bit PCM');
+        const samples = [];
+        const end = Math.min(at + 8 + length, bytes.length);
+        for (let p = at + 8; p + 2 * channels <= end; p += 2 * channels) samples.push(bytes.readInt16LE(p) / 32768);
+        return samples;
+      }
+      at += 8 + length + (length & 1);
+    }
+    throw new Error(`no samples in ${relative}`);
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+async function played(page, count) {
+  await page.waitForFunction((n) => window.played.length >= n, { timeout: 10000 }, count);
+  return page.evaluate(() => window.played);
+}
+
+// The open message box's title and text.
+async function messageBox(page) {
+  await page.waitForSelector('dialog.box[open]', { timeout: 10000 });
+  return page.$eval('dialog.box[open]', (box) => [box.querySelector('h2').textContent, box.querySelector('p').textContent]);
+}
+
+async function typeName(page, name) {
+  const field = 'dialog[data-template="129"] input[role=combobox]';
+  await page.click(field, { clickCount: 3 });
+  await page.type(field, name);
+}
+
+test('a typed name said with Enter hands Web Audio the recording\'s samples; the welcome waits for the first key', async () => {
+  const { page, problems, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  // Browsers refuse sound before the first gesture: nothing is started yet.
+  assert.equal(await page.evaluate(() => window.played.length), 0);
+  await typeName(page, 'Tycho');
+  await page.keyboard.press('Enter');
+  const sounds = await played(page, 2);
+  assert.deepEqual(sounds[0].samples, recordingSamples('Datafiles/Welcome.QebA'), 'the welcome, at the first key');
+  const tycho = recordingSamples('Audio/Tycho.QebA');
+  const said = sounds[sounds.length - 1];
+  assert.equal(said.samples.length, tycho.length);
+  assert.deepEqual(said.samples, tycho);
+  assert.equal(said.rate, 22050);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('Options changed are kept across a reload, in the browser\'s storage', async () => {
+  const { page, problems, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  await page.click('dialog[data-template="129"] button ::-p-text(Options...)');
+  await page.waitForSelector('dialog[data-template="128"][open]');
+  const field = (name) => `dialog[data-template="128"] input[aria-label="${name}"]`;
+  for (const [name, value] of [['Pronounce Each Name, times', '3'], ['Delay between, seconds', '4']]) {
+    await page.click(field(name), { clickCount: 3 });
+    await page.type(field(name), value);
+  }
+  await page.click('dialog[data-template="128"] label.check input');
+  await page.click('dialog[data-template="128"] button ::-p-text(OK)');
+  await page.waitForSelector('dialog[data-template="128"]', { hidden: true });
+  await page.reload();
+  await mainDialogReady(page);
+  const stored = await page.evaluate(() => localStorage.getItem('Zeror Parlomat/User Prefs'));
+  assert.equal(stored.length, 32);
+  await page.click('dialog[data-template="129"] button ::-p-text(Options...)');
+  await page.waitForSelector('dialog[data-template="128"][open]');
+  assert.equal(await page.$eval(field('Pronounce Each Name, times'), (f) => f.value), '3');
+  assert.equal(await page.$eval(field('Delay between, seconds'), (f) => f.value), '4.0');
+  assert.equal(await page.$eval('dialog[data-template="128"] label.check input', (b) => b.checked), true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a damaged or cut recording gets the program\'s message, and the page goes on', async () => {
+  const tycho = readFileSync(path.join(siteRoot, 'Audio/Tycho.QebA'));
+  const cases = [
+    ['noise of the listed length', Buffer.alloc(tycho.length, 0x5a)],
+    ['cut short of its listed length', tycho.subarray(0, tycho.length - 8)],
+  ];
+  for (const [what, body] of cases) {
+    site.answers.set('/Audio/Tycho.QebA', { status: 200, body });
+    try {
+      const { page, problems, context } = await openPage(browser, site.url);
+      await mainDialogReady(page);
+      await typeName(page, 'Tycho');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await messageBox(page),
+        ['Error', 'Name not found. You must choose from the list below the text entry box.'], what);
+      await page.click('dialog.box[open] button');
+      await page.waitForSelector('dialog.box', { hidden: true });
+      await typeName(page, 'Copernicus');
+      await page.keyboard.press('Enter');
+      const sounds = await played(page, 2);
+      assert.deepEqual(sounds[sounds.length - 1].samples, recordingSamples('Audio/Copernicus.QebA'), what);
+      assert.deepEqual(problems, [], what);
+      await context.close();
+    } finally {
+      site.answers.delete('/Audio/Tycho.QebA');
+    }
+  }
+});
+
+test('a missing or damaged listing gets the program\'s message, and the page says the program ended', async () => {
+  const cases = [
+    ['missing', { status: 404, body: '' }],
+    ['not a listing', { status: 200, body: '<html>Not here</html>' }],
+    ['a line that is no entry', { status: 200, body: 'Zeror Parlomat library 1\n12 Audio/Tycho.QebA\nAudio/Abbe.QebA\n' }],
+  ];
+  for (const [what, answer] of cases) {
+    site.answers.set('/library.txt', answer);
+    try {
+      const { page, problems, context } = await openPage(browser, site.url);
+      assert.deepEqual(await messageBox(page), [' Attention!  ', 'Missing Audio! Reinstall.'], what);
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#ended:not([hidden])');
+      // Only the browser's own note of the missing file, nothing of the page's.
+      assert.deepEqual(problems.filter((p) => !p.includes('404')), [], what);
+      await context.close();
+    } finally {
+      site.answers.delete('/library.txt');
+    }
+  }
+});
+
+test('a name that looks like markup, or holds a line break, is shown as written', async () => {
+  const listing = readFileSync(path.join(siteRoot, 'library.txt'), 'utf8');
+  const recording = readFileSync(path.join(siteRoot, 'Audio/Tycho.QebA'));
+  const names = ['<img src=x onerror="window.hacked=1">', 'Two\nlines'];
+  const { page: plain, context: plainContext } = await openPage(browser, site.url);
+  await mainDialogReady(plain);
+  const plainRows = await plain.$$eval('[role=option]', (options) => options.length);
+  await plainContext.close();
+  const added = names.map((name) => `${recording.length} Audio/${encodeURIComponent(name)}.QebA\n`).join('');
+  site.answers.set('/library.txt', { status: 200, body: listing + added });
+  for (const name of names) site.answers.set(`/Audio/${name}.QebA`, { status: 200, body: recording });
+  try {
+    const { page, problems, context } = await openPage(browser, site.url);
+    await mainDialogReady(page);
+    const rows = await page.$$eval('[role=option]', (options) => options.map((o) => o.textContent));
+    for (const name of names) assert.equal(rows.filter((row) => row === name).length, 1, name);
+    // Every other row is whole: the rows without the two, and the two.
+    assert.equal(rows.length, plainRows + 2);
+    assert.equal(await page.$$eval('.rows img', (images) => images.length), 0);
+    await typeName(page, names[0]);
+    await page.keyboard.press('Enter');
+    const sounds = await played(page, 2);
+    assert.equal(sounds[sounds.length - 1].samples.length, recordingSamples('Audio/Tycho.QebA').length);
+    assert.equal(await page.evaluate(() => window.hacked), undefined);
+    assert.deepEqual(problems, []);
+    await context.close();
+  } finally {
+    site.answers.delete('/library.txt');
+    for (const name of names) site.answers.delete(`/Audio/${name}.QebA`);
+  }
+});
+
+test('the controls are named for screen readers and reached by the keyboard', async () => {
+  const { page, problems, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  const tree = await page.accessibility.snapshot({ interestingOnly: true });
+  const named = [];
+  (function walk(node) {
+    if (['combobox', 'button', 'checkbox', 'textbox', 'listbox', 'image'].includes(node.role)) named.push(`${node.role} ${node.name}`);
+    for (const child of node.children || []) walk(child);
+  }(tree));
+  for (const expected of ['combobox Pronounce:', 'combobox Choose from:', 'button Say', 'button Say Next',
+    'button Say Many', 'button Options...', 'button Exit', 'checkbox Hide Logo', 'image Zeror Parlomat logo']) {
+    assert.ok(named.includes(expected), `${expected} in ${named.join(', ')}`);
+  }
+  // The name field has the focus; Tab goes on to Say, and Enter there says the name.
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'combobox');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  const chosen = await page.$eval('[role=option][aria-selected=true]', (o) => o.textContent);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => `${document.activeElement.tagName} ${document.activeElement.textContent.slice(0, 20)}`), 'BUTTON Say');
+  await page.keyboard.press('Space');
+  const sounds = await played(page, 2);
+  assert.deepEqual(sounds[sounds.length - 1].samples, recordingSamples(`Audio/${chosen}.QebA`));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// "User Prefs" as the program stores it: version 1.21, the named fields set.
+function prefsText({ RepeatTimes = 2, DelayTime = 2, SayAtATime = 12, IntroSongOn = 1 }) {
+  const bytes = Buffer.alloc(32);
+  [1, 21, 0, RepeatTimes, 0, IntroSongOn].forEach((value, i) => bytes.writeInt32LE(value, 4 * i));
+  bytes.writeFloatLE(DelayTime, 24);
+  bytes.writeInt32LE(SayAtATime, 28);
+  return bytes.toString('latin1');
+}
+
+test('Say Many says the rows in turn on the browser\'s timer, with the stored pause; the filter narrows the list', async () => {
+  const context = await browser.createBrowserContext();
+  const setup = await context.newPage();
+  await setup.goto(`${site.url}library.txt`);
+  await setup.evaluate((text) => localStorage.setItem('Zeror Parlomat/User Prefs', text),
+    prefsText({ RepeatTimes: 1, DelayTime: 1, SayAtATime: 3, IntroSongOn: 0 }));
+  const { page, problems } = await openPage(browser, site.url, undefined, context);
+  await mainDialogReady(page);
+  const seas = await page.$$eval('dialog[data-template="129"] option', (options) => options.find((o) => o.text.includes('(Maria)')).value);
+  await page.select('dialog[data-template="129"] select', seas);
+  await page.waitForFunction(() => document.querySelectorAll('[role=option]').length < 100);
+  const rows = await page.$$eval('[role=option]', (options) => options.map((o) => o.textContent));
+  assert.ok(rows.length > 3 && rows.every((row) => row.startsWith('Mare ')), rows.join(', '));
+  await page.click('[role=option][data-row="1"]');
+  await page.click('dialog[data-template="129"] button ::-p-text(Say Many)');
+  const sounds = await played(page, 3);
+  for (let i = 0; i < 3; ++i) {
+    assert.deepEqual(sounds[i].samples, recordingSamples(`Audio/${rows[1 + i]}.QebA`), rows[1 + i]);
+    if (i > 0) {
+      // Each waits for the one before to end, then for the pause of a second.
+      const gap = sounds[i].at - sounds[i - 1].at - (sounds[i - 1].samples.length / sounds[i - 1].rate) * 1000;
+      assert.ok(gap >= 950 && gap < 1500, `the pause before ${rows[1 + i]} was ${gap} ms`);
+    }
+  }
+  await page.waitForSelector('button[aria-pressed="false"]::-p-text(Say Many)');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.equal(await page.evaluate(() => window.played.length), 3, 'no fourth name');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('without Web Audio, Say tells that there is no sound output', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  await page.goto(site.url);
+  await mainDialogReady(page);
+  await typeName(page, 'Tycho');
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await messageBox(page), ['Error', 'No sound output: this browser has no Web Audio']);
+  await context.close();
+});
+
+test('the page\'s policy lets no inline script run and nothing load from another origin', async () => {
+  const { page, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  await page.addScriptTag({ content: 'window.inlineRan = true;' }).catch(() => {});
+  assert.equal(await page.evaluate(() => window.inlineRan), undefined);
+  const elsewhere = site.url.replace('127.0.0.1', 'localhost');
+  assert.equal(await page.evaluate((url) => fetch(url).then(() => 'fetched', () => 'refused'), elsewhere), 'refused');
+  await context.close();
+});
+
+test('Exit ends the program: the page says so, and the settings are kept', async () => {
+  const { page, problems, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  await page.click('dialog[data-template="129"] label.check input');
+  await page.click('dialog[data-template="129"] button ::-p-text(Exit)');
+  await page.waitForSelector('#ended:not([hidden])');
+  assert.equal(await page.$$eval('dialog[open]', (open) => open.length), 0);
+  // The logo hidden: "IntroSongOn" (bytes 20 to 23) is 0.
+  const stored = await page.evaluate(() => localStorage.getItem('Zeror Parlomat/User Prefs'));
+  assert.equal(stored.length, 32);
+  assert.deepEqual([...stored.slice(20, 24)].map((c) => c.charCodeAt(0)), [0, 0, 0, 0]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// Every shown control's box (a label's text where it runs past its box) lies
+// inside its dialog and the window, and no two overlap; no text is cut.
+async function checkLayout(page, selector) {
+  return page.$eval(selector, (dialog) => {
+    const faults = [];
+    const client = dialog.querySelector('.client').getBoundingClientRect();
+    const boxes = [];
+    for (const control of dialog.querySelectorAll('.control')) {
+      if (control.hidden || control.inert) continue;
+      let box = control.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(control);
+      const text = range.getBoundingClientRect();
+      // A label may run past its box, as on the desktop.
+      if (control.matches('.label, label.check') && text.width > 0) {
+        box = new DOMRect(Math.min(box.left, text.left), Math.min(box.top, text.top),
+          Math.max(box.right, text.right) - Math.min(box.left, text.left),
+          Math.max(box.bottom, text.bottom) - Math.min(box.top, text.top));
+      }
+      const name = control.getAttribute('aria-label') || control.textContent.trim().slice(0, 20) || control.tagName;
+      const inside = (outer) => box.left >= outer.left - 0.5 && box.top >= outer.top - 0.5 &&
+        box.right <= outer.right + 0.5 && box.bottom <= outer.bottom + 0.5;
+      if (!inside(client)) faults.push(`${name} leaves its dialog`);
+      if (!inside(new DOMRect(0, 0, window.innerWidth, window.innerHeight))) faults.push(`${name} leaves the window`);
+      for (const cut of [control, ...control.querySelectorAll('span, button')]) {
+        if (cut.scrollWidth > cut.clientWidth + 1 && getComputedStyle(cut).overflow !== 'visible') faults.push(`${name} is cut`);
+      }
+      for (const other of boxes) {
+        if (box.left < other.box.right - 0.5 && other.box.left < box.right - 0.5 &&
+            box.top < other.box.bottom - 0.5 && other.box.top < box.bottom - 0.5) faults.push(`${name} overlaps ${other.name}`);
+      }
+      boxes.push({ box, name });
+    }
+    return faults;
+  });
+}
+
+for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 1280, height: 800 }]) {
+  const at = `${size.width}x${size.height}`;
+  test(`the layout at ${at}: nothing overlaps, nothing is cut (screenshots in build/web/artifacts)`, async () => {
+    const { page, problems, context } = await openPage(browser, site.url, size);
+    await mainDialogReady(page);
+    // The list scrolled to its middle.
+    await typeName(page, 'Mare');
+    await page.evaluate(() => document.activeElement.blur());
+    assert.deepEqual(await checkLayout(page, 'dialog[data-template="129"]'), []);
+    const dialog = await page.$eval('dialog[data-template="129"]', (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(dialog.width <= size.width && dialog.right <= size.width, `the dialog fits ${at}`);
+    await page.screenshot({ path: path.join(artifacts, `main-${at}.png`) });
+    await page.click('dialog[data-template="129"] label.check input');
+    await page.waitForFunction(() => document.querySelector('dialog[data-template="129"] img').inert);
+    assert.deepEqual(await checkLayout(page, 'dialog[data-template="129"]'), []);
+    await page.screenshot({ path: path.join(artifacts, `main-no-logo-${at}.png`) });
+    await page.click('dialog[data-template="129"] button ::-p-text(Options...)');
+    await page.waitForSelector('dialog[data-template="128"][open]');
+    assert.deepEqual(await checkLayout(page, 'dialog[data-template="128"]'), []);
+    await page.screenshot({ path: path.join(artifacts, `options-${at}.png`) });
+    await page.click('dialog[data-template="128"] button ::-p-text(OK)');
+    await typeName(page, 'Nowhere');
+    await page.keyboard.press('Enter');
+    await messageBox(page);
+    const box = await page.$eval('dialog.box[open]', (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(box.left >= 0 && box.right <= size.width && box.bottom <= size.height, `the box fits ${at}`);
+    await page.screenshot({ path: path.join(artifacts, `message-${at}.png`) });
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
