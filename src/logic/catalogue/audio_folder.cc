@@ -19,9 +19,7 @@ Status readAudioFolder(FileSystem& files, Catalogue& catalogue) {
   addFoldertoPath(PString(""), path);
   FSSpec spec;
   FSMakeFSSpec(0, 0, path, &spec);
-  // Files directly in the folder only: the alternate folders inside it are
-  // looked up by name when a recording is played.
-  fileListBuild(files, catalogue.walk, &catalogue.gAudioFiles, &spec, 0, kFindFiles, 1);
+  fileListBuild(files, catalogue.walk, &catalogue.gAudioFiles, &spec);
   catalogue.walk.gCurImageSearchPtr = nullptr;
   if (catalogue.gAudioFiles.numImages == 0) return Status(Status::NotFound, "Audio holds no recording");
   return Status::Ok;

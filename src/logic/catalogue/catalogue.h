@@ -40,13 +40,12 @@ struct ImageSearch {
 // Which table refused the first entry of a walk; the program tells the user.
 enum class CatalogueOverflow { None, Folders, Images };
 
-// What a walk works with: the catalogue being filled, what it refused, and
-// the data-file extensions in force. A fresh record is no walk.
+// What a walk works with: the catalogue being filled and what it refused.
+// A fresh record is no walk.
 struct CatalogueWalk {
   ImageSearch* gCurImageSearchPtr = nullptr;
   int hit = 0;  // entries refused for want of room
   CatalogueOverflow gFirstOverflow = CatalogueOverflow::None;
-  const char* gExts[3] = {nullptr, nullptr, nullptr};
 };
 
 // Releases any folder table of the walk's catalogue and starts a new, empty

@@ -36,11 +36,10 @@ void makeRecordings(const std::string& folder, int count) {
 
 class FileWalk : public ::testing::Test {
  protected:
-  long scan(const std::string& pattern, int16_t maxLevels = 0, int16_t find = kFindFiles,
-            int16_t fileType = 1) {
+  long scan(const std::string& pattern) {
     FSSpec spec;
     FSMakeFSSpec(0, 0, PString(pattern.c_str()), &spec);
-    tally = fileListBuild(systemFileSystem(), walk, &search, &spec, maxLevels, find, fileType);
+    tally = fileListBuild(systemFileSystem(), walk, &search, &spec);
     return tally.found;
   }
   // The catalogued names, sorted: the listing's own order is not fixed.
@@ -114,7 +113,7 @@ TEST_F(FileWalk, AFolderThatCannotBeListedLeavesEverythingAsItWas) {
 
   FSSpec spec;
   FSMakeFSSpec(0, 0, PString("Missing/*"), &spec);
-  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, &search, &spec, 0, kFindFiles, 1).found, 0);
+  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, &search, &spec).found, 0);
   EXPECT_EQ(search.folderRefPtr.get(), folders);
   EXPECT_EQ(search.imagesDBPtr.get(), images);
   EXPECT_EQ(search.numFolders, 1);
@@ -122,51 +121,7 @@ TEST_F(FileWalk, AFolderThatCannotBeListedLeavesEverythingAsItWas) {
   EXPECT_EQ(pStrText(search.imagesDBPtr[0].name), "Tycho.QebA");
   EXPECT_EQ(walk.gCurImageSearchPtr, &other);
   EXPECT_EQ(walk.hit, 7);
-  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, nullptr, &spec, 0, kFindFiles, 1).found, 0);
-}
-
-// One sub-folder more than the folder table holds: the file of the one left
-// without an entry is refused (counted, and in the tally), not filed under
-// another folder where it would never be found.
-TEST_F(FileWalk, AFileWhoseFolderFindsNoRoomIsRefused) {
-  for (int i = 0; i < kMaxFolders; ++i) {
-    const std::string folder = "S" + std::to_string(i);
-    writeFileBytes("T/" + folder + "/" + folder + ".QebA", "data");
-  }
-  EXPECT_EQ(scan("T/*", 1), kMaxFolders);
-  EXPECT_EQ(tally.refused, 1);
-  EXPECT_EQ(getOverFlowOfImagesCount(walk), 2) << "the folder entry and its file";
-  EXPECT_EQ(walk.gFirstOverflow, CatalogueOverflow::Folders);
-  ASSERT_EQ(search.numImages, kMaxFolders - 1);
-  for (int i = 0; i < search.numImages; ++i) {
-    const std::string name = pStrText(search.imagesDBPtr[i].name);
-    const std::string stem = name.substr(0, name.size() - 5);
-    EXPECT_EQ(folderText(search.imagesDBPtr[i].parentIndex), "T/" + stem + "/*") << name;
-  }
-}
-
-TEST_F(FileWalk, SubFoldersAreCollectedOnlyWhenAskedFor) {
-  fs::create_directories("Audio/Alt1");
-  fs::create_directories("Audio/Alt2");
-  fs::create_directories("Audio/.git");
-  EXPECT_EQ(scan("Audio/*"), 0);
-  EXPECT_EQ(search.numImages, 0);
-  EXPECT_EQ(search.numFolders, 1);
-
-  EXPECT_EQ(scan("Audio/*", 0, kFindFolders), 2);
-  ASSERT_EQ(search.numFolders, 3);
-  std::vector<std::string> folders{folderText(1), folderText(2)};
-  std::sort(folders.begin(), folders.end());
-  EXPECT_EQ(folders, (std::vector<std::string>{"Alt1", "Alt2"}));
-}
-
-TEST_F(FileWalk, ImageAndAudioWalksKeepToTheirOwnFiles) {
-  writeFileBytes("Data/Moon.QebI", "data");
-  writeFileBytes("Data/Tycho.QebA", "data");
-  EXPECT_EQ(scan("Data/*", 0, kFindFiles, 0), 1);
-  EXPECT_EQ(names(), std::vector<std::string>{"Moon.QebI"});
-  EXPECT_EQ(scan("Data/*", 0, kFindFiles, 1), 1);
-  EXPECT_EQ(names(), std::vector<std::string>{"Tycho.QebA"});
+  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, nullptr, &spec).found, 0);
 }
 
 TEST_F(FileWalk, OnlyRegularFilesAreCataloguedAndNothingIsOpened) {
@@ -238,42 +193,11 @@ TEST_F(FileWalk, RecordingsThatReadAlikeKeepRowsAndFilesOfTheirOwn) {
   }
 }
 
-TEST_F(FileWalk, DescentAddsAFolderEntryPerSubFolder) {
-  writeFileBytes("Audio/Alt1/Tycho.QebA", "data");
-  EXPECT_EQ(scan("Audio/*", 0), 0);
-  EXPECT_EQ(scan("Audio/*", 1), 1);
-  ASSERT_EQ(search.numFolders, 2);
-  EXPECT_EQ(folderText(1), "Audio/Alt1/*");
-  EXPECT_EQ(search.imagesDBPtr[0].parentIndex, 1);
-}
-
-TEST_F(FileWalk, DescentStopsTenLevelsDown) {
-  std::string path = "T";
-  for (int level = 0; level <= 12; ++level) {
-    writeFileBytes(path + "/f" + std::to_string(level) + ".QebA", "data");
-    path += "/d";
-  }
-  auto upTo = [](int deepest) {
-    std::vector<std::string> expected;
-    for (int level = 0; level <= deepest; ++level) expected.push_back("f" + std::to_string(level) + ".QebA");
-    std::sort(expected.begin(), expected.end());
-    return expected;
-  };
-  for (int16_t maxLevels : {int16_t(-1), int16_t(11), int16_t(10)}) {
-    EXPECT_EQ(scan("T/*", maxLevels), 11) << maxLevels;
-    EXPECT_EQ(names(), upTo(10)) << maxLevels;
-  }
-  EXPECT_EQ(scan("T/*", 3), 4);
-  EXPECT_EQ(names(), upTo(3));
-}
-
 TEST_F(FileWalk, OverlongPatternsAndNamesAreRefused) {
-  std::string longFolder(250, 'F');
-  writeFileBytes("Audio/" + longFolder + "/Deep.QebA", "data");  // its pattern needs 258
   writeFileBytes("Audio/" + std::string(250, 'n') + ".QebA", "data");  // 255 > 253
   std::string longest = std::string(248, 'm') + ".QebA";                // 253 fits
   writeFileBytes("Audio/" + longest, "data");
-  EXPECT_EQ(scan("Audio/*", 1), 1);
+  EXPECT_EQ(scan("Audio/*"), 1);
   EXPECT_EQ(names(), std::vector<std::string>{longest.substr(0, 63)});
 
   Str255 tooLong;
@@ -281,7 +205,7 @@ TEST_F(FileWalk, OverlongPatternsAndNamesAreRefused) {
   tooLong[0] = 255;
   FSSpec spec;
   FSMakeFSSpec(0, 0, tooLong, &spec);
-  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, &search, &spec, 0, kFindFiles, 1).found, 0);
+  EXPECT_EQ(fileListBuild(systemFileSystem(), walk, &search, &spec).found, 0);
   EXPECT_EQ(search.numImages, 1);
 }
 
@@ -294,42 +218,23 @@ FindData entry(const char* name, uint64_t size = 10, bool directory = false, boo
   return fd;
 }
 
-TEST(FileListFilter, KindsComeFromTheExtensionMarker) {
-  const char* lists[3][3] = {{".QebA", "!QebB", nullptr}, {"#QebC", nullptr, nullptr},
-                             {"xQebD", "0123456789", nullptr}};
+TEST(FileListFilter, OnlyVisibleNonEmptyRecordingFilesCount) {
   struct Case {
-    int list;
     FindData fd;
-    int kind;
+    int counts;
   } cases[] = {
-      {0, entry("Tycho.QebA"), 1},
-      {0, entry("Tycho.qeba"), 1},
-      {0, entry("Tycho.QebB"), 2},
-      {1, entry("Tycho.QEBC"), 3},
-      {2, entry("Tycho.QebD"), 4},
-      {2, entry("0123456789"), 0},  // an entry longer than 9 never matches
-      {0, entry("Tycho.QebC"), 0},
-      {0, entry("QebA"), 0},  // shorter than the extension
-      {0, entry("Tycho.QebA.txt"), 0},
-      {0, entry("Tycho.QebA", 0), 0},
-      {0, entry("Tycho.QebA", uint64_t(1) << 32), 1},
-      {0, entry("Tycho.QebA", 10, true, false), 0},
-      {0, entry("Tycho.QebA", 10, false, false), 0},
-      {0, entry(".QebA"), 0},
+      {entry("Tycho.QebA"), 1},
+      {entry("Tycho.qeba"), 1},
+      {entry("Tycho.QebI"), 0},
+      {entry("QebA"), 0},  // shorter than the extension
+      {entry(".QebA"), 0},
+      {entry("Tycho.QebA.txt"), 0},
+      {entry("Tycho.QebA", 0), 0},
+      {entry("Tycho.QebA", uint64_t(1) << 32), 1},
+      {entry("Tycho.QebA", 10, true, false), 0},
+      {entry("Tycho.QebA", 10, false, false), 0},
   };
-  for (const Case& c : cases) {
-    CatalogueWalk walk;
-    std::copy(lists[c.list], lists[c.list] + 3, walk.gExts);
-    EXPECT_EQ(fileListFilter(walk, c.fd), c.kind) << c.fd.name << " with list " << c.list;
-  }
-}
-
-TEST(FileListFilter, RealDirectoriesAreVisibleOnes) {
-  EXPECT_EQ(isRealDirectory(entry("Alt1", 4096, true, false)), 1);
-  EXPECT_EQ(isRealDirectory(entry(".", 4096, true, false)), 0);
-  EXPECT_EQ(isRealDirectory(entry("..", 4096, true, false)), 0);
-  EXPECT_EQ(isRealDirectory(entry(".git", 4096, true, false)), 0);
-  EXPECT_EQ(isRealDirectory(entry("Alt1")), 0);
+  for (const Case& c : cases) EXPECT_EQ(fileListFilter(c.fd), c.counts) << c.fd.name << " " << c.fd.size;
 }
 
 }  // namespace

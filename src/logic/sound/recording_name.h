@@ -5,6 +5,7 @@
 
 namespace parlomat {
 
+inline constexpr char kAudioExtension[] = ".QebA";
 inline constexpr int kAudioExtensionLength = 5;
 
 // Appends ".QebA" to `name` (cut at 255 characters).
