@@ -12,10 +12,8 @@ namespace parlomat {
 void tellCatalogueOverflow(ProgramState& app) {
   const CatalogueWalk& walk = app.catalogue.walk;
   if (getOverFlowOfImagesCount(walk) == 0) return;
-  if (walk.gFirstOverflow == CatalogueOverflow::Folders)
-    DebugStr(app.platform, PString("Too many Folders!"));
-  else
-    errorAlert(app.platform, 6, PString("Too many Images to Browse, using all we can!"));
+  // The walk reads one folder, so only the file table can fill.
+  errorAlert(app.platform, 6, PString("Too many Images to Browse, using all we can!"));
   char message[64];
   snprintf(message, sizeof message, "%d Too many Images Found to Browse.", getOverFlowOfImagesCount(walk));
   errorAlert(app.platform, 6, PString(message));

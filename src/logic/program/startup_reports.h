@@ -7,9 +7,9 @@ namespace parlomat {
 
 struct ProgramState;
 
-// After the audio scan: nothing when no entry was refused; else the first
-// full table ("Too many Folders!" or "Too many Images to Browse, using all we
-// can!"), then "N Too many Images Found to Browse.".
+// After the audio scan: nothing when no entry was refused; else "Too many
+// Images to Browse, using all we can!", then "N Too many Images Found to
+// Browse.".
 void tellCatalogueOverflow(ProgramState& app);
 // A recording that could not be read: "Decode error" first when its length
 // was not whole blocks; the back-end is told in every case.

@@ -20,7 +20,7 @@ class StartupReports : public ::testing::Test {
   ProgramState app_{platform_, systemFileSystem()};
 };
 
-TEST_F(StartupReports, TheFirstFullTableThenTheCountOfRefusals) {
+TEST_F(StartupReports, AFullTableThenTheCountOfRefusals) {
   struct Case {
     int refused;
     CatalogueOverflow first;
@@ -30,8 +30,9 @@ TEST_F(StartupReports, TheFirstFullTableThenTheCountOfRefusals) {
       {1, CatalogueOverflow::Images,
        {"alert \"Error\" \"Too many Images to Browse, using all we can!\"",
         "alert \"Error\" \"1 Too many Images Found to Browse.\""}},
-      {7, CatalogueOverflow::Folders,
-       {"alert \" Attention!  \" \"Too many Folders!\"", "alert \"Error\" \"7 Too many Images Found to Browse.\""}},
+      {7, CatalogueOverflow::Images,
+       {"alert \"Error\" \"Too many Images to Browse, using all we can!\"",
+        "alert \"Error\" \"7 Too many Images Found to Browse.\""}},
   };
   for (const Case& c : cases) {
     platform_.clearTranscript();
