@@ -125,6 +125,7 @@ std::string visibleText(const HeadlessControl& c) {
 
 void replaceText(HeadlessControl& c, std::string text) {
   c.text = std::move(text);
+  c.unicodeText.clear();
   c.selStart = c.selEnd = 0;
 }
 
@@ -148,8 +149,8 @@ void followTypedText(HeadlessControl& c) {
 }
 
 std::string describeControl(const HeadlessControl& c) {
-  std::string line = std::to_string(c.id) + " " + className(c.controlClass) + " \"" +
-                     cp1252ToUtf8(visibleText(c)) + "\"";
+  const std::string text = c.unicodeText.empty() ? cp1252ToUtf8(visibleText(c)) : c.unicodeText;
+  std::string line = std::to_string(c.id) + " " + className(c.controlClass) + " \"" + text + "\"";
   line += c.visible ? " visible" : " hidden";
   line += c.enabled ? " enabled" : " disabled";
   if (isCheckBox(c)) {

@@ -18,6 +18,7 @@ struct HeadlessControl {
   ControlClass controlClass = ControlClass::Static;
   uint32_t style = 0;
   std::string text;  // Windows-1252; for a combo box, its entry field
+  std::string unicodeText;  // UTF-8 text set as such (a label's IPA); shown in place of `text`
   bool visible = false;
   bool enabled = false;
   unsigned checkState = 0;        // 0 clear, 1 checked, 2 indeterminate

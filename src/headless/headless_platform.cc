@@ -172,6 +172,37 @@ void HeadlessPlatform::listSetSelection(WindowHandle dlg, int item, int row) {
   if (c != nullptr && isComboBox(*c)) selectRow(*c, row);
 }
 
+void HeadlessPlatform::setItemUnicodeText(WindowHandle dlg, int item, const char* utf8) {
+  HeadlessControl* c = controlOf(dlg, item);
+  if (c == nullptr || isDropDownList(*c)) return;
+  const std::string text = utf8 != nullptr ? utf8 : "";
+  // A script sees each change of such a line, as a user would.
+  if (c->unicodeText == text && !text.empty()) return;
+  if (text.empty() && c->unicodeText.empty() && c->text.empty()) return;
+  c->text.clear();
+  c->unicodeText = text;
+  record("text " + std::to_string(item) + " \"" + text + "\"");
+}
+
+void HeadlessPlatform::showItem(WindowHandle dlg, int item, bool shown) {
+  if (HeadlessControl* c = controlOf(dlg, item)) c->visible = shown;
+}
+
+PictureArea HeadlessPlatform::pictureArea(WindowHandle dlg, int item) {
+  HeadlessDialog* dialog = dialogOf(dlg);
+  const DialogTemplate* t = dialog == nullptr ? nullptr : findDialogTemplate(dialog->id);
+  const ControlTemplate* c = t == nullptr ? nullptr : findControlTemplate(*t, item);
+  if (c == nullptr) return {};
+  // The base units this back-end lays dialogs out with: 6 x 13.
+  return {c->width * 6 / 4, c->height * 13 / 8, pictureScale_};
+}
+
+void HeadlessPlatform::setItemPicture(WindowHandle dlg, int item, const Picture& picture) {
+  if (controlOf(dlg, item) == nullptr) return;
+  record("picture " + std::to_string(item) + " " + std::to_string(picture.width) + "x" +
+         std::to_string(picture.height) + " \"" + picture.description + "\"");
+}
+
 // ---- window size
 
 WindowRect HeadlessPlatform::getWindowRect(WindowHandle dlg) {
@@ -269,6 +300,11 @@ void HeadlessPlatform::stopSound() {
 
 void HeadlessPlatform::recordingUnreadable(const char* path) {
   record("no-recording " + quoted(path));
+}
+
+int64_t HeadlessPlatform::currentTime() {
+  constexpr int64_t kFirstDay = 1767225600;  // 2026-01-01 00:00:00 UTC
+  return kFirstDay + int64_t(nowMs_ / 1000);
 }
 
 void HeadlessPlatform::preferencesWritten(const uint8_t* bytes, size_t size) {

@@ -56,6 +56,10 @@ class HeadlessPlatform : public Platform {
   void listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) override;
   int listGetSelection(WindowHandle dlg, int item) override;
   void listSetSelection(WindowHandle dlg, int item, int row) override;
+  void setItemUnicodeText(WindowHandle dlg, int item, const char* utf8) override;
+  void showItem(WindowHandle dlg, int item, bool shown) override;
+  PictureArea pictureArea(WindowHandle dlg, int item) override;
+  void setItemPicture(WindowHandle dlg, int item, const Picture& picture) override;
   WindowRect getWindowRect(WindowHandle dlg) override;
   void sizeWindow(WindowHandle dlg, int width, int height) override;
   int messageBox(const char* title, const char* text) override;
@@ -65,6 +69,14 @@ class HeadlessPlatform : public Platform {
   void stopSound() override;
   void recordingUnreadable(const char* path) override;
   void preferencesWritten(const uint8_t* bytes, size_t size) override;
+  // The virtual clock's time: a fixed day (2026-01-01, midnight UTC) plus
+  // the time the clock has moved on.
+  int64_t currentTime() override;
+  uint64_t randomSeed() override { return seed_; }
+
+  void setRandomSeed(uint64_t seed) { seed_ = seed; }
+  // Pictures are asked for at this density from now on.
+  void setPictureScale(double scale) { pictureScale_ = scale; }
 
   void setInputSource(InputSource source);
   // Each transcript line is also handed to the sink as it is recorded.
@@ -123,6 +135,8 @@ class HeadlessPlatform : public Platform {
   TranscriptSink sink_;
   std::vector<std::string> transcript_;
   uint64_t nowMs_ = 0;
+  uint64_t seed_ = 1;
+  double pictureScale_ = 1;
 };
 
 }  // namespace parlomat

@@ -134,6 +134,30 @@ ParsedLine parseWords(std::string_view verb, std::string_view rest) {
     if (!readSeconds(args[0], c.ms))
       return fail("bad seconds \"" + std::string(args[0]) + "\": 0 to 86400, e.g. 2.5");
     c.verb = ScriptVerb::Wait;
+  } else if (verb == "days") {
+    int days = 0;
+    if (args.size() != 1) return fail(argumentCount(verb, 1, "days N"));
+    if (!readInt(args[0], days) || days < 1 || days > kMaxScriptDays)
+      return fail("bad days \"" + std::string(args[0]) + "\": 1 to " + std::to_string(kMaxScriptDays));
+    c.ms = uint64_t(days) * kMaxScriptWaitMs;
+    c.verb = ScriptVerb::Days;
+  } else if (verb == "seed") {
+    if (args.size() != 1) return fail(argumentCount(verb, 1, "seed N"));
+    int seed = 0;
+    if (!readInt(args[0], seed) || seed < 0) return fail("bad seed \"" + std::string(args[0]) + "\": a whole number");
+    c.seed = uint64_t(seed);
+    c.verb = ScriptVerb::Seed;
+  } else if (verb == "scale") {
+    if (args.size() != 1) return fail(argumentCount(verb, 1, "scale 1|1.5|2"));
+    if (args[0] == "1")
+      c.scale = 1;
+    else if (args[0] == "1.5")
+      c.scale = 1.5;
+    else if (args[0] == "2")
+      c.scale = 2;
+    else
+      return fail("bad scale \"" + std::string(args[0]) + "\": 1, 1.5 or 2");
+    c.verb = ScriptVerb::Scale;
   } else if (verb == "show") {
     if (args.size() != 1) return fail(argumentCount(verb, 1, "show list|prefs|dialog"));
     if (args[0] == "list")

@@ -73,7 +73,10 @@ std::string perform(ScriptRun& run, const ScriptCommand& c) {
     case ScriptVerb::NoSound: p.setSoundOutputFailure(c.text); return "";
     case ScriptVerb::Leave: return p.userLeave(c.item);
     case ScriptVerb::Key: return p.userKey(c.commandId);
-    case ScriptVerb::Wait: p.advance(c.ms); return "";
+    case ScriptVerb::Wait:
+    case ScriptVerb::Days: p.advance(c.ms); return "";
+    case ScriptVerb::Seed: p.setRandomSeed(c.seed); return "";
+    case ScriptVerb::Scale: p.setPictureScale(c.scale); return "";
     case ScriptVerb::Show: return show(run, c.show);
   }
   return "";

@@ -56,6 +56,24 @@ struct WindowRect {
   int32_t left, top, right, bottom;
 };
 
+// The size of a picture control in the program's pixels, and how many of
+// the screen's pixels stand for one of them there (2 on a dense screen).
+struct PictureArea {
+  int width = 0, height = 0;
+  double scale = 1;
+};
+
+// A picture the logic draws (the Moon map), in the screen's pixels: opaque
+// 0xRRGGBB values, row by row from the top. `scale` is the area's, so a
+// back-end shows it at width / scale by height / scale program pixels,
+// crisp. `description` says what it shows, for assistive tools and scripts.
+struct Picture {
+  int width = 0, height = 0;
+  double scale = 1;
+  std::vector<uint32_t> pixels;
+  std::string description;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -97,8 +115,18 @@ class Platform {
   // a change report); -1 or a row out of range clears the selection.
   virtual void listSetSelection(WindowHandle dlg, int item, int row) = 0;
 
-  // The dialog's outer rectangle in screen pixels, and resizing it while
-  // its top-left corner stays put (it is also raised to the top).
+  // Text the program's 8-bit text cannot hold (the IPA of a pronunciation),
+  // as UTF-8, in a label; it reports nothing.
+  virtual void setItemUnicodeText(WindowHandle dlg, int item, const char* utf8) = 0;
+  // Shows or hides a control; a hidden one takes no focus and no input.
+  virtual void showItem(WindowHandle dlg, int item, bool shown) = 0;
+  // A picture control's area, and what it shows.
+  virtual PictureArea pictureArea(WindowHandle dlg, int item) = 0;
+  virtual void setItemPicture(WindowHandle dlg, int item, const Picture& picture) = 0;
+
+  // The dialog's outer rectangle in the program's pixels (the screen's, on
+  // a screen of standard density), and resizing it while its top-left
+  // corner stays put (it is also raised to the top).
   virtual WindowRect getWindowRect(WindowHandle dlg) = 0;
   virtual void sizeWindow(WindowHandle dlg, int width, int height) = 0;
 
@@ -124,6 +152,13 @@ class Platform {
   // only.
   virtual Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) = 0;
   virtual void stopSound() = 0;
+  // The time now, in seconds since 1970 (UTC): the practice schedule's
+  // clock. A script's back-end keeps a clock of its own.
+  virtual int64_t currentTime() = 0;
+  // A seed for the program's random choices: different at each start, fixed
+  // when a script asks for it.
+  virtual uint64_t randomSeed() = 0;
+
   // Told when the recording at `path` could not be read or deciphered, so a
   // back-end may note it; nothing is shown to the user.
   virtual void recordingUnreadable(const char* path) { (void)path; }

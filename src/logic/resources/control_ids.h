@@ -1,4 +1,4 @@
-// The item ids of the two dialogs' controls.
+// The item ids of the dialogs' controls.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,14 @@ inline constexpr int16_t kSayNextButton = 1140;
 inline constexpr int16_t kOptionsButton = 1144;
 inline constexpr int16_t kSayManyButton = 1147;
 inline constexpr int16_t kHideLogoBox = 1150;
+// The learner's main dialog adds these.
+inline constexpr int16_t kPronunciationLine = 1160;
+inline constexpr int16_t kShowMapBox = 1161;
+inline constexpr int16_t kSlowBox = 1162;
+inline constexpr int16_t kPracticeButton = 1163;
+inline constexpr int16_t kMapPicture = 1164;
+inline constexpr int16_t kMapViewPopup = 1165;
+inline constexpr int16_t kMapCaption = 1166;
 
 // Options dialog.
 inline constexpr int16_t kRepeatField = 1141;

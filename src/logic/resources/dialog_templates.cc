@@ -1,6 +1,9 @@
 #include "logic/resources/dialog_templates.h"
 
+#include <array>
 #include <iterator>
+
+#include "logic/resources/control_ids.h"
 
 namespace parlomat {
 
@@ -12,7 +15,7 @@ constexpr uint32_t kPushButton = kWsChild | kWsVisible | kWsTabStop | kBsPushBut
 constexpr uint32_t kNumberField = kWsChild | kWsVisible | kWsBorder | kWsTabStop | kEsAutoHScroll;
 using C = ControlClass;
 
-const ControlTemplate kMainControls[] = {
+constexpr auto kMainControls = std::to_array<ControlTemplate>({
     {999, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsSimple | kCbsSort, 0, 7, 35, 182, 95},
     {1139, C::Button, "Say", kPushButton, 0, 207, 34, 40, 14},
     {1140, C::Button, "Say Next", kPushButton, 0, 207, 51, 40, 14},
@@ -28,7 +31,29 @@ const ControlTemplate kMainControls[] = {
     {1150, C::Button, "Hide Logo", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox | kBsRight, kWsExRight, 193, 173, 56, 8},
     {1006, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsDropDownList, 0, 56, 9, 133, 140},
     {-1, C::Static, "Choose from:", kStatic, 0, 8, 11, 42, 8},
-};
+});
+
+// The map's panel lies beyond the dialog's width until "Show Map" widens it
+// (by kMapPanelPixels), as the logo strip lies below until shown.
+constexpr auto kLearnerExtras = std::to_array<ControlTemplate>({
+    {kPronunciationLine, C::Static, "", kStatic | kSsNoPrefix, 0, 7, 140, 182, 10},
+    {kShowMapBox, C::Button, "Show Map", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox, 0, 7, 156, 56, 10},
+    {kSlowBox, C::Button, "Slow", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox, 0, 70, 156, 40, 10},
+    {kPracticeButton, C::Button, "Practice...", kPushButton, 0, 207, 89, 40, 14},
+    {kMapPicture, C::Static, "", kWsChild | kSsBitmap, 0, 262, 9, 150, 138},
+    {kMapViewPopup, C::ComboBox, "", kWsChild | kWsVScroll | kWsTabStop | kCbsDropDownList, 0, 262, 151, 150, 60},
+    {kMapCaption, C::Static, "", kWsChild | kWsGroup | kSsLeft | kSsNoPrefix, 0, 262, 168, 150, 10},
+});
+
+template <typename T, size_t A, size_t B>
+constexpr std::array<T, A + B> joined(const std::array<T, A>& a, const std::array<T, B>& b) {
+  std::array<T, A + B> all{};
+  for (size_t i = 0; i < A; ++i) all[i] = a[i];
+  for (size_t i = 0; i < B; ++i) all[A + i] = b[i];
+  return all;
+}
+
+constexpr std::array kLearnerControls = joined(kMainControls, kLearnerExtras);
 
 const ControlTemplate kOptionsControls[] = {
     {1143, C::Button, "Use Alternate Pronounciations", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox, 0, 16, 45, 113, 8},
@@ -51,10 +76,13 @@ const ControlTemplate kOptionsControls[] = {
 const DialogTemplate kDialogs[] = {
     {kMainDialogID, "Zeror Parlomat",
      kWsPopup | kWsCaption | kWsSysMenu | kWsThickFrame | kWsMinimizeBox | kDsSetForeground | kDsSetFont | kDs3dLook,
-     "MS Sans Serif", 8, 256, 285, kMainControls, std::size(kMainControls)},
+     "MS Sans Serif", 8, 256, 285, kMainControls.data(), kMainControls.size()},
     {kOptionsDialogID, "Pronouncing Options",
      kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont | kDs3dLook,
      "MS Sans Serif", 8, 256, 122, kOptionsControls, std::size(kOptionsControls)},
+    {kLearnerDialogID, "Zeror Parlomat",
+     kWsPopup | kWsCaption | kWsSysMenu | kWsThickFrame | kWsMinimizeBox | kDsSetForeground | kDsSetFont | kDs3dLook,
+     "MS Sans Serif", 8, 256, 285, kLearnerControls.data(), kLearnerControls.size()},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ inline constexpr uint32_t kBsPushButton = 0x0000, kBsDefPushButton = 0x0001,
                           kBsRight = 0x0200, kBsPushLike = 0x1000;
 inline constexpr uint32_t kCbsSimple = 0x0001, kCbsDropDownList = 0x0003, kCbsTypeMask = 0x0003,
                           kCbsSort = 0x0100;
-inline constexpr uint32_t kSsLeft = 0x0000, kSsBitmap = 0x000E;
+inline constexpr uint32_t kSsLeft = 0x0000, kSsBitmap = 0x000E, kSsNoPrefix = 0x0080;
 inline constexpr uint32_t kEsAutoHScroll = 0x0080;
 inline constexpr uint32_t kWsExRight = 0x1000;
 
@@ -54,6 +54,10 @@ struct DialogTemplate {
 
 inline constexpr int16_t kMainDialogID = 129;
 inline constexpr int16_t kOptionsDialogID = 128;
+// The main dialog of a library with a names file: the main dialog's
+// controls where they are, and the learner's beside them (the pronunciation
+// line, the map and its panel to the right, Slow, Practice).
+inline constexpr int16_t kLearnerDialogID = 131;
 
 // The template with that id, or null.
 const DialogTemplate* findDialogTemplate(int16_t id);
