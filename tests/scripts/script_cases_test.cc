@@ -5,7 +5,8 @@
 // A case file has three sections:
 //   == setup    lines: recording PATH SECONDS | noise PATH BYTES |
 //               prefs FIELD=VALUE ... (the other fields take the defaults) |
-//               prefs-bytes HEX... | folder PATH
+//               prefs-bytes HEX... | folder PATH |
+//               append FILE TEXT   (a line added to FILE, one word; "\t" in TEXT is a tab)
 //   == script   the driver script
 //   == expect   the transcript, line for line
 //   == expect windows   (optional) the transcript where Windows differs
@@ -94,6 +95,15 @@ void applySetup(const std::vector<std::string>& setup, const fs::path& folder, c
     in >> verb;
     if (verb == "prefs") {
       writeFileBytes(config / "Zeror Parlomat/User Prefs", prefsBytes(in));
+      continue;
+    }
+    if (verb == "append") {
+      std::string file, text;
+      in >> file;
+      std::getline(in >> std::ws, text);
+      for (size_t at; (at = text.find("\\t")) != std::string::npos;) text.replace(at, 2, "\t");
+      std::string before = fs::exists(folder / file) ? readFileBytes(folder / file) : "";
+      writeFileBytes(folder / file, before + text + "\n");
       continue;
     }
     if (verb == "prefs-bytes") {

@@ -78,6 +78,7 @@ void addFeaturesToListBox(ProgramState& app, WindowHandle theDialog) {
   LUpdate(app.platform, gListHdl);
   LSetSelect(app.platform, 1, winIndexToCell(0), gListHdl);
   setEditTextNum(app.platform, theDialog, kNameCountText, long(gNameListHdl.size()));
+  showChosenName(app);
 }
 
 }  // namespace parlomat

@@ -2,6 +2,7 @@
 
 #include "logic/dialogs/alerts.h"
 #include "logic/dialogs/dialog_stack.h"
+#include "logic/program/learner.h"
 #include "logic/program/program_dialogs.h"
 #include "logic/program/startup_reports.h"
 #include "logic/resources/dialog_templates.h"
@@ -29,9 +30,12 @@ int Parlomat::runParlomatWith(const CatalogueReader& readCatalogue) {
     return 1;
   }
   readUserPrefs(state_.files, state_.gUserPrefs);
+  readLibraryNames(state_);
+  if (hasLibraryNames(state_)) state_.learning = readLearningPrefs(state_.files);
+  const int16_t mainDialog = hasLibraryNames(state_) ? kLearnerDialogID : kMainDialogID;
   // A main dialog that never opened changed nothing: the stored settings
   // are left as they are.
-  if (!ok(runNewDialog(state_.platform, state_.dialogs, kMainDialogID, kInFrontOfAll))) return 1;
+  if (!ok(runNewDialog(state_.platform, state_.dialogs, mainDialog, kInFrontOfAll))) return 1;
   keepSettings();
   return 1;
 }
@@ -39,13 +43,15 @@ int Parlomat::runParlomatWith(const CatalogueReader& readCatalogue) {
 bool Parlomat::mainDialogOpen() const { return state_.dialogs.gDlgStack > 0; }
 
 void Parlomat::keepSettings() {
-  if (Status stored = writeUserPrefs(state_.files, state_.gUserPrefs); !ok(stored)) {
-    tellSettingsNotSaved(state_, stored);
-    return;
+  Status stored = writeUserPrefs(state_.files, state_.gUserPrefs);
+  if (ok(stored)) {
+    PrefsBytes bytes;
+    encodeUserPrefs(state_.gUserPrefs, bytes);
+    state_.platform.preferencesWritten(bytes, sizeof bytes);
+    // Only a learner's dialog has settings of its own to keep.
+    if (state_.learner.open) stored = writeLearningPrefs(state_.files, state_.learning);
   }
-  PrefsBytes bytes;
-  encodeUserPrefs(state_.gUserPrefs, bytes);
-  state_.platform.preferencesWritten(bytes, sizeof bytes);
+  if (!ok(stored)) tellSettingsNotSaved(state_, stored);
 }
 
 }  // namespace parlomat

@@ -33,7 +33,7 @@ class Parlomat {
   // the folder read while its windows start passes what waits for that.
   int runParlomatWith(const CatalogueReader& readCatalogue);
 
-  // True while the main dialog is open.
+  // True while the main dialog (or the learner's) is open.
   bool mainDialogOpen() const;
   // Stores the settings as they are now (the process is ending outside the
   // program's own end), telling the user when they could not be written.

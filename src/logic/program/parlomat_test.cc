@@ -150,6 +150,21 @@ TEST_F(ProgramRuns, TwoProgramsLiveSideBySide) {
   EXPECT_TRUE(has(outerLines, "5")) << "and its own settings";
 }
 
+// The learner's settings are kept in a file of their own, beside the 32
+// bytes, and only by a library that opens the learner's dialog.
+TEST_F(ProgramRuns, TheLearnersSettingsAreKeptInAFileOfTheirOwn) {
+  writeRecording("Audio/Tycho.QebA", 1);
+  run("start\nkey escape\n");
+  EXPECT_FALSE(fs::exists("config/Zeror Parlomat/Learning Prefs")) << "no names file: as always";
+  writeFileBytes("Names.tsv", "name\trecording\nTycho\tTycho.QebA\n");
+  run("start\nclick 1162\nkey escape\n");
+  EXPECT_EQ(readFileBytes("config/Zeror Parlomat/Learning Prefs"),
+            "Show Map=0\nMap View=eye\nSlow=1\nNew Per Day=20\n");
+  EXPECT_EQ(readFileBytes("config/Zeror Parlomat/User Prefs").size(), 32u);
+  Lines again = run("start\nshow dialog\nkey escape\n");
+  EXPECT_TRUE(has(again, "  1162 Button \"Slow\" visible enabled checked"));
+}
+
 // A file system whose durable writes fail, as a full disk or a folder
 // taken away under the program would make them.
 class UnwritableFiles : public FileSystem {

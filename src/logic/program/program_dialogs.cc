@@ -1,6 +1,7 @@
 #include "logic/program/program_dialogs.h"
 
 #include "logic/dialogs/dialog_stack.h"
+#include "logic/program/learner.h"
 #include "logic/program/program_state.h"
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
@@ -8,13 +9,25 @@
 namespace parlomat {
 
 void registerProgramDialogs(ProgramState& app) {
-  // Two entries always fit the registry.
+  // Three entries always fit the registry.
   registerDialog(app.dialogs, kMainDialogID,
                  {[&app](WindowHandle dlg) { initMainDlg(app, dlg); },
                   [&app](WindowHandle dlg, uint16_t item, uintptr_t* wParam) {
                     return doSearchDlgButtons(app, dlg, item, wParam);
                   },
                   // Enter in the main dialog says the name; it never closes the dialog.
+                  [&app](WindowHandle dlg, uintptr_t* wParam) {
+                    doSearchDlgButtons(app, dlg, kSayButton, wParam);
+                    return false;
+                  }});
+  registerDialog(app.dialogs, kLearnerDialogID,
+                 {[&app](WindowHandle dlg) {
+                    initMainDlg(app, dlg);
+                    initLearnerDlg(app, dlg);
+                  },
+                  [&app](WindowHandle dlg, uint16_t item, uintptr_t* wParam) {
+                    return doLearnerButtons(app, dlg, item, wParam);
+                  },
                   [&app](WindowHandle dlg, uintptr_t* wParam) {
                     doSearchDlgButtons(app, dlg, kSayButton, wParam);
                     return false;

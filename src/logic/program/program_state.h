@@ -8,10 +8,12 @@
 #include "logic/dialogs/dialog_stack.h"
 #include "logic/files/file_system.h"
 #include "logic/names/accented_names.h"
+#include "logic/program/learner.h"
 #include "logic/program/main_dialog.h"
 #include "logic/program/name_list.h"
 #include "logic/program/options_dialog.h"
 #include "logic/program/say_sequence.h"
+#include "logic/settings/learning_prefs.h"
 #include "logic/settings/user_prefs.h"
 #include "logic/sound/play_wave.h"
 #include "platform/platform.h"
@@ -26,12 +28,14 @@ struct ProgramState {
   Platform& platform;
   FileSystem& files;
   UserPrefs gUserPrefs{};         // the settings, read at start-up
+  LearningPrefs learning;         // the learner's settings, in a file of their own
   Catalogue catalogue;            // the recordings found at start-up
   HiAsciiNames hiAsciiNames;      // accented names and their plain spellings
   NameListState nameList;         // the filter and the rows of the name list
   SaySequenceState saySequence;   // the timed sequence that speaks names
   OptionsState options;           // the options dialog's working copies
   MainDialogState mainDialog;     // the logo strip
+  LearnerState learner;           // the names file and the learner's dialog
   DialogStack dialogs;            // the open dialogs and what each does
   WaveBuffer wavePtr;             // the recording the sound may still play from
 };

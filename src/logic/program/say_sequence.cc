@@ -7,6 +7,7 @@
 
 #include "logic/dialogs/alerts.h"
 #include "logic/dialogs/dialog_items.h"
+#include "logic/files/native_files.h"
 #include "logic/program/program_state.h"
 #include "logic/program/startup_reports.h"
 #include "logic/program/typed_name.h"
@@ -61,6 +62,7 @@ void sayRow(ProgramState& app) {
   ListRec* gListHdl = &app.nameList.listRecord;
   const int row = app.saySequence.gSayStartIndex;
   LSetSelect(app.platform, 1, winIndexToCell(int16_t(row)), gListHdl);
+  showChosenName(app);
   char text[256];
   int16_t len = 255;
   LGetCell(text, &len, winIndexToCell(int16_t(row)), gListHdl);
@@ -112,6 +114,12 @@ Status pronounceName(ProgramState& app, int16_t folder, ConstStringPtr fileName,
   for (;; --folder) {
     Str255 path;
     recordingPath(app.gUserPrefs.UseAlts != 0, folder, fileName, path);
+    // Slow, the main recording is said slowly where there is a slow one.
+    if (folder <= 0 && app.learner.open && app.learning.slow) {
+      Str255 slow;
+      slowRecordingPath(fileName, slow);
+      if (ok(app.files.probeFile(nativePath(app.files, pStrText(slow).c_str())))) pStrCopy(slow, path);
+    }
     Status played = playAndTell(app, path, synch);
     if (ok(played) || played.code() == Status::NoSoundOutput || folder <= 0) return played;
   }

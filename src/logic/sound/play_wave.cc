@@ -33,6 +33,12 @@ void recordingPath(bool useAlts, int16_t folder, ConstStringPtr fileName, String
   pStrCat(fileName, path);
 }
 
+void slowRecordingPath(ConstStringPtr fileName, StringPtr path) {
+  getAudioBasePath(path);
+  pStrCat(PString("/Slow/"), path);
+  pStrCat(fileName, path);
+}
+
 int audioFileExists(FileSystem& files, bool useAlts, int16_t folder, ConstStringPtr fileName) {
   Str255 path;
   recordingPath(useAlts, folder, fileName, path);

@@ -27,6 +27,9 @@ void getAudioAlternatePath(StringPtr path, int16_t index);
 // characters: a cut path names no recording, so a play fails instead of
 // overflowing.
 void recordingPath(bool useAlts, int16_t folder, ConstStringPtr fileName, StringPtr path);
+// `path` becomes the path of the slow recording of `fileName`, in
+// "Audio/Slow", cut at 255 characters as recordingPath cuts it.
+void slowRecordingPath(ConstStringPtr fileName, StringPtr path);
 // 1 when the recording `fileName` (name and extension) can be opened in
 // folder `folder` as recordingPath names it. No other folder is tried.
 int audioFileExists(FileSystem& files, bool useAlts, int16_t folder, ConstStringPtr fileName);

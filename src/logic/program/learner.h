@@ -1,0 +1,43 @@
+// The learner's main dialog, for a library with a names file: the main
+// dialog's controls, and beside them how the chosen name is said (its
+// respelling and IPA), where it lies on the Moon (the map), Slow and
+// Practice. A library without a names file gets the main dialog alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "logic/names/names_file.h"
+#include "platform/platform.h"
+
+namespace parlomat {
+
+struct ProgramState;
+
+struct LearnerState {
+  NamesFile namesFile;                                // the library's, read at start-up
+  std::unordered_map<std::string, size_t> byRecording;  // row of each recording's name
+  bool open = false;                                  // the learner's dialog is the main one
+};
+
+// Reads the library's names file beside "Audio": none leaves the program as
+// it always was; what a damaged one could not give is told once.
+void readLibraryNames(ProgramState& app);
+// Whether the library's names file gave any name: the main dialog is then
+// the learner's.
+bool hasLibraryNames(const ProgramState& app);
+// The names file's row for the recording `name` (program text, no
+// extension), or null.
+const NameRow* nameRowOf(const ProgramState& app, const std::string& name);
+
+// Sets the learner's controls up once the main dialog's are.
+void initLearnerDlg(ProgramState& app, WindowHandle theDialog);
+// The learner's controls' commands; the name list's changes show the name
+// chosen. The main dialog's own commands go on to doSearchDlgButtons.
+int doLearnerButtons(ProgramState& app, WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);
+// After the program itself selected a row (a sequence saying it, the list
+// rebuilt): the line and the map follow.
+void showChosenName(ProgramState& app);
+
+}  // namespace parlomat
