@@ -36,6 +36,7 @@ std::string heard(WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t l
   HeadlessPlatform& p = platform();
   (void)dlg;
   if (messg == kMsgInitDialog) return "init " + std::to_string(lParam);
+  if (messg == kMsgShowWindow) return "shown";
   std::string top = p.topDialog() != nullptr ? std::to_string(p.topDialog()->id) : "-";
   return top + " command " + std::to_string(wParam & 0xFFFF) + " " + std::to_string(wParam >> 16);
 }
@@ -121,7 +122,7 @@ TEST_F(HeadlessPlatformTest, DialogRunsUntilEndDialogAndReturnsItsValue) {
   intptr_t result = run(kOptionsDialogID, plainProc,
                         {[&] { p.userClick(1143); }, [&] { EXPECT_EQ(p.userKey(kIdOk), ""); }});
   EXPECT_EQ(result, 41);
-  EXPECT_EQ(gHeard, (Lines{"init 128", "128 command 1143 0", "128 command 1 0"}));
+  EXPECT_EQ(gHeard, (Lines{"init 128", "shown", "128 command 1143 0", "128 command 1 0"}));
   EXPECT_EQ(p.transcript(), (Lines{"dialog 128 open", "dialog 128 closed"}));
   EXPECT_EQ(p.topDialog(), nullptr);
 }
@@ -144,7 +145,7 @@ TEST_F(HeadlessPlatformTest, NestedDialogTakesInputUntilItEnds) {
                          },
                          [] { ADD_FAILURE() << "asked for input after the end"; }});
   EXPECT_EQ(result, 42);
-  EXPECT_EQ(gHeard, (Lines{"init 129", "init 128", "128 command 2 0", "options returned 42",
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "init 128", "shown", "128 command 2 0", "options returned 42",
                            "129 command 2 0"}));
   EXPECT_EQ(p.transcript(), (Lines{"dialog 129 open", "dialog 128 open", "dialog 128 closed",
                                    "dialog 129 closed"}));
@@ -153,13 +154,13 @@ TEST_F(HeadlessPlatformTest, NestedDialogTakesInputUntilItEnds) {
 TEST_F(HeadlessPlatformTest, EndOfInputClosesEveryOpenDialog) {
   intptr_t result = run(kMainDialogID, ownerProc, {[&] { p.userClick(1144); }});
   EXPECT_EQ(result, 42);
-  EXPECT_EQ(gHeard, (Lines{"init 129", "init 128", "128 command 2 0", "options returned 42",
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "init 128", "shown", "128 command 2 0", "options returned 42",
                            "129 command 2 0"}));
 }
 
 TEST_F(HeadlessPlatformTest, DialogThatIgnoresTheCloseBoxIsEndedAnyway) {
   EXPECT_EQ(run(kOptionsDialogID, stubbornProc), 0);
-  EXPECT_EQ(gHeard, (Lines{"init 128", "128 command 2 0"}));
+  EXPECT_EQ(gHeard, (Lines{"init 128", "shown", "128 command 2 0"}));
   EXPECT_EQ(p.transcript(),
             (Lines{"dialog 128 open", "dialog 128 ignored close", "dialog 128 closed"}));
 }
@@ -185,7 +186,7 @@ TEST_F(HeadlessPlatformTest, SettingTextReportsAChangeOfEditFieldsOnly) {
         p.setItemText(gLastDialog, 1139, "Speak");
       }});
   run(kOptionsDialogID, plainProc, {[&] { p.setItemText(gLastDialog, 1141, "3"); }});
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 999 5", "129 command 2 0", "init 128",
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 999 5", "129 command 2 0", "init 128", "shown",
                            "128 command 1141 768", "128 command 2 0"}));
 }
 
@@ -215,7 +216,7 @@ TEST_F(HeadlessPlatformTest, UnknownItemsAreHarmless) {
         EXPECT_EQ(p.listGetSelection(gLastDialog, 4242), -1);
         p.listSetSelection(gLastDialog, 4242, 0);
       }});
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 2 0"}));
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 2 0"}));
 }
 
 TEST_F(HeadlessPlatformTest, ListCallsShowTheRowsAsGiven) {
@@ -238,7 +239,7 @@ TEST_F(HeadlessPlatformTest, ListCallsShowTheRowsAsGiven) {
         EXPECT_EQ(p.listGetSelection(d, 999), -1) << "new rows, no selection";
         EXPECT_EQ(p.getItemText(d, 999, text, sizeof text), 0u) << "and an empty entry field";
       }});
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 2 0"}));
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 2 0"}));
 }
 
 TEST_F(HeadlessPlatformTest, CheckStateIsSetWithoutACommand) {
@@ -248,7 +249,7 @@ TEST_F(HeadlessPlatformTest, CheckStateIsSetWithoutACommand) {
         p.checkButton(gLastDialog, 1139, 1);  // a push button has no check
         EXPECT_EQ(p.isButtonChecked(gLastDialog, 1139), 0u);
       }});
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 2 0"}));
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 2 0"}));
 }
 
 // ---- user actions
@@ -285,7 +286,7 @@ TEST_F(HeadlessPlatformTest, UserActionsRefuseWhatTheUserCannotDo) {
   for (const Case& c : cases)
     actions.push_back([&] { EXPECT_EQ(c.action(p), c.error); });
   run(kMainDialogID, plainProc, actions);
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 2 0"}));
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 2 0"}));
 
   EXPECT_EQ(p.userClick(1139), "no dialog is open");
   EXPECT_EQ(p.userKey(kIdOk), "no dialog is open");
@@ -297,7 +298,7 @@ TEST_F(HeadlessPlatformTest, DisabledControlCannotBeClicked) {
         control(1139).enabled = false;
         EXPECT_EQ(p.userClick(1139), "control 1139 is disabled");
       }});
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 2 0"}));
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 2 0"}));
 }
 
 TEST_F(HeadlessPlatformTest, PickingFromTheDropDownSendsItsThreeReports) {
@@ -312,7 +313,7 @@ TEST_F(HeadlessPlatformTest, PickingFromTheDropDownSendsItsThreeReports) {
         EXPECT_EQ(p.userSelect(1006, 2), "");
       }});
   EXPECT_EQ(selectionAtChange, 2);
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 1006 7", "129 command 1006 1",
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 1006 7", "129 command 1006 1",
                            "129 command 1006 8", "129 command 2 0"}));
 }
 
@@ -324,7 +325,7 @@ TEST_F(HeadlessPlatformTest, PickingAndDoubleClickingANameListRow) {
         EXPECT_EQ(p.userDoubleClick(999, 2), "");
         EXPECT_EQ(p.listGetSelection(gLastDialog, 999), 2);
       }});
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 999 1", "129 command 999 1",
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 999 1", "129 command 999 1",
                            "129 command 999 2", "129 command 2 0"}));
 }
 
@@ -337,7 +338,7 @@ TEST_F(HeadlessPlatformTest, TypingReportsEveryKey) {
         EXPECT_EQ(control(1141).text, "");
       }});
   Lines change(5, "128 command 1141 768");  // set, three keys, the deletion
-  Lines expected{"init 128"};
+  Lines expected{"init 128", "shown"};
   expected.insert(expected.end(), change.begin(), change.end());
   expected.push_back("128 command 2 0");
   EXPECT_EQ(gHeard, expected);
@@ -361,7 +362,7 @@ TEST_F(HeadlessPlatformTest, TypingIntoTheNameListClearsItsSelectionAndScrolls) 
         EXPECT_EQ(control(999).topRow, 30);
         EXPECT_EQ(control(999).text, "ty");
       }});
-  EXPECT_EQ(gHeard, (Lines{"init 129", "129 command 999 5", "129 command 999 5", "129 command 2 0"}));
+  EXPECT_EQ(gHeard, (Lines{"init 129", "shown", "129 command 999 5", "129 command 999 5", "129 command 2 0"}));
 }
 
 // ---- window size and message boxes

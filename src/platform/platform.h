@@ -21,6 +21,9 @@ using WindowHandle = PlatformWindow*;
 
 // Message numbers and notification codes, numbered as the dialog procedure
 // expects them.
+// The dialog has appeared on screen (wParam 1), once, after kMsgInitDialog:
+// work that only what is seen needs waits for it.
+inline constexpr unsigned kMsgShowWindow = 0x0018;
 inline constexpr unsigned kMsgInitDialog = 0x0110;
 inline constexpr unsigned kMsgCommand = 0x0111;
 inline constexpr unsigned kMsgTimer = 0x0113;
@@ -80,7 +83,8 @@ class Platform {
 
   // Builds dialog `templateId` from the resource templates, owned by `owner`
   // (null: no owner), sends `proc` kMsgInitDialog with lParam = `initParam`,
-  // then runs a nested modal loop (timers keep firing) until endDialog.
+  // shows it and sends kMsgShowWindow, then runs a nested modal loop (timers
+  // keep firing) until endDialog.
   // Returns the value given to endDialog, or -1 when the dialog could not be
   // created (unknown template); then `proc` is never called.
   virtual intptr_t runModalDialog(int16_t templateId, WindowHandle owner,

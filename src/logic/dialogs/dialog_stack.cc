@@ -64,6 +64,11 @@ int mainDlgProc(Platform& platform, DialogStack& stack, WindowHandle hDlg, unsig
     doDlgInit(platform, stack, hDlg, lParam);
     return 1;
   }
+  if (messg == kMsgShowWindow) {
+    const DialogHandlers* handlers = handlersOf(stack, currentDialog(stack));
+    if (handlers != nullptr && handlers->shown) handlers->shown(hDlg);
+    return 1;
+  }
   if (messg != kMsgCommand) return 0;
   int handled = doDlgButtons(stack, hDlg, uint16_t(wParam & 0xFFFF), &wParam);
   if (handled == 0 && wParam == kIdOk) {

@@ -24,6 +24,8 @@ struct DialogHandlers {
   // OK (Enter): true when the dialog is to end, after the handler took its
   // values; false when OK means something else there.
   std::function<bool(WindowHandle dlg, uintptr_t* wParam)> ok;
+  // The dialog has appeared on screen; may be left empty.
+  std::function<void(WindowHandle dlg)> shown;
 };
 
 struct RegisteredDialog {
