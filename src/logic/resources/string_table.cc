@@ -27,6 +27,10 @@ const StringEntry kStrings[] = {
     {556, "Valleys           (Vallis)"},
     {557, "Cliffs, Scarps    (Rupes)"},
     {558, "Fissures          (Rima, Rimae)"},
+    // The map's views, in the order of its settings.
+    {559, "As the eye sees it (north up)"},
+    {560, "Inverted (a reflector: south up)"},
+    {561, "Mirrored (a star diagonal)"},
 };
 }  // namespace
 
