@@ -69,7 +69,7 @@ TEST(Build, SpeaksEveryNameIntoAFolderTheProgramCanPlay) {
 
   // Béla as the program spells it: 1252 é is 0xE9.
   std::string plain = programPlaintext("w/Audio/B\xE9la.QebA");
-  EXPECT_TRUE(isPlayableWave(plain));
+  EXPECT_EQ(checkPlayableWave(plain), Status::Ok);
   EXPECT_EQ(plain.substr(0, 4), "RIFF");
   EXPECT_EQ(uint8_t(plain[24]) | uint8_t(plain[25]) << 8, 22050);
   EXPECT_GT(plain.size(), 22050u / 4) << "a name takes more than an eighth of a second";

@@ -19,9 +19,7 @@ namespace {
 
 std::string goodRecording() {
   std::string cipher;
-  std::string error;
-  EXPECT_TRUE(encipherRecording(waveImage(std::vector<int16_t>(101, 300), 22050), password,
-                                cipher, error));
+  EXPECT_EQ(encipherRecording(waveImage(std::vector<int16_t>(101, 300), 22050), password, cipher), Status::Ok);
   return cipher;
 }
 
@@ -97,8 +95,7 @@ TEST(Check, EachBadRecordingIsNamedWithItsProblem) {
 
 std::string enciphered(const std::string& wave) {
   std::string cipher;
-  std::string error;
-  EXPECT_TRUE(encipherRecording(wave, password, cipher, error)) << error;
+  EXPECT_EQ(encipherRecording(wave, password, cipher), Status::Ok);
   return cipher;
 }
 

@@ -42,7 +42,7 @@ const std::map<std::string, std::set<std::string>>& commandOptions() {
 
 }  // namespace
 
-bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error) {
+Status parseCommandLine(int argc, const char* const* argv, CommandLine& line) {
   static const std::set<std::string> kValued = {"--phrase", "--names", "--from-wav", "--alt",
                                                 "--welcome", "--voice", "--pronunciations", "--jobs"};
   for (int i = 1; i < argc; ++i) {
@@ -54,40 +54,32 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
     } else if (arg == "--guide" || arg == "--no-rules") {
       line.given.insert(arg);
     } else if (kValued.count(arg) != 0) {
-      if (i + 1 >= argc) {
-        error = arg + " needs a value";
-        return false;
-      }
+      if (i + 1 >= argc) return Status(Status::BadInput, arg + " needs a value");
       if (!store(line, arg, argv[++i])) {
-        error = arg + " takes a whole number" + (arg == "--alt" || arg == "--jobs" ? " of 1 or more" : "");
-        return false;
+        return Status(Status::BadInput,
+                      arg + " takes a whole number" + (arg == "--alt" || arg == "--jobs" ? " of 1 or more" : ""));
       }
       line.given.insert(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
-      error = "unknown option " + arg;
-      return false;
+      return Status(Status::BadInput, "unknown option " + arg);
     } else if (line.command.empty()) {
       line.command = arg;
     } else {
       line.operands.push_back(arg);
     }
   }
-  return true;
+  return {};
 }
 
-bool optionsFitCommand(const CommandLine& line, std::string& error) {
+Status optionsFitCommand(const CommandLine& line) {
   auto found = commandOptions().find(line.command);
   if (found == commandOptions().end()) {
-    error = line.command.empty() ? "no command given" : "unknown command " + line.command;
-    return false;
+    return Status(Status::BadInput, line.command.empty() ? "no command given" : "unknown command " + line.command);
   }
   for (const std::string& option : line.given) {
-    if (found->second.count(option) == 0) {
-      error = line.command + " does not take " + option;
-      return false;
-    }
+    if (found->second.count(option) == 0) return Status(Status::BadInput, line.command + " does not take " + option);
   }
-  return true;
+  return {};
 }
 
 const char* usageText() {

@@ -19,12 +19,20 @@ struct Worker {
   std::string pending;  // report bytes not yet ended by a newline
 };
 
-// One report line: "INDEX\tERROR".
-std::string reportLine(size_t item, std::string error) {
-  for (char& c : error) {
+// One report line: "INDEX\tCODE\tMESSAGE".
+std::string reportLine(size_t item, const Status& status) {
+  std::string message = status.message();
+  for (char& c : message) {
     if (c == '\n' || c == '\r') c = ' ';
   }
-  return std::to_string(item) + "\t" + error + "\n";
+  return std::to_string(item) + "\t" + std::to_string(int(status.code())) + "\t" + message + "\n";
+}
+
+// The Status a report line's code and message stand for.
+Status reportedStatus(const std::string& code, const std::string& message) {
+  unsigned long value = strtoul(code.c_str(), nullptr, 10);
+  if (value > Status::NotSupported) value = Status::ReadFailed;
+  return Status(Status::Code(value), message);
 }
 
 void writeReport(int fd, const std::string& line) {
@@ -40,9 +48,9 @@ void writeReport(int fd, const std::string& line) {
 }
 
 [[noreturn]] void workerMain(const WorkerJobs& jobs, int index, int fd) {
-  std::string setUpError = jobs.setUp ? jobs.setUp() : std::string();
+  Status setUp = jobs.setUp ? jobs.setUp() : Status();
   for (size_t item = size_t(index); item < jobs.count; item += size_t(jobs.workers)) {
-    writeReport(fd, reportLine(item, setUpError.empty() ? jobs.work(item) : setUpError));
+    writeReport(fd, reportLine(item, setUp.ok() ? jobs.work(item) : setUp));
   }
   close(fd);
   _exit(0);
@@ -55,10 +63,11 @@ void takeReports(Worker& worker, const WorkerJobs& jobs, std::vector<bool>& told
     std::string line = worker.pending.substr(0, end);
     worker.pending.erase(0, end + 1);
     size_t tab = line.find('\t');
+    size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
     size_t item = size_t(strtoull(line.c_str(), nullptr, 10));
-    if (tab == std::string::npos || item >= jobs.count || told[item]) continue;
+    if (second == std::string::npos || item >= jobs.count || told[item]) continue;
     told[item] = true;
-    jobs.finished(item, line.substr(tab + 1));
+    jobs.finished(item, reportedStatus(line.substr(tab + 1, second - tab - 1), line.substr(second + 1)));
   }
 }
 
@@ -102,8 +111,8 @@ void readReports(std::vector<Worker>& workers, const WorkerJobs& jobs, std::vect
 
 }  // namespace
 
-bool runInWorkers(const WorkerJobs& jobs, std::string& error) {
-  if (jobs.count == 0) return true;
+Status runInWorkers(const WorkerJobs& jobs) {
+  if (jobs.count == 0) return {};
   int count = jobs.workers < 1 ? 1 : jobs.workers;
   if (size_t(count) > jobs.count) count = int(jobs.count);
   WorkerJobs shared = jobs;
@@ -128,10 +137,7 @@ bool runInWorkers(const WorkerJobs& jobs, std::string& error) {
     workers[size_t(i)].pid = pid;
     workers[size_t(i)].fd = ends[0];
   }
-  if (workers[0].pid < 0) {
-    error = std::string("cannot start a worker process: ") + strerror(errno);
-    return false;
-  }
+  if (workers[0].pid < 0) return systemError(Status::NotSupported, "cannot start a worker process", errno);
 
   std::vector<bool> told(jobs.count, false);
   readReports(workers, shared, told);
@@ -139,9 +145,9 @@ bool runInWorkers(const WorkerJobs& jobs, std::string& error) {
     if (worker.pid > 0) waitpid(worker.pid, nullptr, 0);
   }
   for (size_t item = 0; item < jobs.count; ++item) {
-    if (!told[item]) jobs.finished(item, "its worker process ended before it");
+    if (!told[item]) jobs.finished(item, Status(Status::WriteFailed, "its worker process ended before it"));
   }
-  return true;
+  return {};
 }
 
 }  // namespace parlomat

@@ -13,19 +13,18 @@ namespace {
 
 struct Outcome {
   std::vector<int> told;  // times each item was told
-  std::vector<std::string> errors;
+  std::vector<Status> statuses;
 };
 
 Outcome run(WorkerJobs jobs) {
   Outcome outcome;
   outcome.told.assign(jobs.count, 0);
-  outcome.errors.assign(jobs.count, "");
-  jobs.finished = [&](size_t i, const std::string& error) {
+  outcome.statuses.assign(jobs.count, Status());
+  jobs.finished = [&](size_t i, const Status& status) {
     ++outcome.told[i];
-    outcome.errors[i] = error;
+    outcome.statuses[i] = status;
   };
-  std::string error;
-  EXPECT_TRUE(runInWorkers(jobs, error)) << error;
+  EXPECT_EQ(runInWorkers(jobs), Status::Ok);
   return outcome;
 }
 
@@ -36,11 +35,13 @@ TEST(WorkerPool, EveryItemIsDoneOnceInAWorkerProcess) {
   jobs.workers = 2;
   jobs.work = [](size_t i) {
     writeFileBytes(std::to_string(i) + "." + std::to_string(getpid()), "");
-    return i == 4 ? std::string("four\nfailed") : std::string();
+    return i == 4 ? Status(Status::WriteFailed, "four\nfailed") : Status();
   };
   Outcome outcome = run(jobs);
   EXPECT_EQ(outcome.told, std::vector<int>(9, 1));
-  EXPECT_EQ(outcome.errors[4], "four failed");
+  EXPECT_EQ(outcome.statuses[4], Status::WriteFailed) << "the code comes across";
+  EXPECT_EQ(outcome.statuses[4].message(), "four failed");
+  for (size_t i : {0, 1, 2, 3, 5, 6, 7, 8}) EXPECT_TRUE(outcome.statuses[i].ok()) << i;
   std::set<std::string> pids;
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -57,11 +58,11 @@ TEST(WorkerPool, AFailedSetUpFailsThatWorkersItems) {
   WorkerJobs jobs;
   jobs.count = 5;
   jobs.workers = 2;
-  jobs.setUp = [] { return std::string("no voice"); };
-  jobs.work = [](size_t) { return std::string(); };
+  jobs.setUp = [] { return Status(Status::NotFound, "no voice"); };
+  jobs.work = [](size_t) { return Status(); };
   Outcome outcome = run(jobs);
   EXPECT_EQ(outcome.told, std::vector<int>(5, 1));
-  EXPECT_EQ(outcome.errors, std::vector<std::string>(5, "no voice"));
+  for (const Status& status : outcome.statuses) EXPECT_EQ(status.message(), "no voice");
 }
 
 TEST(WorkerPool, ItemsOfAWorkerThatDiedAreToldAsFailed) {
@@ -70,19 +71,19 @@ TEST(WorkerPool, ItemsOfAWorkerThatDiedAreToldAsFailed) {
   jobs.workers = 2;
   jobs.work = [](size_t i) {
     if (i == 3) _exit(9);  // worker 1 dies at its second item
-    return std::string();
+    return Status();
   };
   Outcome outcome = run(jobs);
   EXPECT_EQ(outcome.told, std::vector<int>(6, 1));
-  for (size_t i : {0, 1, 2, 4}) EXPECT_EQ(outcome.errors[i], "") << i;
-  for (size_t i : {3, 5}) EXPECT_NE(outcome.errors[i], "") << i;
+  for (size_t i : {0, 1, 2, 4}) EXPECT_TRUE(outcome.statuses[i].ok()) << i;
+  for (size_t i : {3, 5}) EXPECT_FALSE(outcome.statuses[i].ok()) << i;
 }
 
 TEST(WorkerPool, FewerItemsThanWorkersAndNoItemsAtAll) {
   WorkerJobs jobs;
   jobs.count = 1;
   jobs.workers = 4;
-  jobs.work = [](size_t) { return std::string(); };
+  jobs.work = [](size_t) { return Status(); };
   EXPECT_EQ(run(jobs).told, std::vector<int>(1, 1));
   jobs.count = 0;
   EXPECT_TRUE(run(jobs).told.empty());

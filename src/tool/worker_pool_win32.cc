@@ -4,12 +4,10 @@
 
 namespace parlomat {
 
-bool runInWorkers(const WorkerJobs& jobs, std::string&) {
-  std::string setUpError = jobs.setUp ? jobs.setUp() : std::string();
-  for (size_t item = 0; item < jobs.count; ++item) {
-    jobs.finished(item, setUpError.empty() ? jobs.work(item) : setUpError);
-  }
-  return true;
+Status runInWorkers(const WorkerJobs& jobs) {
+  Status setUp = jobs.setUp ? jobs.setUp() : Status();
+  for (size_t item = 0; item < jobs.count; ++item) jobs.finished(item, setUp.ok() ? jobs.work(item) : setUp);
+  return {};
 }
 
 }  // namespace parlomat

@@ -195,13 +195,16 @@ bool processRuns(unsigned long pid) {
 
 Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   fs::path partial = partialFilePath(path);
+  const std::string what = utf8Of(path) + " cannot be written";
   int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return Status::WriteFailed;
-  bool written = writeAll(fd, bytes) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || rename(partial.c_str(), path.c_str()) != 0) {
+  if (fd < 0) return systemError(Status::WriteFailed, what, errno);
+  int error = 0;
+  if (!writeAll(fd, bytes) || fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(partial.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     unlink(partial.c_str());
-    return Status::WriteFailed;
+    return systemError(Status::WriteFailed, what, error);
   }
   syncFolder(path.parent_path());
   return Status::Ok;

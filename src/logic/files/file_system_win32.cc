@@ -191,16 +191,23 @@ bool removeFile(const fs::path& path) { return DeleteFileW(path.c_str()) != 0; }
 
 Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   fs::path partial = partialFilePath(path);
+  const std::string what = utf8Of(path) + " cannot be written";
   HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return Status::WriteFailed;
-  bool written = writeAll(file, bytes) && FlushFileBuffers(file);
-  written = CloseHandle(file) && written;
+  if (file == INVALID_HANDLE_VALUE) return systemError(Status::WriteFailed, what, int(GetLastError()));
+  DWORD error = 0;
+  if (!writeAll(file, bytes) || !FlushFileBuffers(file)) {
+    error = GetLastError();
+    if (error == 0) error = ERROR_WRITE_FAULT;
+  }
+  if (!CloseHandle(file) && error == 0) error = GetLastError();
   // Write-through: the move is on the disk when the call returns.
-  if (!written || !MoveFileExW(partial.c_str(), path.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (error == 0 && !MoveFileExW(partial.c_str(), path.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    error = GetLastError();
+  if (error != 0) {
     DeleteFileW(partial.c_str());
-    return Status::WriteFailed;
+    return systemError(Status::WriteFailed, what, int(error));
   }
   return Status::Ok;
 }
