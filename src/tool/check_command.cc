@@ -172,8 +172,8 @@ void checkNamesFile(const fs::path& dir, const std::set<std::string>& mainNames,
         {path, std::to_string(unlisted - kShownMissingRows) + " more rows name recordings Audio does not hold", true});
   }
   if (!rowless.empty()) {
-    result.findings.push_back({path, std::to_string(rowless.size()) +
-                                         " recordings of Audio have no row: no saying or position is shown for them",
+    result.findings.push_back({path, "rows are missing for " + std::to_string(rowless.size()) +
+                                         " of Audio's recordings: no saying or position is shown for them",
                                false});
   }
 }
