@@ -1,7 +1,7 @@
 ; The Windows installer: the program, the script driver, the tool and the demo
 ; library, a Start-menu entry that starts the program in the demo library, and
 ; an uninstaller. makensis -DBUILD=<Windows build> -DDEMO=<demo library>
-; -DVERSION=<x.y.z.w> -DOUTFILE=<installer> parlomat.nsi
+; -DDATA=<the source tree's data folder> -DVERSION=<x.y.z.w> -DOUTFILE=<installer> parlomat.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor zlib
@@ -28,9 +28,13 @@ Section "Zeror Parlomat"
   File "${BUILD}/src/win32/parlomat.exe"
   File "${BUILD}/src/app/parlomat-script.exe"
   File "${BUILD}/src/tool/parlomat-tool.exe"
+  ; The tool places the names of a library it builds with the gazetteer.
+  SetOutPath "$INSTDIR\data"
+  File "${DATA}/moon-nomenclature.tsv"
   SetOutPath "$INSTDIR\Demo"
   File /r "${DEMO}/Audio"
   File /r "${DEMO}/Datafiles"
+  File "${DEMO}/Names.tsv"
   ; The program reads Audio\ under its working folder: the demo's.
   CreateDirectory "$SMPROGRAMS\Zeror Parlomat"
   CreateShortcut "$SMPROGRAMS\Zeror Parlomat\Zeror Parlomat.lnk" "$INSTDIR\parlomat.exe"
@@ -48,6 +52,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\Zeror Parlomat\Uninstall Zeror Parlomat.lnk"
   RMDir "$SMPROGRAMS\Zeror Parlomat"
   RMDir /r "$INSTDIR\Demo"
+  RMDir /r "$INSTDIR\data"
   Delete "$INSTDIR\parlomat.exe"
   Delete "$INSTDIR\parlomat-script.exe"
   Delete "$INSTDIR\parlomat-tool.exe"

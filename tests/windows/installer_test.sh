@@ -19,7 +19,9 @@ install_dir="$drive/Program Files/Zeror Parlomat"
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zeror Parlomat"
 installed=("$install_dir/parlomat.exe" "$install_dir/parlomat-script.exe"
            "$install_dir/parlomat-tool.exe" "$install_dir/Uninstall.exe"
-           "$install_dir/Demo/Datafiles/Welcome.QebA" "$menu/Zeror Parlomat.lnk"
+           "$install_dir/Demo/Datafiles/Welcome.QebA" "$install_dir/Demo/Names.tsv"
+           "$install_dir/Demo/Audio/Slow/Copernicus.QebA" "$install_dir/data/moon-nomenclature.tsv"
+           "$menu/Zeror Parlomat.lnk"
            "$menu/Uninstall Zeror Parlomat.lnk")
 
 echo "-- silent install"
