@@ -35,11 +35,12 @@ struct Tally {
 void complain(const std::string& message) { fprintf(stderr, "parlomat-tool: %s\n", message.c_str()); }
 
 bool makeFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) complain(utf8Of(folder) + ": cannot be made (" + ec.message() + ")");
-  if (!ec) removeStalePartials(folder);
-  return !ec;
+  if (!makeFolders(folder, FolderAccess::Shared).ok()) {
+    complain(utf8Of(folder) + ": cannot be made");
+    return false;
+  }
+  removeStalePartials(folder);
+  return true;
 }
 
 // The tables the names are spoken with; the ones that ship may be missing
@@ -58,24 +59,40 @@ bool pronunciationTable(const BuildOptions& options, PronunciationTable& table) 
   return true;
 }
 
-// How each of `names` is said, in the main voice; empty where this build
-// cannot speak.
-bool sayingsOf(const BuildOptions& options, const PronunciationTable& table, const std::vector<std::string>& names,
+// How each of `items` is said, worked out in worker processes as the
+// recordings are: the respelling and IPA, empty where this build cannot
+// speak.
+bool sayingsOf(const BuildOptions& options, const PronunciationTable& table, const std::vector<BuildItem>& items,
                std::vector<Saying>& sayings) {
-  sayings.assign(names.size(), Saying());
+  sayings.assign(items.size(), Saying());
   if (!speechAvailable().ok()) return true;
-  if (Status started = startSpeech(options.voice); !started.ok()) {
-    complain(started.toString());
+  bool sound = true;
+  WorkerJobs jobs;
+  jobs.count = items.size();
+  jobs.workers = options.workers;
+  jobs.setUp = [&] { return startSpeech(options.voice); };
+  jobs.work = [&](size_t i, std::string& output) {
+    Saying saying;
+    std::string error;
+    if (!sayingOf(table, items[i].name, saying, error)) return Status(Status::BadInput, error);
+    output = saying.respelt + '\n' + saying.ipa;
+    return Status();
+  };
+  jobs.finished = [&](size_t i, const Status& status, const std::string& output) {
+    if (!status.ok()) {
+      if (sound) complain("\"" + items[i].name + "\": " + status.toString());
+      sound = false;
+      return;
+    }
+    size_t split = output.find('\n');
+    sayings[i].respelt = output.substr(0, split);
+    sayings[i].ipa = split == std::string::npos ? std::string() : output.substr(split + 1);
+  };
+  if (Status ran = runInWorkers(jobs); !ran.ok()) {
+    complain(ran.toString());
     return false;
   }
-  for (size_t i = 0; i < names.size(); ++i) {
-    std::string error;
-    if (!sayingOf(table, names[i], sayings[i], error)) {
-      complain(error);
-      return false;
-    }
-  }
-  return true;
+  return sound;
 }
 
 // Every name recorded with its respelling and IPA, on one page beside the
@@ -156,8 +173,10 @@ void speakAll(const std::vector<BuildItem>& items, const BuildOptions& options,
   jobs.count = items.size();
   jobs.workers = options.workers;
   jobs.setUp = [&] { return startSpeech(options.voice); };
-  jobs.work = [&](size_t i) { return makeSpokenRecording(table, items[i].name, items[i].pace, items[i].target); };
-  jobs.finished = [&](size_t i, const Status& status) { noteFinished(bar, tally, items[i], status); };
+  jobs.work = [&](size_t i, std::string&) {
+    return makeSpokenRecording(table, items[i].name, items[i].pace, items[i].target);
+  };
+  jobs.finished = [&](size_t i, const Status& status, const std::string&) { noteFinished(bar, tally, items[i], status); };
   if (Status ran = runInWorkers(jobs); !ran.ok()) {
     complain(ran.toString());
     tally.failed += items.size();
@@ -269,10 +288,8 @@ int runBuild(const BuildOptions& options) {
 
   bool written = true;
   if (options.guide || namesFile) {
-    std::vector<std::string> plannedNames;
-    for (const BuildItem& item : planned) plannedNames.push_back(item.name);
     std::vector<Saying> sayings;
-    written = sayingsOf(options, table, plannedNames, sayings);
+    written = sayingsOf(options, table, planned, sayings);
     if (written && namesFile) written = writeNamesFile(options.folder, planned, sayings);
     if (written && options.guide) written = writeGuide(options, planned, sayings);
   }

@@ -72,6 +72,13 @@ void checkMeetings(const fs::path& folder, CheckResult& result) {
   }
 }
 
+// Whether `path` is a folder that can be listed, through the file-system
+// seam, which takes any path the system does.
+bool isFolder(const fs::path& path) {
+  std::vector<FolderEntry> entries;
+  return listFolder(path, ListDetail::NamesOnly, entries).ok();
+}
+
 // Rows naming missing recordings are told one by one up to this many.
 constexpr size_t kShownMissingRows = 20;
 
@@ -133,8 +140,7 @@ void checkAlternates(const fs::path& audio, const std::set<std::string>& mainNam
 
 void checkSlow(const fs::path& dir, const std::set<std::string>& mainNames, CheckResult& result) {
   fs::path slow = slowRecordingFolder(dir);
-  std::error_code ec;
-  if (!fs::is_directory(slow, ec)) return;
+  if (!isFolder(slow)) return;
   checkNeverPlayed(slow, checkRecordings(slow, result), mainNames, result);
 }
 
@@ -213,8 +219,7 @@ std::vector<CheckFinding> recordingContentFindings(const fs::path& path) {
 CheckResult checkWorkingFolder(const fs::path& dir) {
   CheckResult result;
   fs::path audio = recordingFolder(dir, 0);
-  std::error_code ec;
-  if (!fs::is_directory(audio, ec)) {
+  if (!isFolder(audio)) {
     result.findings.push_back({audio, "missing: the program stops with \"Missing Audio! Reinstall.\"", true});
     return result;
   }

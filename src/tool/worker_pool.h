@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "logic/base/status.h"
 
@@ -16,10 +17,11 @@ struct WorkerJobs {
   // Run once in each worker before its first item; a failure fails the
   // worker's items.
   std::function<Status()> setUp;
-  // Does item i in a worker.
-  std::function<Status(size_t)> work;
+  // Does item i in a worker; what it leaves in `output` (any bytes) comes
+  // to `finished`.
+  std::function<Status(size_t, std::string& output)> work;
   // Told in the parent, once per item, as each one finishes or fails.
-  std::function<void(size_t, const Status&)> finished;
+  std::function<void(size_t, const Status&, const std::string& output)> finished;
 };
 
 // Runs every item and tells `finished` about each: an item a worker never

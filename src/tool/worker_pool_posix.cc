@@ -6,7 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <vector>
 
 namespace parlomat {
@@ -16,23 +16,15 @@ namespace {
 struct Worker {
   pid_t pid = -1;
   int fd = -1;          // read end of its report pipe; -1 when closed
-  std::string pending;  // report bytes not yet ended by a newline
+  std::string pending;  // report bytes not yet taken
 };
 
-// One report line: "INDEX\tCODE\tMESSAGE".
-std::string reportLine(size_t item, const Status& status) {
-  std::string message = status.message();
-  for (char& c : message) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return std::to_string(item) + "\t" + std::to_string(int(status.code())) + "\t" + message + "\n";
-}
-
-// The Status a report line's code and message stand for.
-Status reportedStatus(const std::string& code, const std::string& message) {
-  unsigned long value = strtoul(code.c_str(), nullptr, 10);
-  if (value > Status::NotSupported) value = Status::ReadFailed;
-  return Status(Status::Code(value), message);
+// One report: "INDEX CODE MESSAGE-BYTES OUTPUT-BYTES\n", the message, the
+// output.
+std::string report(size_t item, const Status& status, const std::string& output) {
+  return std::to_string(item) + " " + std::to_string(int(status.code())) + " " +
+         std::to_string(status.message().size()) + " " + std::to_string(output.size()) + "\n" +
+         status.message() + output;
 }
 
 void writeReport(int fd, const std::string& line) {
@@ -50,24 +42,36 @@ void writeReport(int fd, const std::string& line) {
 [[noreturn]] void workerMain(const WorkerJobs& jobs, int index, int fd) {
   Status setUp = jobs.setUp ? jobs.setUp() : Status();
   for (size_t item = size_t(index); item < jobs.count; item += size_t(jobs.workers)) {
-    writeReport(fd, reportLine(item, setUp.ok() ? jobs.work(item) : setUp));
+    std::string output;
+    Status status = setUp.ok() ? jobs.work(item, output) : setUp;
+    writeReport(fd, report(item, status, output));
   }
   close(fd);
   _exit(0);
 }
 
-// Hands every complete line of `worker`'s pending bytes to `finished`.
+// Hands every whole report of `worker`'s pending bytes to `finished`.
 void takeReports(Worker& worker, const WorkerJobs& jobs, std::vector<bool>& told) {
   size_t end;
   while ((end = worker.pending.find('\n')) != std::string::npos) {
-    std::string line = worker.pending.substr(0, end);
-    worker.pending.erase(0, end + 1);
-    size_t tab = line.find('\t');
-    size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
-    size_t item = size_t(strtoull(line.c_str(), nullptr, 10));
-    if (second == std::string::npos || item >= jobs.count || told[item]) continue;
-    told[item] = true;
-    jobs.finished(item, reportedStatus(line.substr(tab + 1, second - tab - 1), line.substr(second + 1)));
+    unsigned long long fields[4] = {};
+    const char* at = worker.pending.c_str();
+    for (unsigned long long& field : fields) {
+      char* next = nullptr;
+      field = strtoull(at, &next, 10);
+      at = next;
+    }
+    const size_t message = size_t(fields[2]);
+    const size_t output = size_t(fields[3]);
+    if (worker.pending.size() < end + 1 + message + output) return;  // the rest is on its way
+    const size_t item = size_t(fields[0]);
+    const auto code = fields[1] > Status::NotSupported ? Status::ReadFailed : Status::Code(fields[1]);
+    if (item < jobs.count && !told[item]) {
+      told[item] = true;
+      jobs.finished(item, Status(code, worker.pending.substr(end + 1, message)),
+                    worker.pending.substr(end + 1 + message, output));
+    }
+    worker.pending.erase(0, end + 1 + message + output);
   }
 }
 
@@ -145,7 +149,7 @@ Status runInWorkers(const WorkerJobs& jobs) {
     if (worker.pid > 0) waitpid(worker.pid, nullptr, 0);
   }
   for (size_t item = 0; item < jobs.count; ++item) {
-    if (!told[item]) jobs.finished(item, Status(Status::WriteFailed, "its worker process ended before it"));
+    if (!told[item]) jobs.finished(item, Status(Status::WriteFailed, "its worker process ended before it"), {});
   }
   return {};
 }

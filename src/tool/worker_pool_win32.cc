@@ -6,7 +6,11 @@ namespace parlomat {
 
 Status runInWorkers(const WorkerJobs& jobs) {
   Status setUp = jobs.setUp ? jobs.setUp() : Status();
-  for (size_t item = 0; item < jobs.count; ++item) jobs.finished(item, setUp.ok() ? jobs.work(item) : setUp);
+  for (size_t item = 0; item < jobs.count; ++item) {
+    std::string output;
+    Status status = setUp.ok() ? jobs.work(item, output) : setUp;
+    jobs.finished(item, status, output);
+  }
   return {};
 }
 
