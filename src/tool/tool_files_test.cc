@@ -63,6 +63,21 @@ TEST(ReadWholeFile, OnlyARegularFileIsRead) {
   EXPECT_EQ(bytes, std::string("a\0b", 3));
 }
 
+TEST(WriteFileAtomically, AFailureSaysTheSystemsReason) {
+  TempFolder temp;
+  ASSERT_EQ(mkdir("folder", 0755), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"nowhere/out.wav", "nowhere/out.wav cannot be written: No such file or directory"},
+      {"folder", "folder cannot be written: Is a directory"},
+  };
+  for (const auto& [path, message] : cases) {
+    Status written = writeFileAtomically(path, "bytes");
+    EXPECT_EQ(written, Status::WriteFailed) << path;
+    EXPECT_EQ(written.message(), message);
+  }
+  EXPECT_EQ(namesIn("."), std::set<std::string>{"folder"}) << "no partial file is left";
+}
+
 }  // namespace
 
 }  // namespace parlomat
