@@ -21,17 +21,19 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
   return fields;
 }
 
-// Why `fields` make no entry, or empty when `entry` is filled.
-std::string readEntry(const std::vector<std::string_view>& fields, GazetteerEntry& entry) {
-  if (fields.size() != kFields) return std::to_string(fields.size()) + " fields, not 7";
-  if (fields[1].empty()) return "no name";
+Status bad(std::string why) { return Status(Status::BadInput, std::move(why)); }
+
+// The entry `fields` make, or why they make none.
+Status readEntry(const std::vector<std::string_view>& fields, GazetteerEntry& entry) {
+  if (fields.size() != kFields) return bad(std::to_string(fields.size()) + " fields, not 7");
+  if (fields[1].empty()) return bad("no name");
   std::optional<double> latitude = parseDecimal(fields[4]);
   std::optional<double> longitude = parseDecimal(fields[5]);
   std::optional<double> diameter = parseDecimal(fields[6]);
   if (longitude) longitude = eastLongitude(*longitude);
-  if (!latitude || *latitude < -90 || *latitude > 90) return "no latitude within -90 .. 90";
-  if (!longitude) return "no longitude within -180 .. 360";
-  if (!diameter || *diameter < 0 || *diameter > kMaxDiameterKm) return "no diameter within 0 .. 5458 km";
+  if (!latitude || *latitude < -90 || *latitude > 90) return bad("no latitude within -90 .. 90");
+  if (!longitude) return bad("no longitude within -180 .. 360");
+  if (!diameter || *diameter < 0 || *diameter > kMaxDiameterKm) return bad("no diameter within 0 .. 5458 km");
   entry = {std::string(fields[2]), *latitude, *longitude, *diameter};
   return {};
 }
@@ -48,11 +50,11 @@ Gazetteer parseGazetteer(std::string_view text) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string_view> fields = fieldsOf(line);
     GazetteerEntry entry;
-    std::string why = readEntry(fields, entry);
-    if (why.empty() && !gazetteer.entries.emplace(std::string(fields[1]), entry).second) {
-      why = "a second entry for \"" + std::string(fields[1]) + "\"";
+    Status read = readEntry(fields, entry);
+    if (read.ok() && !gazetteer.entries.emplace(std::string(fields[1]), entry).second) {
+      read = bad("a second entry for \"" + std::string(fields[1]) + "\"");
     }
-    if (!why.empty()) gazetteer.skipped.push_back("line " + std::to_string(number) + ": " + why);
+    if (!read.ok()) gazetteer.skipped.push_back("line " + std::to_string(number) + ": " + read.message());
   }
   return gazetteer;
 }
