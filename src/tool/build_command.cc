@@ -231,7 +231,7 @@ bool planItems(const BuildOptions& options, const fs::path& folder, BuildPlan& p
 
 // The slow recordings of the main folder's names; where this build cannot
 // stretch WAVE files, none, said once.
-std::vector<BuildItem> slowPlan(const BuildOptions& options, const BuildPlan& plan) {
+BuildPlan slowRecordings(const BuildOptions& options, const BuildPlan& plan) {
   if (options.alt != 0) return {};
   if (!options.waveFolder.empty()) {
     if (Status stretch = timeStretchAvailable(); !stretch.ok()) {
@@ -239,7 +239,7 @@ std::vector<BuildItem> slowPlan(const BuildOptions& options, const BuildPlan& pl
       return {};
     }
   }
-  return slowItems(plan, slowRecordingFolder(options.folder));
+  return slowPlan(plan, slowRecordingFolder(options.folder));
 }
 
 }  // namespace
@@ -258,13 +258,13 @@ int runBuild(const BuildOptions& options) {
   fs::path welcome = welcomeRecordingPath(options.folder);
   BuildPlan plan;
   if (!planItems(options, folder, plan)) return 1;
-  std::vector<BuildItem> slow = slowPlan(options, plan);
+  BuildPlan slow = slowRecordings(options, plan);
   if (!makeFolder(recordingFolder(options.folder, 0)) || !makeFolder(folder)) return 1;
-  if (!slow.empty() && !makeFolder(slowRecordingFolder(options.folder))) return 1;
+  if (!slow.todo.empty() && !makeFolder(slowRecordingFolder(options.folder))) return 1;
   if (!options.welcome.empty() && !makeFolder(welcome.parent_path())) return 1;
 
   std::vector<BuildItem> made = plan.todo;
-  made.insert(made.end(), slow.begin(), slow.end());
+  made.insert(made.end(), slow.todo.begin(), slow.todo.end());
   std::vector<BuildItem> spoken = options.waveFolder.empty() ? made : std::vector<BuildItem>();
   size_t keptWelcome = 0;
   if (!options.welcome.empty()) {
@@ -275,12 +275,14 @@ int runBuild(const BuildOptions& options) {
     }
   }
 
-  // Every name recorded, made now or kept, gets its row in the names file.
+  // Every name recorded, made now or kept, gets its row in the names file,
+  // with its saying where this build can speak.
   const std::vector<BuildItem>& planned = plan.accepted;
   const bool namesFile = options.alt == 0 && !planned.empty();
+  const bool saysNames = options.guide || (namesFile && speechAvailable().ok());
   Tally tally;
   PronunciationTable table;
-  if (!spoken.empty() || options.guide || namesFile) {
+  if (!spoken.empty() || saysNames) {
     if (!pronunciationTable(options, table)) return 1;
   }
   if (!spoken.empty()) speakAll(spoken, options, table, tally);
@@ -295,7 +297,7 @@ int runBuild(const BuildOptions& options) {
   }
 
   fprintf(stderr, "%s: %zu recordings made, %zu kept, %zu failed; %zu names refused\n",
-          utf8Of(options.folder).c_str(), tally.made, plan.kept + keptWelcome, tally.failed,
+          utf8Of(options.folder).c_str(), tally.made, plan.kept + slow.kept + keptWelcome, tally.failed,
           plan.refused.size());
   return tally.failed == 0 && plan.refused.empty() && written ? 0 : 1;
 }

@@ -52,14 +52,19 @@ BuildPlan planRecordings(std::vector<BuildItem> items, const fs::path& folder) {
   return plan;
 }
 
-std::vector<BuildItem> slowItems(const BuildPlan& plan, const fs::path& folder) {
-  std::vector<BuildItem> items;
+BuildPlan slowPlan(const BuildPlan& plan, const fs::path& folder) {
+  BuildPlan slow;
   for (BuildItem item : plan.accepted) {
     item.target = folder / item.target.filename();
     item.pace = Pace::Slow;
-    if (!pathExists(item.target)) items.push_back(std::move(item));
+    slow.accepted.push_back(item);
+    if (pathExists(item.target)) {
+      ++slow.kept;
+    } else {
+      slow.todo.push_back(std::move(item));
+    }
   }
-  return items;
+  return slow;
 }
 
 std::vector<BuildItem> spokenItems(const std::vector<std::string>& names) {

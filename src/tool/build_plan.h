@@ -28,9 +28,8 @@ struct BuildPlan {
 // Plans `items` (targets not yet set) into `folder`.
 BuildPlan planRecordings(std::vector<BuildItem> items, const std::filesystem::path& folder);
 
-// The same recordings, said slowly, into `folder`: one to make for each
-// recording of `plan` that `folder` lacks.
-std::vector<BuildItem> slowItems(const BuildPlan& plan, const std::filesystem::path& folder);
+// The same recordings as `plan`'s, said slowly, planned into `folder`.
+BuildPlan slowPlan(const BuildPlan& plan, const std::filesystem::path& folder);
 
 // Names to speak, one item each.
 std::vector<BuildItem> spokenItems(const std::vector<std::string>& names);
