@@ -57,7 +57,23 @@ std::string_view cutUtf8(std::string_view text, size_t limit) {
   return text.substr(0, end);
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A field as a note shows it: in quotes, a long one cut.
+std::string quoted(std::string_view text) {
+  constexpr size_t kShown = 40;
+  std::string_view shown = cutUtf8(text, kShown);
+  return "\"" + std::string(shown) + (shown.size() < text.size() ? "...\"" : "\"");
+}
+
+// Program text of a UTF-8 field, at most `limit` characters; `longer` tells
+// whether it was cut. Few characters take more than four bytes, so no more
+// than that is converted.
+std::string programText(std::string_view utf8, size_t limit, bool& longer) {
+  std::string_view head = cutUtf8(utf8, 4 * limit);
+  std::string text = utf8ToCp1252(head);
+  longer = head.size() < utf8.size() || text.size() > limit;
+  if (text.size() > limit) text.resize(limit);
+  return text;
+}
 
 // Reads one data line against the header's columns. The row is left out
 // (false) when it cannot name a recording; a field it can do without is
@@ -78,8 +94,9 @@ class RowReader {
     }
     std::string_view name = field(kName);
     if (name.empty()) return skip("no name");
-    row.name = utf8ToCp1252(name);
-    if (row.name.size() > kMaxNameBytes) return skip("the name is longer than 63 characters");
+    bool longer = false;
+    row.name = programText(name, kMaxNameBytes, longer);
+    if (longer) return skip("the name is longer than 63 characters");
     std::string_view recording = field(kRecording);
     if (recording.size() <= kRecordingExtension.size() ||
         recording.substr(recording.size() - kRecordingExtension.size()) != kRecordingExtension) {
@@ -88,13 +105,12 @@ class RowReader {
     if (recording.find_first_of("/\\") != std::string_view::npos) {
       return skip("the recording " + quoted(recording) + " is a path, not a file of Audio");
     }
-    row.recording = utf8ToCp1252(recording.substr(0, recording.size() - kRecordingExtension.size()));
-    if (row.recording.size() + kRecordingExtension.size() > kMaxNameBytes) {
-      return skip("the recording's file name is longer than 63 characters");
-    }
+    row.recording = programText(recording.substr(0, recording.size() - kRecordingExtension.size()),
+                                kMaxNameBytes - kRecordingExtension.size(), longer);
+    if (longer) return skip("the recording's file name is longer than 63 characters");
     if (!names_.insert(row.name).second) return skip("a second row for " + quoted(name));
-    row.type = cut("type", utf8ToCp1252(field(kType)), kMaxTypeBytes);
-    row.respelling = cut("respelling", utf8ToCp1252(field(kRespelling)), kMaxSayingBytes);
+    row.type = cut("type", field(kType), kMaxTypeBytes);
+    row.respelling = cut("respelling", field(kRespelling), kMaxSayingBytes);
     row.ipa = cutIpa(field(kIpa));
     row.latitude = number("latitude", field(kLatitude), -90, 90);
     row.longitude = number("longitude", field(kLongitude), -180, 360);
@@ -113,12 +129,14 @@ class RowReader {
     return at_[column] < 0 ? std::string_view() : fields_[size_t(at_[column])];
   }
 
-  // Program text cut to `limit` characters, noted when it was longer.
-  std::string cut(const char* what, std::string text, size_t limit) {
-    if (text.size() > limit) {
+  // A field as program text cut to `limit` characters, noted when it was
+  // longer.
+  std::string cut(const char* what, std::string_view utf8, size_t limit) {
+    bool longer = false;
+    std::string text = programText(utf8, limit, longer);
+    if (longer) {
       notes_.push_back({line_, std::string("the ") + what + " is longer than " + std::to_string(limit) +
                                    " characters: cut"});
-      text.resize(limit);
     }
     return text;
   }

@@ -112,6 +112,9 @@ TEST(NamesFile, BadLinesAreLeftOutAndNamed) {
       {line({"Tycho", "Tycho.QebA", "", "", "\xE2\x80\xAE" "evil", "", "", ""}), "control character"},
       {line({"Tycho", "Tycho.QebA", "", "", "\xE2\x81\xA6", "", "", ""}), "control character"},
       {line({longName, "Tycho.QebA", "", "", "", "", "", ""}), "name is longer than 63"},
+      {line({std::string(1 << 20, 'x'), "Tycho.QebA", "", "", "", "", "", ""}), "name is longer than 63"},
+      {line({"Tycho", std::string(1 << 20, 'y') + ".wav", "", "", "", "", "", ""}),
+       "the recording \"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy...\" is not a file NAME.QebA"},
       {line({"Tycho", std::string(59, 'y') + ".QebA", "", "", "", "", "", ""}), "longer than 63"},
       {copernicus(), "a second row for \"Copernicus\""},
   };
@@ -124,6 +127,7 @@ TEST(NamesFile, BadLinesAreLeftOutAndNamed) {
     EXPECT_EQ(file.notes.size(), 1u) << notesOf(file);
     EXPECT_TRUE(noted(file, 3, c.why)) << c.line << notesOf(file);
     EXPECT_TRUE(noted(file, 3, "line left out")) << notesOf(file);
+    EXPECT_LT(file.notes[0].what.size(), 200u) << "a note shows no more of a field than a reader needs";
   }
   EXPECT_EQ(parseNamesFile(kHeader + "\n" + line({std::string(63, 'x'), "x.QebA", "", "", "", "", "", ""}))
                 .rows.size(),
