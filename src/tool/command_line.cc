@@ -87,7 +87,8 @@ const char* usageText() {
        parlomat-tool --help | --version
 
 Makes and checks the enciphered recordings of a Zeror Parlomat working folder
-(Audio/NAME.QebA, Audio/AltN/NAME.QebA, Datafiles/Welcome.QebA).
+(Audio/NAME.QebA, Audio/Slow/NAME.QebA, Audio/AltN/NAME.QebA,
+Datafiles/Welcome.QebA) and its names file (Names.tsv).
 
   encode IN.wav OUT.QebA [--phrase LIST]
       Pads a WAVE file with zeros to whole 8-byte blocks and enciphers it.
@@ -95,7 +96,8 @@ Makes and checks the enciphered recordings of a Zeror Parlomat working folder
       Deciphers a recording back into its WAVE file.
   check DIR
       Checks every recording of the working folder DIR: names the program
-      can show, content that deciphers into a WAVE image it can play.
+      can show (and Windows can hold), content that deciphers into a WAVE
+      image it can play, alternates it reaches; and the names file.
   build DIR [--names FILE | --from-wav WAVDIR] [--alt N] [--welcome TEXT]
             [--voice NAME] [--pronunciations LIST] [--jobs N] [--guide]
       Makes the recordings that are not there yet: speaks each name of FILE
@@ -104,7 +106,11 @@ Makes and checks the enciphered recordings of a Zeror Parlomat working folder
       Datafiles/Welcome.QebA; --voice picks the espeak-ng voice (default en);
       --jobs sets how many processes speak at once (default 2); --guide
       writes DIR/pronunciation-guide.html, every name of FILE with its
-      respelling and IPA, a page to search, sort and print.
+      respelling and IPA, a page to search, sort and print. A build of
+      Audio also makes Audio/Slow (each name said at two thirds of the
+      speed) and DIR/Names.tsv (each recording's name, file, type,
+      respelling, IPA, and the feature's latitude, longitude and diameter
+      from the IAU gazetteer).
   phonemes [TEXT ...] [--names FILE] [--voice NAME] [--pronunciations LIST]
            [--no-rules]
       Shows the phonemes espeak-ng speaks for each TEXT (or each name of
