@@ -20,6 +20,16 @@ std::string joined(const std::vector<std::string>& parts) {
   return out;
 }
 
+// Takes `item`, its target set, into `plan`: to make, or kept when there.
+void accept(BuildItem item, BuildPlan& plan) {
+  plan.accepted.push_back(item);
+  if (pathExists(item.target)) {
+    ++plan.kept;
+  } else {
+    plan.todo.push_back(std::move(item));
+  }
+}
+
 bool isWaveFileName(const std::string& name) {
   return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".wav") == 0;
 }
@@ -42,12 +52,7 @@ BuildPlan planRecordings(std::vector<BuildItem> items, const fs::path& folder) {
       continue;
     }
     item.target = folder / pathOfUtf8(fileName);
-    plan.accepted.push_back(item);
-    if (pathExists(item.target)) {
-      ++plan.kept;
-    } else {
-      plan.todo.push_back(std::move(item));
-    }
+    accept(std::move(item), plan);
   }
   return plan;
 }
@@ -57,12 +62,7 @@ BuildPlan slowPlan(const BuildPlan& plan, const fs::path& folder) {
   for (BuildItem item : plan.accepted) {
     item.target = folder / item.target.filename();
     item.pace = Pace::Slow;
-    slow.accepted.push_back(item);
-    if (pathExists(item.target)) {
-      ++slow.kept;
-    } else {
-      slow.todo.push_back(std::move(item));
-    }
+    accept(std::move(item), slow);
   }
   return slow;
 }
