@@ -4,6 +4,7 @@ PARLOMAT_PACKAGES=(
   libgtest-dev
   libsdl2-dev
   espeak-ng libespeak-ng-dev
+  libsoundtouch-dev
   qt6-base-dev
   fonts-dejavu-extra
   xvfb xdotool imagemagick sox python3 openbox x11-utils

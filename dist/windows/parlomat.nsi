@@ -1,9 +1,10 @@
 ; The Windows installer: the program, the script driver, the tool and the demo
-; library with its pronunciation guide, Start-menu entries that start the
-; program in the demo library and open the guide, the README, and an
-; uninstaller listed with its publisher, size and help.
+; library with its pronunciation guide and names file, the gazetteer the
+; tool places names with, Start-menu entries that start the program in the
+; demo library and open the guide, the README, and an uninstaller listed
+; with its publisher, size and help.
 ; makensis -DBUILD=<Windows build> -DDEMO=<demo library> -DREADME=<README.md>
-; -DVERSION=<x.y.z.w> -DOUTFILE=<installer> parlomat.nsi
+; -DDATA=<the source tree's data folder> -DVERSION=<x.y.z.w> -DOUTFILE=<installer> parlomat.nsi
 Unicode true
 Target amd64-unicode
 !include FileFunc.nsh
@@ -32,10 +33,14 @@ Section "Zeror Parlomat"
   File "${BUILD}/src/app/parlomat-script.exe"
   File "${BUILD}/src/tool/parlomat-tool.exe"
   File "/oname=README.txt" "${README}"
+  ; The tool places the names of a library it builds with the gazetteer.
+  SetOutPath "$INSTDIR\data"
+  File "${DATA}/moon-nomenclature.tsv"
   SetOutPath "$INSTDIR\Demo"
   File /r "${DEMO}/Audio"
   File /r "${DEMO}/Datafiles"
   File "${DEMO}/pronunciation-guide.html"
+  File "${DEMO}/Names.tsv"
   ; The program reads Audio\ under its working folder: the demo's.
   CreateDirectory "$SMPROGRAMS\Zeror Parlomat"
   CreateShortcut "$SMPROGRAMS\Zeror Parlomat\Zeror Parlomat.lnk" "$INSTDIR\parlomat.exe"
@@ -62,6 +67,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\Zeror Parlomat\Pronunciation Guide.lnk"
   RMDir "$SMPROGRAMS\Zeror Parlomat"
   RMDir /r "$INSTDIR\Demo"
+  RMDir /r "$INSTDIR\data"
   Delete "$INSTDIR\parlomat.exe"
   Delete "$INSTDIR\parlomat-script.exe"
   Delete "$INSTDIR\parlomat-tool.exe"

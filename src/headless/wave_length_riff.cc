@@ -1,6 +1,6 @@
 // Where there is no SDL (Windows, the web): as Windows' own player reads it.
 #include "headless/wave_length.h"
-#include "logic/sound/riff_wave_length.h"
+#include "logic/base/riff_wave_length.h"
 
 namespace parlomat {
 

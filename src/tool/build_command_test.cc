@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "logic/cipher/crypto_interface.h"
+#include "logic/names/names_file.h"
 #include "temp_folder.h"
 #include "tool/check_command.h"
 #include "tool/codec_commands.h"
@@ -69,7 +71,7 @@ TEST(Build, SpeaksEveryNameIntoAFolderTheProgramCanPlay) {
 
   // Béla as the program spells it: 1252 é is 0xE9.
   std::string plain = programPlaintext("w/Audio/B\xE9la.QebA");
-  EXPECT_TRUE(isPlayableWave(plain));
+  EXPECT_EQ(checkPlayableWave(plain), Status::Ok);
   EXPECT_EQ(plain.substr(0, 4), "RIFF");
   EXPECT_EQ(uint8_t(plain[24]) | uint8_t(plain[25]) << 8, 22050);
   EXPECT_GT(plain.size(), 22050u / 4) << "a name takes more than an eighth of a second";
@@ -182,6 +184,107 @@ TEST(Build, TheGuideListsEveryNameAsItIsSpoken) {
   fs::remove(fs::path("w") / kGuideFileName);
   ASSERT_EQ(runBuild(options), 0);
   EXPECT_NE(readFileBytes(fs::path("w") / kGuideFileName).find("<td>Clavius</td>"), std::string::npos);
+}
+
+// How long a canonical PCM image (as the tool writes them) plays.
+double secondsOf(const std::string& wave) {
+  auto le32 = [&](size_t at) {
+    return uint32_t(uint8_t(wave[at])) | uint32_t(uint8_t(wave[at + 1])) << 8 | uint32_t(uint8_t(wave[at + 2])) << 16 |
+           uint32_t(uint8_t(wave[at + 3])) << 24;
+  };
+  return wave.size() < 44 ? 0 : double(le32(40)) / le32(28);
+}
+
+std::string programWave(const std::string& path1252) { return withoutBlockPadding(programPlaintext(path1252)); }
+
+TEST(Build, EachNameGetsASlowRecordingSpokenSlower) {
+  TempFolder temp;
+  BuildOptions options = spokenBuild("Copernicus\nMare Imbrium\n");
+  ASSERT_EQ(runBuild(options), 0);
+  for (const char* name : {"Copernicus", "Mare Imbrium"}) {
+    double normal = secondsOf(programWave(std::string("w/Audio/") + name + ".QebA"));
+    double slow = secondsOf(programWave(std::string("w/Audio/Slow/") + name + ".QebA"));
+    EXPECT_GT(slow, normal * 1.25) << name;
+    EXPECT_LT(slow, normal * 1.8) << name;
+  }
+  EXPECT_TRUE(noBadFindings("w"));
+
+  auto kept = fs::last_write_time("w/Audio/Slow/Mare Imbrium.QebA");
+  fs::remove("w/Audio/Slow/Copernicus.QebA");
+  ASSERT_EQ(runBuild(options), 0);
+  EXPECT_TRUE(fs::exists("w/Audio/Slow/Copernicus.QebA"));
+  EXPECT_EQ(fs::last_write_time("w/Audio/Slow/Mare Imbrium.QebA"), kept);
+
+  options.alt = 1;
+  options.voice = "en-us";
+  writeFileBytes("names.txt", "Tycho\n");
+  ASSERT_EQ(runBuild(options), 0);
+  EXPECT_FALSE(fs::exists("w/Audio/Slow/Tycho.QebA")) << "alternates have no slow recordings";
+}
+
+std::string tone(double seconds, int rate) {
+  std::vector<int16_t> samples;
+  for (int i = 0; i < int(seconds * rate); ++i) samples.push_back(int16_t(8000 * std::sin(2 * M_PI * 440.0 * i / rate)));
+  return waveImage(samples, rate);
+}
+
+TEST(Build, WaveFilesGetSlowRecordingsStretchedInTime) {
+  TempFolder temp;
+  writeFileBytes("wav/Copernicus.wav", tone(1.0, 22050));
+  BuildOptions options;
+  options.folder = "w";
+  options.waveFolder = "wav";
+  ASSERT_EQ(runBuild(options), 0);
+  EXPECT_NEAR(secondsOf(programWave("w/Audio/Slow/Copernicus.QebA")), 1.5, 0.05);
+  EXPECT_TRUE(noBadFindings("w"));
+  NamesFile names = parseNamesFile(readFileBytes("w/Names.tsv"));
+  ASSERT_EQ(names.rows.size(), 1u);
+  EXPECT_EQ(names.rows[0].respelling, "koh-PUR-nih-kus") << "how the tool would say it";
+  EXPECT_TRUE(names.rows[0].latitude.has_value());
+}
+
+TEST(Build, TheNamesFileGivesEachRecordingItsSayingAndPlace) {
+  TempFolder temp;
+  BuildOptions options = spokenBuild("Copernicus\nMare Imbrium\nRima/Hadley\nNo Such Feature\n");
+  EXPECT_EQ(runBuild(options), 1) << "Rima/Hadley is refused";
+  std::string text = readFileBytes("w/Names.tsv");
+  EXPECT_EQ(text.substr(0, text.find('\n')), kNamesFileHeader);
+  NamesFile names = parseNamesFile(text);
+  EXPECT_TRUE(names.notes.empty());
+  ASSERT_EQ(names.rows.size(), 3u);
+  const NameRow& copernicus = names.rows[0];
+  EXPECT_EQ(copernicus.name, "Copernicus");
+  EXPECT_EQ(copernicus.recording, "Copernicus");
+  EXPECT_EQ(copernicus.type, "Crater");
+  EXPECT_EQ(copernicus.respelling, "koh-PUR-nih-kus");
+  EXPECT_EQ(copernicus.ipa, "kəʊpˈɜːnɪkəs");
+  EXPECT_DOUBLE_EQ(copernicus.latitude.value(), 9.6209);
+  EXPECT_DOUBLE_EQ(copernicus.longitude.value(), -20.0786) << "20.1 W";
+  EXPECT_DOUBLE_EQ(copernicus.diameterKm.value(), 96.0699);
+  EXPECT_EQ(names.rows[1].name, "Mare Imbrium");
+  EXPECT_EQ(names.rows[1].type, "Sea");
+  EXPECT_EQ(names.rows[1].respelling, "MAH-ray IM-bree-um");
+  EXPECT_EQ(names.rows[2].name, "No Such Feature");
+  EXPECT_FALSE(names.rows[2].latitude || names.rows[2].longitude || names.rows[2].diameterKm);
+  EXPECT_TRUE(noBadFindings("w"));
+
+  // Another list into the same library: the earlier rows stay while their
+  // recordings do.
+  fs::remove("w/Audio/No Such Feature.QebA");
+  writeFileBytes("names.txt", "Tycho\n");
+  ASSERT_EQ(runBuild(options), 0);
+  names = parseNamesFile(readFileBytes("w/Names.tsv"));
+  std::vector<std::string> rows;
+  for (const NameRow& row : names.rows) rows.push_back(row.name);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Copernicus", "Mare Imbrium", "Tycho"}));
+
+  // Alternates are the same names: the file stays as it is.
+  options.alt = 1;
+  options.voice = "en-us";
+  writeFileBytes("names.txt", "Plato\n");
+  text = readFileBytes("w/Names.tsv");
+  ASSERT_EQ(runBuild(options), 0);
+  EXPECT_EQ(readFileBytes("w/Names.tsv"), text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "logic/files/file_system.h"
 #include "tool/recording_names.h"
 
 namespace parlomat {
@@ -17,6 +18,16 @@ std::string joined(const std::vector<std::string>& parts) {
   std::string out;
   for (const std::string& part : parts) out += (out.empty() ? "" : "; ") + part;
   return out;
+}
+
+// Takes `item`, its target set, into `plan`: to make, or kept when there.
+void accept(BuildItem item, BuildPlan& plan) {
+  plan.accepted.push_back(item);
+  if (pathExists(item.target)) {
+    ++plan.kept;
+  } else {
+    plan.todo.push_back(std::move(item));
+  }
 }
 
 bool isWaveFileName(const std::string& name) {
@@ -40,15 +51,20 @@ BuildPlan planRecordings(std::vector<BuildItem> items, const fs::path& folder) {
                              fileName);
       continue;
     }
-    item.target = folder / fileName;
-    std::error_code ec;
-    if (fs::exists(item.target, ec)) {
-      ++plan.kept;
-      continue;
-    }
-    plan.todo.push_back(std::move(item));
+    item.target = folder / pathOfUtf8(fileName);
+    accept(std::move(item), plan);
   }
   return plan;
+}
+
+BuildPlan slowPlan(const BuildPlan& plan, const fs::path& folder) {
+  BuildPlan slow;
+  for (BuildItem item : plan.accepted) {
+    item.target = folder / item.target.filename();
+    item.pace = Pace::Slow;
+    accept(std::move(item), slow);
+  }
+  return slow;
 }
 
 std::vector<BuildItem> spokenItems(const std::vector<std::string>& names) {
@@ -57,22 +73,20 @@ std::vector<BuildItem> spokenItems(const std::vector<std::string>& names) {
   return items;
 }
 
-bool waveItems(const fs::path& folder, std::vector<BuildItem>& items, std::string& error) {
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  if (ec) {
-    error = folder.string() + ": cannot be listed";
-    return false;
+Status waveItems(const fs::path& folder, std::vector<BuildItem>& items) {
+  std::vector<FolderEntry> entries;
+  if (!listFolder(folder, ListDetail::KindsAndSizes, entries).ok()) {
+    return Status(Status::NotFound, utf8Of(folder) + ": cannot be listed");
   }
   items.clear();
-  for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    std::string fileName = it->path().filename().string();
-    if (!isWaveFileName(fileName) || !it->is_regular_file(ec)) continue;
-    items.push_back({fileName.substr(0, fileName.size() - 4), it->path(), {}});
+  for (const FolderEntry& entry : entries) {
+    std::string fileName = utf8Of(entry.name);
+    if (!isWaveFileName(fileName) || entry.kind != EntryKind::File) continue;
+    items.push_back({fileName.substr(0, fileName.size() - 4), folder / entry.name, {}});
   }
   std::sort(items.begin(), items.end(),
             [](const BuildItem& a, const BuildItem& b) { return a.name < b.name; });
-  return true;
+  return {};
 }
 
 }  // namespace parlomat

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "logic/cipher/crypto_interface.h"
+#include "logic/names/names_file.h"
 #include "temp_folder.h"
 #include "tool/codec_commands.h"
 #include "tool/recording_cipher.h"
@@ -19,9 +20,7 @@ namespace {
 
 std::string goodRecording() {
   std::string cipher;
-  std::string error;
-  EXPECT_TRUE(encipherRecording(waveImage(std::vector<int16_t>(101, 300), 22050), password,
-                                cipher, error));
+  EXPECT_EQ(encipherRecording(waveImage(std::vector<int16_t>(101, 300), 22050), password, cipher), Status::Ok);
   return cipher;
 }
 
@@ -97,8 +96,7 @@ TEST(Check, EachBadRecordingIsNamedWithItsProblem) {
 
 std::string enciphered(const std::string& wave) {
   std::string cipher;
-  std::string error;
-  EXPECT_TRUE(encipherRecording(wave, password, cipher, error)) << error;
+  EXPECT_EQ(encipherRecording(wave, password, cipher), Status::Ok);
   return cipher;
 }
 
@@ -185,6 +183,83 @@ TEST(Check, WhatTheProgramCopesWithIsOnlyNoted) {
   for (const CheckFinding& f : result.findings) notes.push_back(f.path.filename().string());
   EXPECT_EQ(notes, (std::vector<std::string>{"Tycho.QebA", "Extra", "Welcome.QebA"}));
   EXPECT_EQ(runCheck("w"), 0);
+}
+
+// The program tries Alt1, Alt2 ... in turn for a name and stops at the
+// first folder without it.
+TEST(Check, AnAlternatePastAGapIsNeverPlayed) {
+  TempFolder temp;
+  writeGoodFolder();  // Copernicus in Audio and Audio/Alt1
+  writeFileBytes("w/Audio/Tycho.QebA", goodRecording());
+  writeFileBytes("w/Audio/Alt3/Copernicus.QebA", goodRecording());  // no Alt2
+  writeFileBytes("w/Audio/Alt2/Tycho.QebA", goodRecording());       // no Alt1/Tycho
+  writeFileBytes("w/Audio/Alt2/Copernicus.QebA", goodRecording());
+  std::vector<std::string> bad = badFindings(checkWorkingFolder("w"));
+  EXPECT_TRUE(mentions(bad, "Tycho.QebA", "Audio/Alt1 holds no recording of this name")) << testing::PrintToString(bad);
+  EXPECT_EQ(bad.size(), 1u) << "Alt3/Copernicus follows Alt1 and Alt2: " << testing::PrintToString(bad);
+
+  fs::remove("w/Audio/Alt2/Copernicus.QebA");
+  bad = badFindings(checkWorkingFolder("w"));
+  EXPECT_TRUE(mentions(bad, "Copernicus.QebA", "Audio/Alt2 holds no recording of this name, and the program stops there"))
+      << testing::PrintToString(bad);
+  EXPECT_EQ(runCheck("w"), 1);
+}
+
+// A library built here is installed on Windows, where these names open a
+// device or are never found.
+TEST(Check, NamesWindowsCannotTakeAreReported) {
+  TempFolder temp;
+  writeGoodFolder();
+  for (const char* name : {"CON.QebA", "com1.QebA", "Tycho..QebA", "A?.QebA"}) {
+    writeFileBytes(std::string("w/Audio/") + name, goodRecording());
+  }
+  std::vector<std::string> bad = badFindings(checkWorkingFolder("w"));
+  EXPECT_TRUE(mentions(bad, "CON.QebA", "Windows keeps the name \"CON\" for a device"));
+  EXPECT_TRUE(mentions(bad, "com1.QebA", "for a device"));
+  EXPECT_TRUE(mentions(bad, "Tycho..QebA", "ends in a dot or a space"));
+  EXPECT_TRUE(mentions(bad, "A?.QebA", "does not allow"));
+}
+
+TEST(Check, SlowRecordingsAreCheckedLikeTheOthers) {
+  TempFolder temp;
+  writeGoodFolder();
+  writeFileBytes("w/Audio/Slow/Copernicus.QebA", goodRecording());
+  writeFileBytes("w/Audio/Slow/Béla.QebA", "12345678");
+  writeFileBytes("w/Audio/Slow/Plato.QebA", goodRecording());  // no Audio/Plato
+  CheckResult result = checkWorkingFolder("w");
+  std::vector<std::string> bad = badFindings(result);
+  EXPECT_TRUE(mentions(bad, "Béla.QebA", "does not decipher into a WAVE image")) << testing::PrintToString(bad);
+  EXPECT_EQ(bad.size(), 1u) << testing::PrintToString(bad);
+  std::vector<std::string> notes;
+  for (const CheckFinding& f : result.findings) {
+    if (!f.bad) notes.push_back(f.path.parent_path().filename().string() + "/" + f.path.filename().string());
+  }
+  EXPECT_EQ(notes, std::vector<std::string>{"Slow/Plato.QebA"}) << "Slow is no stray folder";
+  EXPECT_EQ(result.recordings, 7u);
+}
+
+TEST(Check, TheNamesFileIsHeldToTheRecordings) {
+  TempFolder temp;
+  writeGoodFolder();  // Copernicus and Béla
+  const std::string header = std::string(kNamesFileHeader) + "\n";
+  writeFileBytes("w/Names.tsv", header + "Copernicus\tCopernicus.QebA\tCrater\t\t\t9.6\t-20.1\t96\n" +
+                                    "Béla\tBéla.QebA\tCrater\t\t\t\t\t\n");
+  CheckResult result = checkWorkingFolder("w");
+  EXPECT_TRUE(badFindings(result).empty()) << testing::PrintToString(badFindings(result));
+  EXPECT_EQ(runCheck("w"), 0);
+
+  writeFileBytes("w/Names.tsv", header + "Copernicus\tCopernicus.QebA\tCrater\t\t\t9.6\t-20.1\t96\n" +
+                                    "Tycho\tTycho.QebA\tCrater\t\t\t\t\t\n" + "Plato\tPlato.QebA\n");
+  result = checkWorkingFolder("w");
+  std::vector<std::string> bad = badFindings(result);
+  EXPECT_TRUE(mentions(bad, "Names.tsv", "the row of \"Tycho\" names the recording \"Tycho\", which Audio does not hold"))
+      << testing::PrintToString(bad);
+  EXPECT_TRUE(mentions(bad, "Names.tsv", "line 4: 2 fields where the header names 8"));
+  EXPECT_EQ(bad.size(), 2u) << testing::PrintToString(bad);
+  bool noted = false;
+  for (const CheckFinding& f : result.findings) noted |= !f.bad && f.problem.find("rows are missing for 1 of Audio's recordings") == 0;
+  EXPECT_TRUE(noted) << "Béla has no row";
+  EXPECT_EQ(runCheck("w"), 1);
 }
 
 }  // namespace

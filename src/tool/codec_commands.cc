@@ -21,28 +21,30 @@ int fail(const std::string& message) {
 int runEncode(const std::filesystem::path& in, const std::filesystem::path& out,
               const std::string& phrases) {
   std::string wave;
-  std::string error;
-  if (!readWholeFile(in, wave, error)) return fail(error);
+  if (Status read = readWholeFile(in, wave); !read.ok()) return fail(read.toString());
   std::string cipher;
-  error = encipherPlayable(wave, phrases.c_str(), cipher);
-  if (!error.empty()) return fail(in.string() + ": " + error);
-  if (!writeFileAtomically(out, cipher, error)) return fail(error);
+  if (Status enciphered = encipherPlayable(wave, phrases.c_str(), cipher); !enciphered.ok()) {
+    return fail(utf8Of(in) + ": " + enciphered.toString());
+  }
+  if (Status written = writeFileAtomically(out, cipher); !written.ok()) return fail(written.toString());
   return 0;
 }
 
 int runDecode(const std::filesystem::path& in, const std::filesystem::path& out,
               const std::string& phrases) {
   std::string cipher;
-  std::string error;
-  if (!readWholeFile(in, cipher, error)) return fail(error);
+  if (Status read = readWholeFile(in, cipher); !read.ok()) return fail(read.toString());
   std::string plain;
-  if (!decipherRecording(cipher, phrases.c_str(), plain, error)) return fail(in.string() + ": " + error);
-  std::string reason;
-  if (!isPlayableRecording(plain, &reason)) {
-    return fail(in.string() + ": does not decipher into a WAVE image (" + reason +
+  if (Status deciphered = decipherRecording(cipher, phrases.c_str(), plain); !deciphered.ok()) {
+    return fail(utf8Of(in) + ": " + deciphered.toString());
+  }
+  if (Status playable = checkPlayableRecording(plain); !playable.ok()) {
+    return fail(utf8Of(in) + ": does not decipher into a WAVE image (" + playable.message() +
                 "): wrong pass phrase or a damaged file");
   }
-  if (!writeFileAtomically(out, withoutBlockPadding(plain), error)) return fail(error);
+  if (Status written = writeFileAtomically(out, withoutBlockPadding(plain)); !written.ok()) {
+    return fail(written.toString());
+  }
   return 0;
 }
 

@@ -42,7 +42,7 @@ const std::map<std::string, std::set<std::string>>& commandOptions() {
 
 }  // namespace
 
-bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error) {
+Status parseCommandLine(int argc, const char* const* argv, CommandLine& line) {
   static const std::set<std::string> kValued = {"--phrase", "--names", "--from-wav", "--alt",
                                                 "--welcome", "--voice", "--pronunciations", "--jobs"};
   for (int i = 1; i < argc; ++i) {
@@ -54,40 +54,32 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
     } else if (arg == "--guide" || arg == "--no-rules") {
       line.given.insert(arg);
     } else if (kValued.count(arg) != 0) {
-      if (i + 1 >= argc) {
-        error = arg + " needs a value";
-        return false;
-      }
+      if (i + 1 >= argc) return Status(Status::BadInput, arg + " needs a value");
       if (!store(line, arg, argv[++i])) {
-        error = arg + " takes a whole number" + (arg == "--alt" || arg == "--jobs" ? " of 1 or more" : "");
-        return false;
+        return Status(Status::BadInput,
+                      arg + " takes a whole number" + (arg == "--alt" || arg == "--jobs" ? " of 1 or more" : ""));
       }
       line.given.insert(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
-      error = "unknown option " + arg;
-      return false;
+      return Status(Status::BadInput, "unknown option " + arg);
     } else if (line.command.empty()) {
       line.command = arg;
     } else {
       line.operands.push_back(arg);
     }
   }
-  return true;
+  return {};
 }
 
-bool optionsFitCommand(const CommandLine& line, std::string& error) {
+Status optionsFitCommand(const CommandLine& line) {
   auto found = commandOptions().find(line.command);
   if (found == commandOptions().end()) {
-    error = line.command.empty() ? "no command given" : "unknown command " + line.command;
-    return false;
+    return Status(Status::BadInput, line.command.empty() ? "no command given" : "unknown command " + line.command);
   }
   for (const std::string& option : line.given) {
-    if (found->second.count(option) == 0) {
-      error = line.command + " does not take " + option;
-      return false;
-    }
+    if (found->second.count(option) == 0) return Status(Status::BadInput, line.command + " does not take " + option);
   }
-  return true;
+  return {};
 }
 
 const char* usageText() {
@@ -95,7 +87,8 @@ const char* usageText() {
        parlomat-tool --help | --version
 
 Makes and checks the enciphered recordings of a Zeror Parlomat working folder
-(Audio/NAME.QebA, Audio/AltN/NAME.QebA, Datafiles/Welcome.QebA).
+(Audio/NAME.QebA, Audio/Slow/NAME.QebA, Audio/AltN/NAME.QebA,
+Datafiles/Welcome.QebA) and its names file (Names.tsv).
 
   encode IN.wav OUT.QebA [--phrase LIST]
       Pads a WAVE file with zeros to whole 8-byte blocks and enciphers it.
@@ -103,7 +96,8 @@ Makes and checks the enciphered recordings of a Zeror Parlomat working folder
       Deciphers a recording back into its WAVE file.
   check DIR
       Checks every recording of the working folder DIR: names the program
-      can show, content that deciphers into a WAVE image it can play.
+      can show (and Windows can hold), content that deciphers into a WAVE
+      image it can play, alternates it reaches; and the names file.
   build DIR [--names FILE | --from-wav WAVDIR] [--alt N] [--welcome TEXT]
             [--voice NAME] [--pronunciations LIST] [--jobs N] [--guide]
       Makes the recordings that are not there yet: speaks each name of FILE
@@ -112,7 +106,11 @@ Makes and checks the enciphered recordings of a Zeror Parlomat working folder
       Datafiles/Welcome.QebA; --voice picks the espeak-ng voice (default en);
       --jobs sets how many processes speak at once (default 2); --guide
       writes DIR/pronunciation-guide.html, every name of FILE with its
-      respelling and IPA, a page to search, sort and print.
+      respelling and IPA, a page to search, sort and print. A build of
+      Audio also makes Audio/Slow (each name said at two thirds of the
+      speed) and DIR/Names.tsv (each recording's name, file, type,
+      respelling, IPA, and the feature's latitude, longitude and diameter
+      from the IAU gazetteer).
   phonemes [TEXT ...] [--names FILE] [--voice NAME] [--pronunciations LIST]
            [--no-rules]
       Shows the phonemes espeak-ng speaks for each TEXT (or each name of

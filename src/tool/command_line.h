@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/base/status.h"
+
 namespace parlomat {
 
 struct CommandLine {
@@ -23,12 +25,12 @@ struct CommandLine {
   int jobs = 2;
 };
 
-// False with `error` set for an unknown option, a missing value, or a
+// Fails (Status::BadInput) for an unknown option, a missing value, or a
 // number that is not one.
-bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error);
+Status parseCommandLine(int argc, const char* const* argv, CommandLine& line);
 
 // The options `command` takes; an option outside them is an error.
-bool optionsFitCommand(const CommandLine& line, std::string& error);
+Status optionsFitCommand(const CommandLine& line);
 
 // The text of --help.
 const char* usageText();

@@ -14,19 +14,18 @@ namespace parlomat {
 
 namespace {
 
-bool parse(std::vector<const char*> args, CommandLine& line, std::string& error) {
+Status parse(std::vector<const char*> args, CommandLine& line) {
   args.insert(args.begin(), "parlomat-tool");
-  return parseCommandLine(int(args.size()), args.data(), line, error) &&
-         optionsFitCommand(line, error);
+  Status parsed = parseCommandLine(int(args.size()), args.data(), line);
+  return parsed.ok() ? optionsFitCommand(line) : parsed;
 }
 
 TEST(CommandLine, OptionsAndOperandsAreTakenInAnyOrder) {
   CommandLine line;
-  std::string error;
-  ASSERT_TRUE(parse({"build", "--alt", "2", "out", "--names", "n.txt", "--voice", "en-us",
-                     "--welcome", "Hello there", "--jobs", "1"},
-                    line, error))
-      << error;
+  ASSERT_EQ(parse({"build", "--alt", "2", "out", "--names", "n.txt", "--voice", "en-us", "--welcome",
+                   "Hello there", "--jobs", "1"},
+                  line),
+            Status::Ok);
   EXPECT_EQ(line.command, "build");
   EXPECT_EQ(line.operands, std::vector<std::string>{"out"});
   EXPECT_EQ(line.alt, 2);
@@ -50,9 +49,9 @@ TEST(CommandLine, MistakesAreRefused) {
   };
   for (const auto& args : cases) {
     CommandLine line;
-    std::string error;
-    EXPECT_FALSE(parse(args, line, error)) << (args.empty() ? "(none)" : args[0]);
-    EXPECT_FALSE(error.empty());
+    Status parsed = parse(args, line);
+    EXPECT_EQ(parsed, Status::BadInput) << (args.empty() ? "(none)" : args[0]);
+    EXPECT_FALSE(parsed.message().empty());
   }
 }
 

@@ -52,9 +52,9 @@ TEST(LatinRules, NamesFromOtherLanguagesAreLeftToEspeak) {
 // espeak-ng reads none of them differently or drops a phoneme it lacks.
 TEST(LatinRules, EspeakSaysTheRulesPhonemesAsWritten) {
   std::string error;
-  ASSERT_TRUE(startSpeech("en", error)) << error;
+  ASSERT_EQ(startSpeech("en"), Status::Ok);
   std::vector<std::string> names;
-  ASSERT_TRUE(readNameList(std::string(PARLOMAT_DATA) + "/moon-names.txt", names, error)) << error;
+  ASSERT_EQ(readNameList(std::string(PARLOMAT_DATA) + "/moon-names.txt", names), Status::Ok);
   PronunciationTable rulesOnly;
   rulesOnly.latinRules = true;
   for (const std::string& name : names) {
@@ -64,7 +64,7 @@ TEST(LatinRules, EspeakSaysTheRulesPhonemesAsWritten) {
       std::string phonemes;
       if (!latinPhonemes(word, phonemes)) continue;
       std::string spoken;
-      ASSERT_TRUE(spokenPhonemes(speechInput(rulesOnly, word), false, spoken, error)) << error;
+      ASSERT_EQ(spokenPhonemes(speechInput(rulesOnly, word), false, spoken), Status::Ok);
       EXPECT_TRUE(samePhonemes(phonemes, spoken)) << word << ": rules " << phonemes << ", spoken " << spoken;
     }
   }

@@ -18,12 +18,11 @@ std::vector<std::string> parseNameList(std::string_view text) {
   return names;
 }
 
-bool readNameList(const std::filesystem::path& path, std::vector<std::string>& names,
-                  std::string& error) {
+Status readNameList(const std::filesystem::path& path, std::vector<std::string>& names) {
   std::string text;
-  if (!readWholeFile(path, text, error)) return false;
+  if (Status read = readWholeFile(path, text); !read.ok()) return read;
   names = parseNameList(text);
-  return true;
+  return {};
 }
 
 }  // namespace parlomat

@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "logic/base/status.h"
+
 namespace parlomat {
 
 // One name a line (UTF-8). Blank lines and lines beginning with '#' are
 // passed over; a CR at the end and spaces around a name are dropped.
 std::vector<std::string> parseNameList(std::string_view text);
-bool readNameList(const std::filesystem::path& path, std::vector<std::string>& names,
-                  std::string& error);
+Status readNameList(const std::filesystem::path& path, std::vector<std::string>& names);
 
 }  // namespace parlomat

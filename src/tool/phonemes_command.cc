@@ -36,8 +36,12 @@ bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks
   for (const Pronunciation& entry : table.entries) {
     TableCheck check{entry, {}, {}, false};
     std::string input = speechInput(table, entry.word);
-    if (!spokenPhonemes(input, false, check.spoken, error)) return false;
-    if (!spokenPhonemes(input, true, check.ipa, error)) return false;
+    Status spoken = spokenPhonemes(input, false, check.spoken);
+    if (spoken.ok()) spoken = spokenPhonemes(input, true, check.ipa);
+    if (!spoken.ok()) {
+      error = spoken.toString();
+      return false;
+    }
     check.matches = samePhonemes(entry.phonemes, check.spoken);
     checks.push_back(check);
   }
@@ -46,8 +50,12 @@ bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks
 
 bool sayingOf(const PronunciationTable& table, std::string_view text, Saying& saying, std::string& error) {
   saying.input = speechInput(table, text);
-  if (!spokenPhonemes(saying.input, false, saying.spoken, error)) return false;
-  if (!spokenPhonemes(saying.input, true, saying.ipa, error)) return false;
+  Status spoken = spokenPhonemes(saying.input, false, saying.spoken);
+  if (spoken.ok()) spoken = spokenPhonemes(saying.input, true, saying.ipa);
+  if (!spoken.ok()) {
+    error = spoken.toString();
+    return false;
+  }
   saying.respelt = respelling(saying.spoken);
   return true;
 }
@@ -55,15 +63,15 @@ bool sayingOf(const PronunciationTable& table, std::string_view text, Saying& sa
 int runPhonemes(const PhonemesOptions& options) {
   PronunciationTable table;
   std::string error;
-  if (!speechAvailable(error)) return failed(error);
+  if (Status speech = speechAvailable(); !speech.ok()) return failed(speech.toString());
   std::vector<std::string> texts = options.texts;
   std::vector<std::string> names;
-  if (!options.namesFile.empty() && !readNameList(options.namesFile, names, error)) return failed(error);
-  texts.insert(texts.end(), names.begin(), names.end());
-  if (!loadPronunciationTables(pronunciationPaths(options.tables), table, error) ||
-      !startSpeech(options.voice, error)) {
-    return failed(error);
+  if (!options.namesFile.empty()) {
+    if (Status read = readNameList(options.namesFile, names); !read.ok()) return failed(read.toString());
   }
+  texts.insert(texts.end(), names.begin(), names.end());
+  if (!loadPronunciationTables(pronunciationPaths(options.tables), table, error)) return failed(error);
+  if (Status started = startSpeech(options.voice); !started.ok()) return failed(started.toString());
   table.latinRules = options.latinRules;
   if (texts.empty() && options.namesFile.empty()) return printChecks(table);
   for (const std::string& text : texts) {

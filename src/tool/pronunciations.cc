@@ -100,7 +100,10 @@ bool parsePronunciations(std::string_view text, PronunciationTable& table, std::
 bool loadPronunciations(const std::filesystem::path& path, PronunciationTable& table,
                         std::string& error) {
   std::string text;
-  if (!readWholeFile(path, text, error)) return false;
+  if (Status read = readWholeFile(path, text); !read.ok()) {
+    error = read.toString();
+    return false;
+  }
   if (parsePronunciations(text, table, error)) return true;
   error = path.string() + ": " + error;
   return false;

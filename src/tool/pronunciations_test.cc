@@ -24,7 +24,7 @@ PronunciationTable shippedTable() {
 std::string spoken(std::string_view text, bool ipa = false) {
   std::string phonemes;
   std::string error;
-  EXPECT_TRUE(spokenPhonemes(text, ipa, phonemes, error)) << error;
+  EXPECT_EQ(spokenPhonemes(text, ipa, phonemes), Status::Ok);
   return phonemes;
 }
 
@@ -110,7 +110,7 @@ TEST(Pronunciations, WordsNoTableListsGoThroughTheLatinRulesWhenAsked) {
 // espeak-ng reads "Mare" as the English word; the table makes it MAH-ray.
 TEST(Pronunciations, MareIsMahRayNotTheEnglishWord) {
   std::string error;
-  ASSERT_TRUE(startSpeech("en", error)) << error;
+  ASSERT_EQ(startSpeech("en"), Status::Ok);
   PronunciationTable table = shippedTable();
   EXPECT_EQ(spoken("Mare"), "m'e@");
   EXPECT_EQ(spoken(speechInput(table, "Mare")), "m'A:reI");
@@ -122,7 +122,7 @@ TEST(Pronunciations, EveryTableEntryComesOutWithTheTablesPhonemesInBothVoices) {
   PronunciationTable table = shippedTable();
   for (const char* voice : {"en", "en-us"}) {
     std::string error;
-    ASSERT_TRUE(startSpeech(voice, error)) << error;
+    ASSERT_EQ(startSpeech(voice), Status::Ok);
     std::vector<TableCheck> checks;
     ASSERT_TRUE(checkTable(table, checks, error)) << error;
     ASSERT_EQ(checks.size(), table.entries.size());
@@ -147,7 +147,7 @@ TEST(Pronunciations, EveryWordOfTheMostObservedNamesIsInOneTableOnly) {
   PronunciationTable table = shippedTable();
   std::vector<std::string> names;
   std::string error;
-  ASSERT_TRUE(readNameList(std::filesystem::path(PARLOMAT_DATA) / "observed-names.txt", names, error)) << error;
+  ASSERT_EQ(readNameList(std::filesystem::path(PARLOMAT_DATA) / "observed-names.txt", names), Status::Ok);
   for (const std::string& name : names) {
     std::string input = speechInput(table, name);
     std::string outside;  // what is left outside [[ ]]
@@ -182,7 +182,7 @@ TEST(Pronunciations, EveryWordOfTheMostObservedNamesIsInOneTableOnly) {
 
 TEST(Pronunciations, AWordTheTableGetsWrongIsReported) {
   std::string error;
-  ASSERT_TRUE(startSpeech("en", error)) << error;
+  ASSERT_EQ(startSpeech("en"), Status::Ok);
   PronunciationTable table;
   // English has "A:" but no "A": espeak-ng stops reading the phonemes there.
   ASSERT_TRUE(parsePronunciations("Mare\tm'A:reI\nVallis\tvAl'Is\n", table, error));

@@ -81,15 +81,13 @@ TEST(RecordingCipher, EncodeJudgesThePaddedImageTheProgramPlays) {
   std::string adpcm = fixtureBytes("tone-msadpcm.wav");
   ASSERT_EQ(adpcm.size(), 346u);
   std::string cut = adpcm.substr(0, adpcm.size() - 1);
-  ASSERT_FALSE(isPlayableWave(cut)) << "the cut image alone has no sample";
+  ASSERT_EQ(checkPlayableWave(cut), Status::NotPlayable) << "the cut image alone has no sample";
   writeFileBytes("cut.wav", cut);
   ASSERT_EQ(runEncode("cut.wav", "cut.QebA", password), 0);
 
   std::string plain;
-  std::string error;
-  ASSERT_TRUE(decipherRecording(readFileBytes("cut.QebA"), password, plain, error)) << error;
-  std::string reason;
-  EXPECT_TRUE(isPlayableRecording(plain, &reason)) << reason;
+  ASSERT_EQ(decipherRecording(readFileBytes("cut.QebA"), password, plain), Status::Ok);
+  EXPECT_EQ(checkPlayableRecording(plain), Status::Ok);
 }
 
 TEST(RecordingCipher, DecodeRefusesAWrongPhraseAndAPartialBlock) {
@@ -100,11 +98,11 @@ TEST(RecordingCipher, DecodeRefusesAWrongPhraseAndAPartialBlock) {
   EXPECT_FALSE(std::filesystem::exists("out.wav"));
 
   std::string plain;
-  std::string error;
   std::string cipher = readFileBytes("mid.QebA");
-  EXPECT_FALSE(decipherRecording(cipher.substr(0, 71), password, plain, error));
-  EXPECT_NE(error.find("not a multiple of 8"), std::string::npos) << error;
-  EXPECT_FALSE(encipherRecording("abc", "", cipher, error));
+  Status partial = decipherRecording(cipher.substr(0, 71), password, plain);
+  EXPECT_EQ(partial, Status::BadLength);
+  EXPECT_NE(partial.message().find("not a multiple of 8"), std::string::npos) << partial.message();
+  EXPECT_EQ(encipherRecording("abc", "", cipher), Status::NoKey);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "tool/recording_maker.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "logic/cipher/crypto_interface.h"
 #include "tool/recording_cipher.h"
-#include "tool/speech.h"
+#include "tool/time_stretch.h"
 #include "tool/tool_files.h"
 #include "tool/wave_image.h"
 
@@ -13,29 +14,29 @@ namespace parlomat {
 
 namespace {
 
-std::string writeEnciphered(std::string_view wave, const std::filesystem::path& target) {
+Status writeEnciphered(std::string_view wave, const std::filesystem::path& target) {
   std::string cipher;
-  std::string error = encipherPlayable(wave, password, cipher);
-  if (error.empty()) writeFileAtomically(target, cipher, error);
-  return error;
+  if (Status enciphered = encipherPlayable(wave, password, cipher); !enciphered.ok()) return enciphered;
+  return writeFileAtomically(target, cipher);
 }
 
 }  // namespace
 
-std::string makeSpokenRecording(const PronunciationTable& table, std::string_view text,
-                                const std::filesystem::path& target) {
+Status makeSpokenRecording(const PronunciationTable& table, std::string_view text, Pace pace,
+                           const std::filesystem::path& target) {
   std::vector<int16_t> samples;
-  std::string error;
-  if (!synthesise(speechInput(table, text), samples, error)) return error;
+  if (Status spoken = synthesise(speechInput(table, text), pace, samples); !spoken.ok()) return spoken;
   return writeEnciphered(waveImage(samples, speechSampleRate()), target);
 }
 
-std::string makeRecordingFromWave(const std::filesystem::path& wave,
-                                  const std::filesystem::path& target) {
+Status makeRecordingFromWave(const std::filesystem::path& wave, Pace pace,
+                             const std::filesystem::path& target) {
   std::string bytes;
-  std::string error;
-  if (!readWholeFile(wave, bytes, error)) return error;
-  return writeEnciphered(bytes, target);
+  if (Status read = readWholeFile(wave, bytes); !read.ok()) return read;
+  if (pace == Pace::Normal) return writeEnciphered(bytes, target);
+  std::string slowed;
+  if (Status slow = slowedWave(bytes, slowed); !slow.ok()) return slow;
+  return writeEnciphered(slowed, target);
 }
 
 }  // namespace parlomat

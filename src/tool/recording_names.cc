@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cctype>
+
 #include "logic/catalogue/catalogue.h"
 #include "logic/text/text_1252.h"
 
@@ -25,6 +27,38 @@ bool hasControl(std::string_view text1252) {
 
 bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// The device names Windows keeps for itself whatever follows the first dot
+// ("CON.QebA" opens the console); spaces before that dot do not count.
+bool isWindowsDeviceName(std::string_view fileName) {
+  std::string stem(fileName.substr(0, fileName.find('.')));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  for (char& c : stem) c = char(toupper(static_cast<unsigned char>(c)));
+  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
+  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' &&
+         stem[3] <= '9';
+}
+
+// What Windows will not take in a file name: the program there never finds
+// such a recording, and the installer, which ships a library built here,
+// cannot make it.
+std::vector<std::string> windowsProblems(std::string_view fileName) {
+  std::vector<std::string> problems;
+  if (isWindowsDeviceName(fileName)) {
+    problems.push_back("Windows keeps the name \"" + std::string(fileName.substr(0, fileName.find('.'))) +
+                       "\" for a device: the program there cannot open it");
+  }
+  if (fileName.find_first_of("<>:\"\\|?*") != std::string_view::npos) {
+    problems.push_back("holds one of < > : \" \\ | ? *, which Windows does not allow in a file name");
+  }
+  std::string_view shown = endsWith(fileName, kRecordingExtension)
+                               ? fileName.substr(0, fileName.size() - kRecordingExtension.size())
+                               : fileName;
+  if (!shown.empty() && (shown.back() == '.' || shown.back() == ' ')) {
+    problems.push_back("the name ends in a dot or a space, which Windows drops: the program there cannot find it");
+  }
+  return problems;
 }
 
 }  // namespace
@@ -58,6 +92,7 @@ std::vector<std::string> fileNameProblems(std::string_view fileName) {
     problems.push_back(std::to_string(shown.size()) +
                        " characters with the extension, over 63: the program cuts it");
   }
+  for (std::string& problem : windowsProblems(fileName)) problems.push_back(std::move(problem));
   return problems;
 }
 

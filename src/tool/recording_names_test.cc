@@ -55,12 +55,51 @@ TEST(RecordingNames, FileNamesTheProgramCannotShowAreCaught) {
 }
 
 TEST(RecordingNames, NamesThatCannotBecomeFileNamesAreRefused) {
-  const std::string names[] = {"", "Rima/Hadley", ".Tycho", "🌕", std::string(59, 'x')};
+  const std::string names[] = {"", "Rima/Hadley", ".Tycho", "🌕", std::string(59, 'x'), "Why?"};
   for (const std::string& name : names) {
     EXPECT_FALSE(nameProblems(name).empty()) << name;
   }
   EXPECT_TRUE(nameProblems(std::string(58, 'x')).empty());
-  EXPECT_TRUE(nameProblems("Why?").empty());
+  EXPECT_TRUE(nameProblems("D'Arrest (A)").empty());
+}
+
+// The installer takes a library built on Linux to Windows, where these
+// names open a device or cannot be found.
+TEST(RecordingNames, NamesWindowsKeepsOrCannotHoldAreCaught) {
+  struct Case {
+    const char* name;
+    const char* problem;  // part of the message; null: no problem
+  };
+  const Case cases[] = {
+      {"CON", "for a device"},
+      {"con", "for a device"},
+      {"Nul", "for a device"},
+      {"AUX", "for a device"},
+      {"PRN", "for a device"},
+      {"COM1", "for a device"},
+      {"lpt9", "for a device"},
+      {"CON.Lunae", "for a device"},
+      {"Con ", "ends in a dot or a space"},
+      {"Tycho.", "ends in a dot or a space"},
+      {"Tycho A:B", "does not allow"},
+      {"A*B", "does not allow"},
+      {"A\\B", "does not allow"},
+      {"Console", nullptr},
+      {"COM0", nullptr},
+      {"COM10", nullptr},
+      {"Auxerre", nullptr},
+      {"St. Germain", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string all;
+    for (const std::string& problem : nameProblems(c.name)) all += problem + "|";
+    for (const std::string& problem : fileNameProblems(std::string(c.name) + ".QebA")) all += problem + "|";
+    if (c.problem == nullptr) {
+      EXPECT_EQ(all, "") << c.name;
+    } else {
+      EXPECT_NE(all.find(c.problem), std::string::npos) << c.name << ": " << all;
+    }
+  }
 }
 
 TEST(RecordingNames, TheListingTakesAnyLetterCaseOfTheExtension) {

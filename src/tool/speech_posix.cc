@@ -10,6 +10,7 @@ namespace parlomat {
 namespace {
 
 int gSampleRate = 0;  // 0 until espeak-ng has started
+int gNormalRate = 0;  // the voice's words a minute
 
 int collectSamples(short* wave, int count, espeak_EVENT* events) {
   auto* samples = static_cast<std::vector<int16_t>*>(events->user_data);
@@ -17,20 +18,14 @@ int collectSamples(short* wave, int count, espeak_EVENT* events) {
   return 0;  // go on
 }
 
-bool speak(std::string_view text, std::vector<int16_t>* samples, std::string& error) {
-  if (gSampleRate <= 0) {
-    error = "espeak-ng has not been started";
-    return false;
-  }
+Status speak(std::string_view text, std::vector<int16_t>* samples) {
+  if (gSampleRate <= 0) return Status(Status::NotSupported, "espeak-ng has not been started");
   std::string terminated(text);
   espeak_ERROR result =
       espeak_Synth(terminated.c_str(), terminated.size() + 1, 0, POS_CHARACTER, 0,
                    espeakCHARS_UTF8 | espeakPHONEMES | espeakENDPAUSE, nullptr, samples);
-  if (result != EE_OK) {
-    error = "espeak-ng could not speak \"" + terminated + "\"";
-    return false;
-  }
-  return true;
+  if (result != EE_OK) return Status(Status::BadInput, "espeak-ng could not speak \"" + terminated + "\"");
+  return {};
 }
 
 std::string joinedClauses(const char* trace, size_t size) {
@@ -51,50 +46,44 @@ std::string joinedClauses(const char* trace, size_t size) {
 
 }  // namespace
 
-bool speechAvailable(std::string&) { return true; }
+Status speechAvailable() { return {}; }
 
-bool startSpeech(const std::string& voice, std::string& error) {
+Status startSpeech(const std::string& voice) {
   if (gSampleRate <= 0) {
     gSampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
                                     espeakINITIALIZE_DONT_EXIT);
     if (gSampleRate <= 0) {
-      error = "espeak-ng could not start (is espeak-ng-data installed?)";
-      return false;
+      return Status(Status::NotSupported, "espeak-ng could not start (is espeak-ng-data installed?)");
     }
     espeak_SetSynthCallback(collectSamples);
+    gNormalRate = espeak_GetParameter(espeakRATE, 0);
   }
   if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
-    error = "espeak-ng has no voice \"" + voice + "\"";
-    return false;
+    return Status(Status::NotFound, "espeak-ng has no voice \"" + voice + "\"");
   }
-  return true;
+  return {};
 }
 
 int speechSampleRate() { return gSampleRate; }
 
-bool synthesise(std::string_view text, std::vector<int16_t>& samples, std::string& error) {
+Status synthesise(std::string_view text, Pace pace, std::vector<int16_t>& samples) {
   samples.clear();
-  if (!speak(text, &samples, error)) return false;
-  if (samples.empty()) {
-    error = "espeak-ng gave no sound for \"" + std::string(text) + "\"";
-    return false;
-  }
-  return true;
+  espeak_SetParameter(espeakRATE, pace == Pace::Slow ? gNormalRate * 2 / 3 : gNormalRate, 0);
+  if (Status spoken = speak(text, &samples); !spoken.ok()) return spoken;
+  if (samples.empty()) return Status(Status::BadInput, "espeak-ng gave no sound for \"" + std::string(text) + "\"");
+  return {};
 }
 
-bool spokenPhonemes(std::string_view text, bool ipa, std::string& phonemes, std::string& error) {
+Status spokenPhonemes(std::string_view text, bool ipa, std::string& phonemes) {
   char* trace = nullptr;
   size_t size = 0;
   FILE* stream = open_memstream(&trace, &size);
-  if (stream == nullptr) {
-    error = "no memory for the phoneme trace";
-    return false;
-  }
+  if (stream == nullptr) return Status(Status::ReadFailed, "no memory for the phoneme trace");
   espeak_SetPhonemeTrace(ipa ? espeakPHONEMES_IPA : espeakPHONEMES_SHOW, stream);
-  bool spoken = speak(text, nullptr, error);
+  Status spoken = speak(text, nullptr);
   espeak_SetPhonemeTrace(0, stderr);
   fclose(stream);
-  if (spoken) phonemes = joinedClauses(trace, size);
+  if (spoken.ok()) phonemes = joinedClauses(trace, size);
   free(trace);
   return spoken;
 }

@@ -4,29 +4,18 @@
 
 namespace parlomat {
 
-namespace {
-
-constexpr const char* kNoSpeech =
-    "speech needs espeak-ng, which the Windows build of parlomat-tool does not have; "
-    "build --from-wav enciphers recordings made elsewhere";
-
-}  // namespace
-
-bool speechAvailable(std::string& why) {
-  why = kNoSpeech;
-  return false;
+Status speechAvailable() {
+  return Status(Status::NotSupported,
+                "speech needs espeak-ng, which the Windows build of parlomat-tool does not have; "
+                "build --from-wav enciphers recordings made elsewhere");
 }
 
-bool startSpeech(const std::string&, std::string& error) { return speechAvailable(error); }
+Status startSpeech(const std::string&) { return speechAvailable(); }
 
 int speechSampleRate() { return 0; }
 
-bool synthesise(std::string_view, std::vector<int16_t>&, std::string& error) {
-  return speechAvailable(error);
-}
+Status synthesise(std::string_view, Pace, std::vector<int16_t>&) { return speechAvailable(); }
 
-bool spokenPhonemes(std::string_view, bool, std::string&, std::string& error) {
-  return speechAvailable(error);
-}
+Status spokenPhonemes(std::string_view, bool, std::string&) { return speechAvailable(); }
 
 }  // namespace parlomat

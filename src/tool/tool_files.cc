@@ -1,7 +1,5 @@
 #include "tool/tool_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "logic/cipher/crypto_interface.h"
@@ -10,38 +8,32 @@ namespace parlomat {
 
 namespace fs = std::filesystem;
 
-bool fitsTheProgram(uint64_t bytes, std::string& error) {
-  if (bytes <= kMaxEncipheredFileBytes) return true;
-  error = std::to_string(bytes) + " bytes, more than the " +
-          std::to_string(kMaxEncipheredFileBytes) + " the program reads";
-  return false;
+Status fitsTheProgram(uint64_t bytes) {
+  if (bytes <= kMaxEncipheredFileBytes) return {};
+  return Status(Status::TooLarge, std::to_string(bytes) + " bytes, more than the " +
+                                      std::to_string(kMaxEncipheredFileBytes) + " the program reads");
 }
 
-bool readWholeFile(const fs::path& path, std::string& bytes, std::string& error) {
+Status readWholeFile(const fs::path& path, std::string& bytes) {
   Status status = readFile(path, kMaxEncipheredFileBytes, bytes);
+  if (status.ok()) return status;
+  const std::string shown = utf8Of(path);
   if (status == Status::NotFound || status == Status::NotRegularFile) {
-    error = path.string() + ": not a readable file";
-    return false;
+    return Status(status.code(), shown + ": not a readable file");
   }
   if (status == Status::TooLarge) {
     std::error_code ec;
     uint64_t size = fs::file_size(path, ec);
-    fitsTheProgram(ec ? uint64_t(kMaxEncipheredFileBytes) + 1 : size, error);
-    error = path.string() + ": " + error;
-    return false;
+    Status tooLarge = fitsTheProgram(ec ? uint64_t(kMaxEncipheredFileBytes) + 1 : size);
+    return Status(Status::TooLarge, shown + ": " + tooLarge.message());
   }
-  if (!ok(status)) {
-    error = path.string() + ": cannot be read";
-    return false;
-  }
-  return true;
+  return Status(status.code(), shown + ": cannot be read");
 }
 
-bool writeFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {
-  errno = 0;
-  if (ok(writeFileDurably(path, bytes))) return true;
-  error = path.string() + ": cannot be written (" + strerror(errno) + ")";
-  return false;
+Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
+  Status status = writeFileDurably(path, bytes);
+  if (status.ok() || !status.message().empty()) return status;
+  return Status(status.code(), utf8Of(path) + ": cannot be written");
 }
 
 }  // namespace parlomat

@@ -13,16 +13,17 @@
 
 namespace parlomat {
 
-// True when `bytes` is within what the program reads of a file (64 MiB);
-// otherwise false with `error` saying so.
-bool fitsTheProgram(uint64_t bytes, std::string& error);
+// Status::TooLarge, saying so, when `bytes` is more than the program reads
+// of a file (64 MiB).
+Status fitsTheProgram(uint64_t bytes);
 
-// Reads `path` whole into `bytes`; false with `error` set when it cannot,
-// or when it is larger than the program reads (told before reading).
-bool readWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
+// Reads `path` whole into `bytes`; a failure's message begins with the path.
+// A file larger than the program reads is refused before it is read.
+Status readWholeFile(const std::filesystem::path& path, std::string& bytes);
 
-// Writes `bytes` to `path` durably through a partial file in the same folder.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string& error);
+// Writes `bytes` to `path` durably through a partial file in the same
+// folder; a failure's message begins with the path and gives the system's
+// reason.
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace parlomat

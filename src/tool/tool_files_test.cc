@@ -35,13 +35,13 @@ TEST(ReadWholeFile, RefusesWhatTheProgramWouldNotReadBeforeReadingIt) {
   for (const Case& c : cases) {
     makeSparse("big", c.size);
     std::string bytes;
-    std::string error;
-    bool read = readWholeFile("big", bytes, error);
-    EXPECT_EQ(read, c.error == nullptr) << c.what;
+    Status read = readWholeFile("big", bytes);
+    EXPECT_EQ(read.ok(), c.error == nullptr) << c.what;
     if (c.error == nullptr) {
       EXPECT_EQ(bytes.size(), size_t(c.size)) << c.what;
     } else {
-      EXPECT_NE(error.find(std::string("big: ") + c.error), std::string::npos) << error;
+      EXPECT_EQ(read, Status::TooLarge);
+      EXPECT_NE(read.message().find(std::string("big: ") + c.error), std::string::npos) << read.message();
       EXPECT_LE(bytes.capacity(), size_t(1) << 20) << c.what << ": nothing may be read";
     }
   }
@@ -53,15 +53,29 @@ TEST(ReadWholeFile, OnlyARegularFileIsRead) {
   ASSERT_EQ(mkdir("folder", 0755), 0);
   for (const char* path : {"fifo", "folder", "missing"}) {
     std::string bytes;
-    std::string error;
-    EXPECT_FALSE(readWholeFile(path, bytes, error)) << path;
-    EXPECT_EQ(error, std::string(path) + ": not a readable file");
+    Status read = readWholeFile(path, bytes);
+    EXPECT_FALSE(read.ok()) << path;
+    EXPECT_EQ(read.message(), std::string(path) + ": not a readable file");
   }
   writeFileBytes("small", std::string("a\0b", 3));
   std::string bytes;
-  std::string error;
-  ASSERT_TRUE(readWholeFile("small", bytes, error)) << error;
+  ASSERT_EQ(readWholeFile("small", bytes), Status::Ok);
   EXPECT_EQ(bytes, std::string("a\0b", 3));
+}
+
+TEST(WriteFileAtomically, AFailureSaysTheSystemsReason) {
+  TempFolder temp;
+  ASSERT_EQ(mkdir("folder", 0755), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"nowhere/out.wav", "cannot write nowhere/out.wav: No such file or directory"},
+      {"folder", "cannot write folder: Is a directory"},
+  };
+  for (const auto& [path, message] : cases) {
+    Status written = writeFileAtomically(path, "bytes");
+    EXPECT_EQ(written, Status::WriteFailed) << path;
+    EXPECT_EQ(written.message(), message);
+  }
+  EXPECT_EQ(namesIn("."), std::set<std::string>{"folder"}) << "no partial file is left";
 }
 
 }  // namespace

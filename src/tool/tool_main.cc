@@ -2,11 +2,13 @@
 #include <cstdio>
 
 #include "logic/cipher/crypto_interface.h"
+#include "logic/files/file_system.h"
 #include "logic/resources/string_table.h"
 #include "tool/build_command.h"
 #include "tool/check_command.h"
 #include "tool/codec_commands.h"
 #include "tool/command_line.h"
+#include "tool/command_line_text.h"
 #include "tool/phonemes_command.h"
 
 namespace parlomat {
@@ -25,12 +27,13 @@ int runCommand(const CommandLine& line) {
   const std::string phrase = line.phrase.empty() ? std::string(password) : line.phrase;
   if (line.command == "encode" || line.command == "decode") {
     if (!operandCount(line, 2)) return usageError(line.command + " takes IN and OUT");
-    return line.command == "encode" ? runEncode(line.operands[0], line.operands[1], phrase)
-                                    : runDecode(line.operands[0], line.operands[1], phrase);
+    const std::filesystem::path in = pathOfUtf8(line.operands[0]);
+    const std::filesystem::path out = pathOfUtf8(line.operands[1]);
+    return line.command == "encode" ? runEncode(in, out, phrase) : runDecode(in, out, phrase);
   }
   if (line.command == "check") {
     if (!operandCount(line, 1)) return usageError("check takes one folder");
-    return runCheck(line.operands[0]);
+    return runCheck(pathOfUtf8(line.operands[0]));
   }
   if (line.command == "phonemes") {
     PhonemesOptions options;
@@ -43,9 +46,9 @@ int runCommand(const CommandLine& line) {
   }
   if (!operandCount(line, 1)) return usageError("build takes one folder");
   BuildOptions options;
-  options.folder = line.operands[0];
-  options.namesFile = line.names;
-  options.waveFolder = line.fromWav;
+  options.folder = pathOfUtf8(line.operands[0]);
+  options.namesFile = pathOfUtf8(line.names);
+  options.waveFolder = pathOfUtf8(line.fromWav);
   options.alt = line.alt;
   options.welcome = line.welcome;
   options.voice = line.voice;
@@ -60,9 +63,13 @@ int runCommand(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   using namespace parlomat;
+  std::vector<std::string> arguments = utf8Arguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   CommandLine line;
-  std::string error;
-  if (!parseCommandLine(argc, argv, line, error)) return usageError(error);
+  if (Status parsed = parseCommandLine(int(pointers.size()), pointers.data(), line); !parsed.ok()) {
+    return usageError(parsed.toString());
+  }
   if (line.help) {
     fputs(usageText(), stdout);
     return 0;
@@ -71,6 +78,6 @@ int main(int argc, char** argv) {
     printf("parlomat-tool %s\n", kParlomatVersion);
     return 0;
   }
-  if (!optionsFitCommand(line, error)) return usageError(error);
+  if (Status fits = optionsFitCommand(line); !fits.ok()) return usageError(fits.toString());
   return runCommand(line);
 }

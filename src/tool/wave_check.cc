@@ -8,24 +8,21 @@
 
 namespace parlomat {
 
-bool isPlayableWave(std::string_view image, std::string* reason) {
-  auto refuse = [&](std::string why) {
-    if (reason != nullptr) *reason = std::move(why);
-    return false;
-  };
+Status checkPlayableWave(std::string_view image) {
+  auto refuse = [](std::string why) { return Status(Status::NotPlayable, std::move(why)); };
   if (image.empty()) return refuse("empty");
   if (image.size() > size_t(INT_MAX)) return refuse("too large");
-  WaveLoad load = loadWave(image);
-  if (!load.loaded) return refuse(std::move(load.reason));
-  if (!load.hasSamples) return refuse("no samples");
-  return true;
+  bool hasSamples = false;
+  Status load = loadWave(image, hasSamples);
+  if (!load.ok()) return load;
+  if (!hasSamples) return refuse("no samples");
+  return {};
 }
 
-bool isPlayableRecording(std::string plain, std::string* reason, std::string* cut) {
-  parlomat::ChunkClamp clamp =
-      parlomat::clampWaveChunks(reinterpret_cast<uint8_t*>(plain.data()), plain.size());
+Status checkPlayableRecording(std::string plain, std::string* cut) {
+  ChunkClamp clamp = clampWaveChunks(reinterpret_cast<uint8_t*>(plain.data()), plain.size());
   if (cut != nullptr) *cut = clamp.what;
-  return isPlayableWave(plain, reason);
+  return checkPlayableWave(plain);
 }
 
 }  // namespace parlomat

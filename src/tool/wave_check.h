@@ -7,18 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "logic/base/status.h"
+
 namespace parlomat {
 
-// True when the loader accepts `image` and it holds at least one sample
-// frame. Otherwise false, with the loader's reason in `reason` when given.
+// Status::Ok when the loader accepts `image` and it holds at least one
+// sample frame; otherwise Status::NotPlayable with the loader's reason.
 // Needs no audio device and no SDL_Init.
-bool isPlayableWave(std::string_view image, std::string* reason = nullptr);
+Status checkPlayableWave(std::string_view image);
 
 // Whether the program plays the deciphered recording `plain` (block padding
 // included): as the program does, chunk lengths that run past the image are
 // cut to it before the loader sees them. `cut` tells what was cut, empty
 // when nothing was.
-bool isPlayableRecording(std::string plain, std::string* reason = nullptr,
-                         std::string* cut = nullptr);
+Status checkPlayableRecording(std::string plain, std::string* cut = nullptr);
 
 }  // namespace parlomat

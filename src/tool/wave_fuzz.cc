@@ -24,19 +24,18 @@ void require(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view wave(reinterpret_cast<const char*>(data), size);
   std::string cipher;
-  if (!encipherPlayable(wave, password, cipher).empty()) return 0;
+  if (!encipherPlayable(wave, password, cipher).ok()) return 0;
 
   std::string plain;
-  std::string error;
-  require(decipherRecording(cipher, password, plain, error));
+  require(decipherRecording(cipher, password, plain).ok());
   require(plain.size() % 8 == 0 && plain.size() - wave.size() < 8);
   require(std::string_view(plain).substr(0, wave.size()) == wave);
   require(plain.find_first_not_of('\0', wave.size()) == std::string::npos);
-  require(isPlayableRecording(plain));
+  require(checkPlayableRecording(plain).ok());
 
   std::string decoded = withoutBlockPadding(plain);
   std::string again;
-  require(encipherPlayable(decoded, password, again).empty());
+  require(encipherPlayable(decoded, password, again).ok());
   return 0;
 }
 

@@ -23,9 +23,8 @@ TEST(WaveImage, IsA22050HzMonoPcmImageThatSdlLoads) {
   EXPECT_EQ(le32(wave, 40), 10u);
   EXPECT_EQ(uint8_t(wave[46]), 0xE8);  // 1000, little-endian
   EXPECT_EQ(uint8_t(wave[47]), 0x03);
-  std::string reason;
-  EXPECT_TRUE(isPlayableWave(wave, &reason)) << reason;
-  EXPECT_TRUE(isPlayableWave(wave + std::string(7, '\0'), &reason)) << "padding: " << reason;
+  EXPECT_EQ(checkPlayableWave(wave), Status::Ok);
+  EXPECT_EQ(checkPlayableWave(wave + std::string(7, '\0')), Status::Ok) << "padding";
 }
 
 TEST(WaveImage, OnlyTheBlockPaddingIsTakenOff) {

@@ -3,19 +3,15 @@
 // on Windows.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "logic/base/status.h"
 
 namespace parlomat {
 
-struct WaveLoad {
-  bool loaded = false;
-  bool hasSamples = false;
-  std::string reason;  // the loader's, when it refuses
-};
-
 // The loader's verdict on `image`, which is not empty and at most INT_MAX
-// bytes long.
-WaveLoad loadWave(std::string_view image);
+// bytes long: Status::NotPlayable with the loader's reason when it refuses
+// it, else whether it holds any sample in `hasSamples`.
+Status loadWave(std::string_view image, bool& hasSamples);
 
 }  // namespace parlomat

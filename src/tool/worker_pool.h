@@ -7,22 +7,26 @@
 #include <functional>
 #include <string>
 
+#include "logic/base/status.h"
+
 namespace parlomat {
 
 struct WorkerJobs {
   size_t count = 0;  // items 0 .. count - 1
   int workers = 2;   // item i goes to worker i % workers
-  // Run once in each worker before its first item; an error ends the worker.
-  std::function<std::string()> setUp;
-  // Does item i in a worker; returns an error, or empty when done.
-  std::function<std::string(size_t)> work;
+  // Run once in each worker before its first item; a failure fails the
+  // worker's items.
+  std::function<Status()> setUp;
+  // Does item i in a worker; what it leaves in `output` (any bytes) comes
+  // to `finished`.
+  std::function<Status(size_t, std::string& output)> work;
   // Told in the parent, once per item, as each one finishes or fails.
-  std::function<void(size_t, const std::string&)> finished;
+  std::function<void(size_t, const Status&, const std::string& output)> finished;
 };
 
 // Runs every item and tells `finished` about each: an item a worker never
-// reached (set-up failed, the worker died) is told with an error. False with
-// `error` set when no worker could be started.
-bool runInWorkers(const WorkerJobs& jobs, std::string& error);
+// reached (set-up failed, the worker died) is told as failed. Fails when no
+// worker could be started.
+Status runInWorkers(const WorkerJobs& jobs);
 
 }  // namespace parlomat

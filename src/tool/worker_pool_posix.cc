@@ -6,7 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <vector>
 
 namespace parlomat {
@@ -16,15 +16,15 @@ namespace {
 struct Worker {
   pid_t pid = -1;
   int fd = -1;          // read end of its report pipe; -1 when closed
-  std::string pending;  // report bytes not yet ended by a newline
+  std::string pending;  // report bytes not yet taken
 };
 
-// One report line: "INDEX\tERROR".
-std::string reportLine(size_t item, std::string error) {
-  for (char& c : error) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return std::to_string(item) + "\t" + error + "\n";
+// One report: "INDEX CODE MESSAGE-BYTES OUTPUT-BYTES\n", the message, the
+// output.
+std::string report(size_t item, const Status& status, const std::string& output) {
+  return std::to_string(item) + " " + std::to_string(int(status.code())) + " " +
+         std::to_string(status.message().size()) + " " + std::to_string(output.size()) + "\n" +
+         status.message() + output;
 }
 
 void writeReport(int fd, const std::string& line) {
@@ -40,25 +40,38 @@ void writeReport(int fd, const std::string& line) {
 }
 
 [[noreturn]] void workerMain(const WorkerJobs& jobs, int index, int fd) {
-  std::string setUpError = jobs.setUp ? jobs.setUp() : std::string();
+  Status setUp = jobs.setUp ? jobs.setUp() : Status();
   for (size_t item = size_t(index); item < jobs.count; item += size_t(jobs.workers)) {
-    writeReport(fd, reportLine(item, setUpError.empty() ? jobs.work(item) : setUpError));
+    std::string output;
+    Status status = setUp.ok() ? jobs.work(item, output) : setUp;
+    writeReport(fd, report(item, status, output));
   }
   close(fd);
   _exit(0);
 }
 
-// Hands every complete line of `worker`'s pending bytes to `finished`.
+// Hands every whole report of `worker`'s pending bytes to `finished`.
 void takeReports(Worker& worker, const WorkerJobs& jobs, std::vector<bool>& told) {
   size_t end;
   while ((end = worker.pending.find('\n')) != std::string::npos) {
-    std::string line = worker.pending.substr(0, end);
-    worker.pending.erase(0, end + 1);
-    size_t tab = line.find('\t');
-    size_t item = size_t(strtoull(line.c_str(), nullptr, 10));
-    if (tab == std::string::npos || item >= jobs.count || told[item]) continue;
-    told[item] = true;
-    jobs.finished(item, line.substr(tab + 1));
+    unsigned long long fields[4] = {};
+    const char* at = worker.pending.c_str();
+    for (unsigned long long& field : fields) {
+      char* next = nullptr;
+      field = strtoull(at, &next, 10);
+      at = next;
+    }
+    const size_t message = size_t(fields[2]);
+    const size_t output = size_t(fields[3]);
+    if (worker.pending.size() < end + 1 + message + output) return;  // the rest is on its way
+    const size_t item = size_t(fields[0]);
+    const auto code = fields[1] > Status::NotSupported ? Status::ReadFailed : Status::Code(fields[1]);
+    if (item < jobs.count && !told[item]) {
+      told[item] = true;
+      jobs.finished(item, Status(code, worker.pending.substr(end + 1, message)),
+                    worker.pending.substr(end + 1 + message, output));
+    }
+    worker.pending.erase(0, end + 1 + message + output);
   }
 }
 
@@ -102,8 +115,8 @@ void readReports(std::vector<Worker>& workers, const WorkerJobs& jobs, std::vect
 
 }  // namespace
 
-bool runInWorkers(const WorkerJobs& jobs, std::string& error) {
-  if (jobs.count == 0) return true;
+Status runInWorkers(const WorkerJobs& jobs) {
+  if (jobs.count == 0) return {};
   int count = jobs.workers < 1 ? 1 : jobs.workers;
   if (size_t(count) > jobs.count) count = int(jobs.count);
   WorkerJobs shared = jobs;
@@ -128,10 +141,7 @@ bool runInWorkers(const WorkerJobs& jobs, std::string& error) {
     workers[size_t(i)].pid = pid;
     workers[size_t(i)].fd = ends[0];
   }
-  if (workers[0].pid < 0) {
-    error = std::string("cannot start a worker process: ") + strerror(errno);
-    return false;
-  }
+  if (workers[0].pid < 0) return systemError(Status::NotSupported, "cannot start a worker process", errno);
 
   std::vector<bool> told(jobs.count, false);
   readReports(workers, shared, told);
@@ -139,9 +149,9 @@ bool runInWorkers(const WorkerJobs& jobs, std::string& error) {
     if (worker.pid > 0) waitpid(worker.pid, nullptr, 0);
   }
   for (size_t item = 0; item < jobs.count; ++item) {
-    if (!told[item]) jobs.finished(item, "its worker process ended before it");
+    if (!told[item]) jobs.finished(item, Status(Status::WriteFailed, "its worker process ended before it"), {});
   }
-  return true;
+  return {};
 }
 
 }  // namespace parlomat

@@ -13,19 +13,21 @@ namespace {
 
 struct Outcome {
   std::vector<int> told;  // times each item was told
-  std::vector<std::string> errors;
+  std::vector<Status> statuses;
+  std::vector<std::string> outputs;
 };
 
 Outcome run(WorkerJobs jobs) {
   Outcome outcome;
   outcome.told.assign(jobs.count, 0);
-  outcome.errors.assign(jobs.count, "");
-  jobs.finished = [&](size_t i, const std::string& error) {
+  outcome.statuses.assign(jobs.count, Status());
+  outcome.outputs.assign(jobs.count, "");
+  jobs.finished = [&](size_t i, const Status& status, const std::string& output) {
     ++outcome.told[i];
-    outcome.errors[i] = error;
+    outcome.statuses[i] = status;
+    outcome.outputs[i] = output;
   };
-  std::string error;
-  EXPECT_TRUE(runInWorkers(jobs, error)) << error;
+  EXPECT_EQ(runInWorkers(jobs), Status::Ok);
   return outcome;
 }
 
@@ -34,13 +36,20 @@ TEST(WorkerPool, EveryItemIsDoneOnceInAWorkerProcess) {
   WorkerJobs jobs;
   jobs.count = 9;
   jobs.workers = 2;
-  jobs.work = [](size_t i) {
+  jobs.work = [](size_t i, std::string& output) {
     writeFileBytes(std::to_string(i) + "." + std::to_string(getpid()), "");
-    return i == 4 ? std::string("four\nfailed") : std::string();
+    // Output of any bytes and length, a report's own line end included.
+    output = std::string(i * 3000, char('a' + i)) + "\n" + std::string(1, '\0') + std::to_string(i);
+    return i == 4 ? Status(Status::WriteFailed, "four\nfailed") : Status();
   };
   Outcome outcome = run(jobs);
   EXPECT_EQ(outcome.told, std::vector<int>(9, 1));
-  EXPECT_EQ(outcome.errors[4], "four failed");
+  EXPECT_EQ(outcome.statuses[4], Status::WriteFailed) << "the code comes across";
+  EXPECT_EQ(outcome.statuses[4].message(), "four\nfailed");
+  for (size_t i : {0, 1, 2, 3, 5, 6, 7, 8}) EXPECT_TRUE(outcome.statuses[i].ok()) << i;
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(outcome.outputs[i], std::string(i * 3000, char('a' + i)) + "\n" + std::string(1, '\0') + std::to_string(i));
+  }
   std::set<std::string> pids;
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -57,32 +66,32 @@ TEST(WorkerPool, AFailedSetUpFailsThatWorkersItems) {
   WorkerJobs jobs;
   jobs.count = 5;
   jobs.workers = 2;
-  jobs.setUp = [] { return std::string("no voice"); };
-  jobs.work = [](size_t) { return std::string(); };
+  jobs.setUp = [] { return Status(Status::NotFound, "no voice"); };
+  jobs.work = [](size_t, std::string&) { return Status(); };
   Outcome outcome = run(jobs);
   EXPECT_EQ(outcome.told, std::vector<int>(5, 1));
-  EXPECT_EQ(outcome.errors, std::vector<std::string>(5, "no voice"));
+  for (const Status& status : outcome.statuses) EXPECT_EQ(status.message(), "no voice");
 }
 
 TEST(WorkerPool, ItemsOfAWorkerThatDiedAreToldAsFailed) {
   WorkerJobs jobs;
   jobs.count = 6;
   jobs.workers = 2;
-  jobs.work = [](size_t i) {
+  jobs.work = [](size_t i, std::string&) {
     if (i == 3) _exit(9);  // worker 1 dies at its second item
-    return std::string();
+    return Status();
   };
   Outcome outcome = run(jobs);
   EXPECT_EQ(outcome.told, std::vector<int>(6, 1));
-  for (size_t i : {0, 1, 2, 4}) EXPECT_EQ(outcome.errors[i], "") << i;
-  for (size_t i : {3, 5}) EXPECT_NE(outcome.errors[i], "") << i;
+  for (size_t i : {0, 1, 2, 4}) EXPECT_TRUE(outcome.statuses[i].ok()) << i;
+  for (size_t i : {3, 5}) EXPECT_FALSE(outcome.statuses[i].ok()) << i;
 }
 
 TEST(WorkerPool, FewerItemsThanWorkersAndNoItemsAtAll) {
   WorkerJobs jobs;
   jobs.count = 1;
   jobs.workers = 4;
-  jobs.work = [](size_t) { return std::string(); };
+  jobs.work = [](size_t, std::string&) { return Status(); };
   EXPECT_EQ(run(jobs).told, std::vector<int>(1, 1));
   jobs.count = 0;
   EXPECT_TRUE(run(jobs).told.empty());

@@ -4,12 +4,14 @@
 
 namespace parlomat {
 
-bool runInWorkers(const WorkerJobs& jobs, std::string&) {
-  std::string setUpError = jobs.setUp ? jobs.setUp() : std::string();
+Status runInWorkers(const WorkerJobs& jobs) {
+  Status setUp = jobs.setUp ? jobs.setUp() : Status();
   for (size_t item = 0; item < jobs.count; ++item) {
-    jobs.finished(item, setUpError.empty() ? jobs.work(item) : setUpError);
+    std::string output;
+    Status status = setUp.ok() ? jobs.work(item, output) : setUp;
+    jobs.finished(item, status, output);
   }
-  return true;
+  return {};
 }
 
 }  // namespace parlomat

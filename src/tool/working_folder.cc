@@ -12,6 +12,8 @@ fs::path recordingFolder(const fs::path& dir, int folderNumber) {
   return audio / ("Alt" + std::to_string(folderNumber));
 }
 
+fs::path slowRecordingFolder(const fs::path& dir) { return dir / "Audio" / kSlowFolderName; }
+
 fs::path welcomeRecordingPath(const fs::path& dir) { return dir / "Datafiles" / "Welcome.QebA"; }
 
 std::optional<int> alternateFolderNumber(std::string_view folderName) {

@@ -22,6 +22,7 @@ id=org.zeror.Parlomat
 step "the files"
 for file in bin/parlomat bin/parlomat-tool bin/parlomat-script bin/zeror-parlomat \
     share/zeror-parlomat/pronunciations.tsv share/zeror-parlomat/moon-names.txt \
+    share/zeror-parlomat/moon-nomenclature.tsv \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/man/man1/parlomat.1.gz share/man/man1/parlomat-tool.1.gz \

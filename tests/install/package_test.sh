@@ -24,8 +24,10 @@ cpack --config "$build/CPackConfig.cmake" -B "$packages" > "$work/cpack.log" 2>&
 program_deb=$(ls "$packages"/zeror-parlomat_*.deb)
 demo_deb=$(ls "$packages"/zeror-parlomat-demo_*.deb)
 [ "$(dpkg-deb -f "$demo_deb" Architecture)" = all ] || fail "the demo is not architecture-independent"
-recordings=$(dpkg-deb -c "$demo_deb" | grep -c '/demo/.*\.QebA$' || true)
-[ "$recordings" -eq 1999 ] || fail "the demo package holds $recordings recordings, not 1999"
+demo_files=$(dpkg-deb -c "$demo_deb")
+recordings=$(grep -c '/demo/.*\.QebA$' <<< "$demo_files" || true)
+[ "$recordings" -eq 3985 ] || fail "the demo package holds $recordings recordings, not 3985 (1,999 and 1,986 slow)"
+grep -q '/demo/Names\.tsv$' <<< "$demo_files" || fail "the demo package has no names file"
 dpkg-deb -f "$program_deb" Depends | grep -q libqt6widgets6 || fail "no library dependencies found"
 dpkg-deb -f "$program_deb" Depends | grep -q libsdl2-2.0-0 || fail "SDL2, loaded at run time, is not a dependency"
 [ "$(dpkg-deb -f "$program_deb" Recommends)" = espeak-ng ] || fail "espeak-ng is not recommended"

@@ -22,8 +22,10 @@ menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zeror Parlomat"
 installed=("$install_dir/parlomat.exe" "$install_dir/parlomat-script.exe"
            "$install_dir/parlomat-tool.exe" "$install_dir/Uninstall.exe"
            "$install_dir/README.txt" "$install_dir/Demo/Datafiles/Welcome.QebA"
-           "$install_dir/Demo/pronunciation-guide.html" "$menu/Zeror Parlomat.lnk"
-           "$menu/Pronunciation Guide.lnk" "$menu/Uninstall Zeror Parlomat.lnk")
+           "$install_dir/Demo/pronunciation-guide.html" "$install_dir/Demo/Names.tsv"
+           "$install_dir/Demo/Audio/Slow/Copernicus.QebA" "$install_dir/data/moon-nomenclature.tsv"
+           "$menu/Zeror Parlomat.lnk" "$menu/Pronunciation Guide.lnk"
+           "$menu/Uninstall Zeror Parlomat.lnk")
 
 echo "-- silent install"
 wine "$setup" /S < /dev/null

@@ -229,17 +229,11 @@ Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   const std::string what = "cannot write " + named(path);
   int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return systemError(Status::WriteFailed, what, errno);
-  bool written = writeAll(fd, bytes) && fsync(fd) == 0;
-  int error = errno;
-  if (close(fd) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (written && rename(partial.c_str(), target.c_str()) != 0) {
-    written = false;
-    error = errno;
-  }
-  if (!written) {
+  int error = 0;
+  if (!writeAll(fd, bytes) || fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(partial.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
     unlink(partial.c_str());
     return systemError(Status::WriteFailed, what, error);
   }

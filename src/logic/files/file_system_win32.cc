@@ -215,20 +215,18 @@ Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return lastError(Status::WriteFailed, what);
-  bool written = writeAll(file, bytes) && FlushFileBuffers(file);
-  Status failed = written ? Status() : lastError(Status::WriteFailed, what);
-  if (!CloseHandle(file) && written) {
-    written = false;
-    failed = lastError(Status::WriteFailed, what);
+  DWORD error = 0;
+  if (!writeAll(file, bytes) || !FlushFileBuffers(file)) {
+    error = GetLastError();
+    if (error == 0) error = ERROR_WRITE_FAULT;
   }
+  if (!CloseHandle(file) && error == 0) error = GetLastError();
   // Write-through: the move is on the disk when the call returns.
-  if (written && !MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    written = false;
-    failed = lastError(Status::WriteFailed, what);
-  }
-  if (!written) {
+  if (error == 0 && !MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    error = GetLastError();
+  if (error != 0) {
     DeleteFileW(partial.c_str());
-    return failed;
+    return systemError(Status::WriteFailed, what, int(error));
   }
   return Status::Ok;
 }

@@ -1,4 +1,4 @@
-#include "logic/sound/riff_wave_length.h"
+#include "logic/base/riff_wave_length.h"
 
 #include <climits>
 

@@ -1,6 +1,7 @@
 // How long a PCM WAVE image plays, by walking its RIFF chunks as Windows'
-// own player walks them (format first, then the samples). Where a system
-// has no SDL, the headless back-end and the tool judge recordings by it.
+// player walks them (format first, then the samples). Where there is no SDL
+// this is how a WAVE image is judged: the script driver's back-end times a
+// play with it, and the tool asks whether Windows would play a recording.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,7 @@
 namespace parlomat {
 
 // The playing time in milliseconds, rounded up, or nothing when the image is
-// not a PCM WAVE image.
+// not a PCM WAVE image such a player accepts.
 std::optional<uint64_t> riffWaveLengthMs(const uint8_t* image, size_t size);
 
 }  // namespace parlomat
