@@ -55,20 +55,23 @@ double overlap(int p, double from, double to) {
   return std::clamp(std::min(p + 1.0, to) - std::max(double(p), from), 0.0, 1.0);
 }
 
-// A plus sign on the feature's centre, for one too small to see.
+// A plus sign on the feature's centre, for one too small to see: its bars
+// whole pixels wide and long for crisp edges, an odd width centred on a
+// pixel, an even one on a corner (at most half a pixel from the centre).
 void drawCross(MapImage& image, const FeatureMark& mark, double scale) {
-  const double arm = kCrossArm * scale, half = kRingWidth * scale / 2;
-  const double haloArm = arm + kHaloWidth * scale, haloHalf = half + kHaloWidth * scale;
-  const int top = std::max(0, int(std::floor(mark.y - haloArm)));
-  const int bottom = std::min(image.height, int(std::ceil(mark.y + haloArm)));
-  const int left = std::max(0, int(std::floor(mark.x - haloArm)));
-  const int right = std::min(image.width, int(std::ceil(mark.x + haloArm)));
+  const int thick = std::max(1, int(std::lround(scale)));
+  const double x = thick % 2 ? std::floor(mark.x) + 0.5 : std::round(mark.x);
+  const double y = thick % 2 ? std::floor(mark.y) + 0.5 : std::round(mark.y);
+  const double half = thick / 2.0, arm = std::round(kCrossArm * scale) + half;
+  const double haloHalf = half + thick, haloArm = arm + thick;
+  const int top = std::max(0, int(std::floor(y - haloArm)));
+  const int bottom = std::min(image.height, int(std::ceil(y + haloArm)));
+  const int left = std::max(0, int(std::floor(x - haloArm)));
+  const int right = std::min(image.width, int(std::ceil(x + haloArm)));
   // A pixel's cover by the cross: the larger of its two bars'.
   auto cover = [&](int px, int py, double length, double width) {
-    const double across = overlap(px, mark.x - length, mark.x + length) *
-                          overlap(py, mark.y - width, mark.y + width);
-    const double upright = overlap(px, mark.x - width, mark.x + width) *
-                           overlap(py, mark.y - length, mark.y + length);
+    const double across = overlap(px, x - length, x + length) * overlap(py, y - width, y + width);
+    const double upright = overlap(px, x - width, x + width) * overlap(py, y - length, y + length);
     return std::max(across, upright);
   };
   for (int py = top; py < bottom; ++py) {
