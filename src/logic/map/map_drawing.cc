@@ -97,7 +97,7 @@ void drawMap(MapCache& cache, const MapState& state, MapImage& image) {
   image.pixels = disc.pixels;
   if (!state.feature) return;
   drawRing(image, *state.feature, state.size.scale);
-  if (state.feature->small) drawCross(image, *state.feature, state.size.scale);
+  if (state.feature->tooSmall) drawCross(image, *state.feature, state.size.scale);
 }
 
 }  // namespace parlomat

@@ -120,7 +120,7 @@ TEST(MapDrawing, SmallFeatureGetsACrossAndTheSmallestRing) {
         return drawn;
       }();
       const FeatureMark& mark = *state.feature;
-      ASSERT_TRUE(mark.small);
+      ASSERT_TRUE(mark.tooSmall);
       EXPECT_TRUE(isRing(pixelAt(image, mark.x, mark.y)));
       for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         auto at = [&](double distance) {

@@ -89,9 +89,9 @@ MapDisc mapDisc(const MapSize& size) {
 
 MoonSide sideOf(const MapFeature& feature) {
   // The poles lie on the near hemisphere's edge, so on it.
-  const bool near =
+  const bool onNear =
       std::fabs(feature.latitude) == 90 || std::fabs(wrapLongitude(feature.longitude)) <= 90;
-  return near ? MoonSide::Near : MoonSide::Far;
+  return onNear ? MoonSide::Near : MoonSide::Far;
 }
 
 FeatureMark markFeature(const MapFeature& feature, MapView view, const MapSize& size) {
@@ -106,7 +106,7 @@ FeatureMark markFeature(const MapFeature& feature, MapView view, const MapSize& 
                    disc.radius * feature.diameterKm / 2 / kMoonRadiusKm, false};
   if (mark.radius < kMinMarkRadius * size.scale) {
     mark.radius = kMinMarkRadius * size.scale;
-    mark.small = true;
+    mark.tooSmall = true;
   }
   return mark;
 }

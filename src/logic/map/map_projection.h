@@ -59,11 +59,11 @@ struct MapDisc {
   bool operator==(const MapDisc&) const = default;
 };
 
-// A feature's ring: centre and radius in image pixels; `small` when the
+// A feature's ring: centre and radius in image pixels; `tooSmall` when the
 // feature is smaller than the smallest ring, which is drawn with a cross.
 struct FeatureMark {
   double x = 0, y = 0, radius = 0;
-  bool small = false;
+  bool tooSmall = false;
   bool operator==(const FeatureMark&) const = default;
 };
 

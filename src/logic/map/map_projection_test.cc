@@ -110,7 +110,7 @@ TEST(MapProjection, CopernicusWhereTheGazetteerPutsItInEveryView) {
     EXPECT_NEAR(state.feature->x, c.x, 0.002);
     EXPECT_NEAR(state.feature->y, c.y, 0.002);
     EXPECT_EQ(state.feature->radius, c.radius);
-    EXPECT_TRUE(state.feature->small);
+    EXPECT_TRUE(state.feature->tooSmall);
   }
 }
 
@@ -126,7 +126,7 @@ TEST(MapProjection, FarSideCraterOnTheFarDisc) {
   EXPECT_NEAR(state.feature->x, 39.120, 0.002);
   EXPECT_NEAR(state.feature->y, 146.823, 0.002);
   EXPECT_NEAR(state.feature->radius, 5.306, 0.001);
-  EXPECT_FALSE(state.feature->small);
+  EXPECT_FALSE(state.feature->tooSmall);
 }
 
 // The ring has the feature's true diameter until that is smaller than the
@@ -136,7 +136,7 @@ TEST(MapProjection, RingRadiusIsTheTrueSizeOrTheSmallestRing) {
     double diameterKm;
     MapSize size;
     double radius;
-    bool small;
+    bool tooSmall;
   } const cases[] = {
       {347.48, k1x, 10, false},  // a tenth of the Moon's radius: 10 of 100 pixels
       {347.48, k2x, 20, false},
@@ -155,7 +155,7 @@ TEST(MapProjection, RingRadiusIsTheTrueSizeOrTheSmallestRing) {
     ASSERT_TRUE(mapState(c.size, MapView::Eye, &feature, state).ok());
     ASSERT_TRUE(state.feature);
     EXPECT_NEAR(state.feature->radius, c.radius, 0.001);
-    EXPECT_EQ(state.feature->small, c.small);
+    EXPECT_EQ(state.feature->tooSmall, c.tooSmall);
   }
 }
 

@@ -40,20 +40,20 @@ std::string mapStateText(const MapState& state) {
   if (state.feature) {
     const FeatureMark& mark = *state.feature;
     text += " feature " + whole(mark.x) + "," + whole(mark.y) + " r" + whole(mark.radius);
-    if (mark.small) text += " small";
+    if (mark.tooSmall) text += " small";
   }
   return text;
 }
 
 const char* mapCaption(MoonSide side, MapView view) {
-  const bool near = side == MoonSide::Near;
+  const bool onNear = side == MoonSide::Near;
   switch (view) {
     case MapView::Eye:
-      return near ? "Near side, north up" : "Far side, north up";
+      return onNear ? "Near side, north up" : "Far side, north up";
     case MapView::Inverted:
-      return near ? "Near side, south up" : "Far side, south up";
+      return onNear ? "Near side, south up" : "Far side, south up";
     case MapView::Mirrored:
-      return near ? "Near side, north up, mirrored" : "Far side, north up, mirrored";
+      return onNear ? "Near side, north up, mirrored" : "Far side, north up, mirrored";
   }
   return "";
 }
