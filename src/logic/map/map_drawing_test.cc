@@ -122,9 +122,9 @@ TEST(MapDrawing, SmallFeatureGetsACrossAndTheSmallestRing) {
       const FeatureMark& mark = *state.feature;
       ASSERT_TRUE(mark.tooSmall);
       EXPECT_TRUE(isRing(pixelAt(image, mark.x, mark.y)));
-      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      for (const std::pair<int, int> step : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         auto at = [&](double distance) {
-          return pixelAt(image, mark.x + dx * distance, mark.y + dy * distance);
+          return pixelAt(image, mark.x + step.first * distance, mark.y + step.second * distance);
         };
         EXPECT_TRUE(isRing(at(1.5 * size.scale)));  // the cross's arm
         EXPECT_FALSE(isRing(at(3 * size.scale)));  // the gap
