@@ -122,7 +122,7 @@ TEST(MapDrawing, SmallFeatureGetsACrossAndTheSmallestRing) {
       const FeatureMark& mark = *state.feature;
       ASSERT_TRUE(mark.tooSmall);
       EXPECT_TRUE(isRing(pixelAt(image, mark.x, mark.y)));
-      for (const std::pair<int, int> step : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      for (const std::pair<int, int>& step : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         auto at = [&](double distance) {
           return pixelAt(image, mark.x + step.first * distance, mark.y + step.second * distance);
         };
