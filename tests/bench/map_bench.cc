@@ -5,6 +5,7 @@
 //   map_bench [--pictures DIR]   DIR: also write a few maps as PPM files
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,13 +35,30 @@ const Named kFeatures[] = {
 
 using Clock = std::chrono::steady_clock;
 
-double microseconds(Clock::duration duration) {
-  return std::chrono::duration<double, std::micro>(duration).count();
+// Wall and processor time of one run, in microseconds.
+struct Times {
+  std::vector<double> wall, processor;
+};
+
+template <typename Work>
+void timeOnce(Times& times, Work work) {
+  const auto start = Clock::now();
+  const std::clock_t processorStart = std::clock();
+  work();
+  times.processor.push_back(double(std::clock() - processorStart) * 1e6 / CLOCKS_PER_SEC);
+  times.wall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
 }
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+std::string figures(const Times& times) {
+  char text[64];
+  snprintf(text, sizeof text, "%8.1f us (processor %8.1f)", median(times.wall),
+           median(times.processor));
+  return text;
 }
 
 bool writePpm(const std::string& path, const MapImage& image) {
@@ -110,7 +128,7 @@ int main(int argc, char** argv) {
   const MapSize size{224, 224, 2};
 
   // Shading a disc anew, each side, on a fresh cache each time.
-  std::vector<double> shading[2];
+  Times shading[2];
   MapImage image;
   for (int pass = 0; pass < 5; ++pass) {
     for (int side = 0; side < 2; ++side) {
@@ -118,36 +136,33 @@ int main(int argc, char** argv) {
       MapState state;
       if (!mapState(size, MapView::Eye, &feature, state).ok()) return 1;
       MapCache cache;
-      const auto start = Clock::now();
-      drawMap(cache, state, image);
-      shading[side].push_back(microseconds(Clock::now() - start));
+      timeOnce(shading[side], [&] { drawMap(cache, state, image); });
     }
   }
 
-  // Selections on a warm cache, going round the features of both sides.
+  // Selections on a warm cache, going round the features of both sides
+  // (the first round shades both discs and is not counted).
   MapCache cache;
-  std::vector<double> selecting, copying;
+  Times warming, selecting, copying;
   std::vector<uint32_t> copy;
   size_t letters = 0;
   for (int round = 0; round < 400; ++round) {
     const MapFeature& feature = kFeatures[size_t(round) % std::size(kFeatures)].feature;
-    auto start = Clock::now();
-    MapState state;
-    if (!mapState(size, MapView::Eye, &feature, state).ok()) return 1;
-    drawMap(cache, state, image);
-    letters += mapStateText(state).size();
-    if (round >= 2 * int(std::size(kFeatures))) selecting.push_back(microseconds(Clock::now() - start));
+    Times& into = round < int(std::size(kFeatures)) ? warming : selecting;
+    timeOnce(into, [&] {
+      MapState state;
+      if (mapState(size, MapView::Eye, &feature, state).ok()) drawMap(cache, state, image);
+      letters += mapStateText(state).size();
+    });
     // The floor: one copy of the image.
-    start = Clock::now();
-    copy.assign(image.pixels.begin(), image.pixels.end());
-    copying.push_back(microseconds(Clock::now() - start));
+    timeOnce(copying, [&] { copy.assign(image.pixels.begin(), image.pixels.end()); });
   }
   printf("map %dx%d at 2x (%d x %d pixels), medians:\n", size.width, size.height, image.width,
          image.height);
-  printf("  a selection (state, drawing, line)  %8.1f us   floor: copying the image  %8.1f us   limit 10000 us\n",
-         median(selecting), median(copying));
-  printf("  shading the near disc anew          %8.1f us\n", median(shading[0]));
-  printf("  shading the far disc anew           %8.1f us\n", median(shading[1]));
+  printf("  a selection (state, drawing, line)  %s   limit 10000 us\n", figures(selecting).c_str());
+  printf("  floor: copying the image once       %s\n", figures(copying).c_str());
+  printf("  shading the near disc anew          %s\n", figures(shading[0]).c_str());
+  printf("  shading the far disc anew           %s\n", figures(shading[1]).c_str());
   // Keeps the work above from being left out.
   return letters == 0 || copy.empty();
 }
