@@ -9,23 +9,6 @@
 namespace parlomat {
 namespace {
 
-// The letter at the disc's top, bottom, left and right in each view.
-struct Compass {
-  char top, bottom, left, right;
-};
-
-Compass compassFor(MapView view) {
-  switch (view) {
-    case MapView::Eye:
-      return {'N', 'S', 'W', 'E'};
-    case MapView::Inverted:
-      return {'S', 'N', 'E', 'W'};
-    case MapView::Mirrored:
-      return {'N', 'S', 'E', 'W'};
-  }
-  return {};
-}
-
 // Draws `letter` centred on (x, y), each font pixel `zoom` image pixels
 // square on whole pixels, so it stays crisp at any scale.
 void drawLetter(MapImage& image, char letter, double x, double y, int zoom) {
@@ -85,7 +68,8 @@ void shadeDisc(MoonSide side, MapView view, const MapSize& size, MapImage& image
           const double north = quarter.latitude * flips.north * (down ? 1 : -1);
           const double grey = moonFaceGrey(north, wrapLongitude(centre + east));
           const uint32_t ground = greyPixel(int(grey + 0.5));
-          pixel(columns[right], rows[down]) = inside == 1 ? ground : blendPixel(kMapSky, ground, inside);
+          pixel(columns[right], rows[down]) =
+              inside == 1 ? ground : blendPixel(kMapSky, ground, inside);
         }
       }
     }
@@ -94,11 +78,11 @@ void shadeDisc(MoonSide side, MapView view, const MapSize& size, MapImage& image
   // of the font's for crisp edges.
   const int zoom = std::max(1, int(std::lround(size.scale)));
   const double away = disc.radius + kMapMargin * size.scale / 2;
-  const Compass compass = compassFor(view);
-  drawLetter(image, compass.top, disc.x, disc.y - away, zoom);
-  drawLetter(image, compass.bottom, disc.x, disc.y + away, zoom);
-  drawLetter(image, compass.left, disc.x - away, disc.y, zoom);
-  drawLetter(image, compass.right, disc.x + away, disc.y, zoom);
+  const bool northUp = flips.north < 0, eastRight = flips.east > 0;
+  drawLetter(image, northUp ? 'N' : 'S', disc.x, disc.y - away, zoom);
+  drawLetter(image, northUp ? 'S' : 'N', disc.x, disc.y + away, zoom);
+  drawLetter(image, eastRight ? 'W' : 'E', disc.x - away, disc.y, zoom);
+  drawLetter(image, eastRight ? 'E' : 'W', disc.x + away, disc.y, zoom);
 }
 
 }  // namespace parlomat

@@ -22,7 +22,9 @@ void paint(uint32_t& pixel, double cover, double haloCover) {
 
 // Coverage of a pixel by a band of half-width `half` at distance `off` from
 // its middle line.
-double bandCover(double off, double half) { return std::clamp(half + 0.5 - std::fabs(off), 0.0, 1.0); }
+double bandCover(double off, double half) {
+  return std::clamp(half + 0.5 - std::fabs(off), 0.0, 1.0);
+}
 
 void drawRing(MapImage& image, const FeatureMark& mark, double scale) {
   const double half = kRingWidth * scale / 2, haloHalf = half + kHaloWidth * scale;

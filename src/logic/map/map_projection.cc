@@ -72,7 +72,8 @@ Status checkFeature(const MapFeature& feature) {
     return Status(Status::BadInput, "a feature's position or diameter is not a number");
   }
   if (std::fabs(feature.latitude) > 90) {
-    return Status(Status::BadInput, "latitude " + number(feature.latitude) + " is beyond the poles");
+    return Status(Status::BadInput,
+                  "latitude " + number(feature.latitude) + " is beyond the poles");
   }
   if (feature.diameterKm < 0 || feature.diameterKm > 2 * kMoonRadiusKm) {
     return Status(Status::BadInput, "diameter " + number(feature.diameterKm) +

@@ -73,8 +73,8 @@ int mapPixelsHigh(const MapSize& size);
 
 // Status::BadInput, saying why, when the map cannot be drawn at `size`.
 Status checkMapSize(const MapSize& size);
-// Status::BadInput, saying why, for a latitude beyond the poles, a negative
-// or larger than the Moon diameter, or a number that is not finite.
+// Status::BadInput, saying why, for a latitude beyond the poles, a diameter
+// below 0 or above the Moon's, or a number that is not finite.
 Status checkFeature(const MapFeature& feature);
 
 // For a checked size and feature:
