@@ -7,7 +7,8 @@
 #   base      logic/base, logic/text, logic/files
 #   platform  platform
 #   ui        logic/dialogs, logic/lists, logic/resources
-#   library   logic/catalogue, logic/cipher, logic/sound, logic/settings, logic/names
+#   library   logic/catalogue, logic/cipher, logic/sound, logic/settings, logic/names,
+#             logic/map
 #   program   logic/program
 # A layer uses the layers below it (the library layer reports and shows
 # nothing, so not ui). The back-ends (headless, desktop, win32, web) sit
@@ -25,8 +26,8 @@
 set(base base text files)
 set(platform ${base} platform)
 set(ui ${platform} dialogs lists resources)
-set(library ${platform} catalogue cipher sound settings names)
-set(program ${ui} catalogue cipher sound settings names program)
+set(library ${platform} catalogue cipher sound settings names map)
+set(program ${ui} catalogue cipher sound settings names map program)
 set(everything ${program} headless desktop win32 web tool app tests)
 
 # The folders a file in `place` (src/logic/X, src/X, tests/...) may include;
@@ -40,15 +41,15 @@ function(allowed_for place out_folders out_low)
     set(folders ${platform})
   elseif(place MATCHES "^src/logic/(dialogs|lists|resources)$")
     set(folders ${ui})
-  elseif(place MATCHES "^src/logic/(catalogue|cipher|sound|settings|names)$")
+  elseif(place MATCHES "^src/logic/(catalogue|cipher|sound|settings|names|map)$")
     set(folders ${library})
   elseif(place STREQUAL "src/logic/program")
     set(folders ${program})
   elseif(place MATCHES "^src/(headless|desktop|win32)$")
-    set(folders ${ui} catalogue cipher sound settings names ${CMAKE_MATCH_1})
+    set(folders ${ui} catalogue cipher sound settings names map ${CMAKE_MATCH_1})
   elseif(place STREQUAL "src/web")
     # Built on the headless back-end's controls.
-    set(folders ${ui} catalogue cipher sound settings names headless web)
+    set(folders ${ui} catalogue cipher sound settings names map headless web)
   elseif(place STREQUAL "src/tool")
     set(folders ${library} resources tool)
   elseif(place STREQUAL "src/app" OR place STREQUAL "fuzz" OR place MATCHES "^tests")
