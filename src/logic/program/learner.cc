@@ -7,6 +7,7 @@
 #include "logic/program/program_state.h"
 #include "logic/program/typed_name.h"
 #include "logic/resources/control_ids.h"
+#include "logic/resources/string_table.h"
 #include "logic/text/text_1252.h"
 
 namespace parlomat {
@@ -43,6 +44,48 @@ std::string chosenName(ProgramState& app) {
     if (name[0] == 0 || !resolveTypedName(app, name)) return {};
   }
   return pStrText(name);
+}
+
+// The map's panel in the template: 162 dialog units wide beside the main
+// dialog's 256, of which the picture takes 150.
+constexpr int kMapPanelUnits = 162, kMapPictureUnits = 150;
+
+constexpr int16_t kMapPanelItems[] = {kMapPicture, kMapViewPopup, kMapCaption};
+
+// Widens the dialog by the panel and shows its controls, or the reverse.
+void showMapPanel(ProgramState& app, WindowHandle dlg, bool shown) {
+  for (int16_t item : kMapPanelItems) app.platform.showItem(dlg, item, shown);
+  const PictureArea area = app.platform.pictureArea(dlg, kMapPicture);
+  const int panel = area.width * kMapPanelUnits / kMapPictureUnits;
+  WindowRect frame = app.platform.getWindowRect(dlg);
+  const int width = frame.right - frame.left + (shown ? panel : -panel);
+  xpSizeWindow(app.platform, dlg, int16_t(width), int16_t(frame.bottom - frame.top));
+  if (!shown) app.learner.mapShown.reset();
+}
+
+// Draws the map for `row` (null: the name has no entry), when it is shown
+// and differs from what is shown.
+void drawChosenMap(ProgramState& app, const NameRow* row, const std::string& name) {
+  LearnerState& learner = app.learner;
+  if (!learner.seen || !app.learning.showMap) return;
+  WindowHandle dlg = app.nameList.gSpeakDlgHdl;
+  const PictureArea area = app.platform.pictureArea(dlg, kMapPicture);
+  const MapSize size{area.width, area.height, area.scale};
+  std::optional<MapFeature> feature;
+  if (row != nullptr && row->latitude && row->longitude)
+    feature = MapFeature{*row->latitude, *row->longitude, row->diameterKm.value_or(0)};
+  MapState state;
+  const auto view = static_cast<MapView>(app.learning.mapView);
+  if (!ok(mapState(size, view, feature ? &*feature : nullptr, state))) return;
+  if (learner.mapShown == state) return;
+  drawMap(learner.mapCache, state, learner.mapImage);
+  Picture picture{learner.mapImage.width, learner.mapImage.height, area.scale, learner.mapImage.pixels,
+                  mapStateText(state)};
+  app.platform.setItemPicture(dlg, kMapPicture, picture);
+  learner.mapShown = state;
+  std::string caption = mapCaption(state.side, view);
+  if (feature) caption = name + " \x97 " + caption;
+  app.platform.setItemText(dlg, kMapCaption, caption.c_str());
 }
 
 // "koh-PUR-nih-kus   /kəʊˈpɜːnɪkəs/", UTF-8; empty when the name has no entry.
@@ -82,6 +125,15 @@ void initLearnerDlg(ProgramState& app, WindowHandle theDialog) {
   app.learner.open = true;
   setButtonState(app.platform, theDialog, kShowMapBox, app.learning.showMap ? 1 : 0);
   setButtonState(app.platform, theDialog, kSlowBox, app.learning.slow ? 1 : 0);
+  loadPopUp(app.platform, theDialog, kMapViewPopup, kFirstMapViewLabelID, kLastMapViewLabelID);
+  setPopupMenuItem(app.platform, theDialog, kMapViewPopup, int16_t(app.learning.mapView + 1));
+  for (int16_t item : kMapPanelItems) app.platform.showItem(theDialog, item, false);
+  if (app.learning.showMap) showMapPanel(app, theDialog, true);
+  showChosenName(app);
+}
+
+void learnerDlgShown(ProgramState& app, WindowHandle) {
+  app.learner.seen = true;
   showChosenName(app);
 }
 
@@ -90,6 +142,18 @@ int doLearnerButtons(ProgramState& app, WindowHandle theDialog, uint16_t item, u
   switch (item) {
     case kSlowBox:
       app.learning.slow = getButtonState(app.platform, theDialog, kSlowBox) != 0;
+      return 0;
+    case kShowMapBox:
+      app.learning.showMap = getButtonState(app.platform, theDialog, kShowMapBox) != 0;
+      showMapPanel(app, theDialog, app.learning.showMap);
+      showChosenName(app);
+      return 0;
+    case kMapViewPopup:
+      if (code == kComboSelChange) {
+        const int16_t view = getPopupMenuItem(app.platform, theDialog, kMapViewPopup);
+        if (view >= 1 && view <= 3) app.learning.mapView = view - 1;
+        showChosenName(app);
+      }
       return 0;
     case kNameList:
       if (code == kComboSelChange || code == kComboEditChange) showChosenName(app);
@@ -105,6 +169,7 @@ void showChosenName(ProgramState& app) {
   const std::string name = chosenName(app);
   const NameRow* row = name.empty() ? nullptr : nameRowOf(app, name);
   app.platform.setItemUnicodeText(app.nameList.gSpeakDlgHdl, kPronunciationLine, pronunciationLine(row).c_str());
+  drawChosenMap(app, row, name);
 }
 
 }  // namespace parlomat

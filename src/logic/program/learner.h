@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "logic/map/map_drawing.h"
 #include "logic/names/names_file.h"
 #include "platform/platform.h"
 
@@ -19,6 +21,10 @@ struct LearnerState {
   NamesFile namesFile;                                // the library's, read at start-up
   std::unordered_map<std::string, size_t> byRecording;  // row of each recording's name
   bool open = false;                                  // the learner's dialog is the main one
+  bool seen = false;                                  // it has appeared on screen
+  MapCache mapCache;                                  // the shaded discs
+  MapImage mapImage;                                  // the map last drawn
+  std::optional<MapState> mapShown;                   // what it shows
 };
 
 // Reads the library's names file beside "Audio": none leaves the program as
@@ -33,6 +39,9 @@ const NameRow* nameRowOf(const ProgramState& app, const std::string& name);
 
 // Sets the learner's controls up once the main dialog's are.
 void initLearnerDlg(ProgramState& app, WindowHandle theDialog);
+// The dialog has appeared: the map, when shown, is drawn now (never before,
+// so that it costs the program's start nothing).
+void learnerDlgShown(ProgramState& app, WindowHandle theDialog);
 // The learner's controls' commands; the name list's changes show the name
 // chosen. The main dialog's own commands go on to doSearchDlgButtons.
 int doLearnerButtons(ProgramState& app, WindowHandle theDialog, uint16_t item, uintptr_t* winStuff);

@@ -31,7 +31,8 @@ void registerProgramDialogs(ProgramState& app) {
                   [&app](WindowHandle dlg, uintptr_t* wParam) {
                     doSearchDlgButtons(app, dlg, kSayButton, wParam);
                     return false;
-                  }});
+                  },
+                  [&app](WindowHandle dlg) { learnerDlgShown(app, dlg); }});
   registerDialog(app.dialogs, kOptionsDialogID,
                  {[&app](WindowHandle dlg) { initOptionsDlg(app, dlg); },
                   // Every command reaches the options dialog's checks, and none is consumed.
