@@ -5,10 +5,12 @@
 
 #include "logic/toolbox/file_system.h"
 #include "tool/build_plan.h"
+#include "tool/language_readings.h"
 #include "tool/name_list.h"
 #include "tool/phonemes_command.h"
 #include "tool/progress_bar.h"
 #include "tool/pronunciation_guide.h"
+#include "tool/printable_text.h"
 #include "tool/pronunciations.h"
 #include "tool/recording_maker.h"
 #include "tool/speech.h"
@@ -27,7 +29,7 @@ struct Tally {
   size_t failed = 0;
 };
 
-void complain(const std::string& message) { fprintf(stderr, "parlomat-tool: %s\n", message.c_str()); }
+void complain(const std::string& message) { fprintf(stderr, "parlomat-tool: %s\n", printableText(message).c_str()); }
 
 bool makeFolder(const fs::path& folder) {
   std::error_code ec;
@@ -37,39 +39,34 @@ bool makeFolder(const fs::path& folder) {
   return !ec;
 }
 
-// The tables the names are spoken with; the ones that ship may be missing
-// (the names are then read by the Latin and espeak-ng's own rules), ones
-// asked for may not.
-bool pronunciationTable(const BuildOptions& options, PronunciationTable& table) {
+// The tables the names are spoken with, shipped or asked for, with the
+// namesakes' languages and the words their voices read: a table that
+// cannot be read whole stops the build, as in every command.
+bool pronunciationTable(const BuildOptions& options, const std::vector<std::string>& texts,
+                        PronunciationTable& table) {
   std::string error;
   table.latinRules = true;
-  if (loadPronunciationTables(pronunciationPaths(options.pronunciations), table, error)) return true;
-  if (!options.pronunciations.empty()) {
-    complain(error);
-    return false;
+  if (loadPronunciationTables(pronunciationPaths(options.pronunciations), table, error) &&
+      prepareReadings(table, options.voice, texts, error)) {
+    return true;
   }
-  complain("warning: " + error + "; names are read by rule");
-  table.entries.clear();
-  return true;
+  complain(error);
+  return false;
 }
 
-// Every name with its respelling and IPA, on one page beside the library.
+// Every name that has its recording, with its respelling and IPA, on one
+// page beside the library.
 bool writeGuide(const BuildOptions& options, const PronunciationTable& table,
                 const std::vector<std::string>& names) {
   std::string error;
-  if (!startSpeech(options.voice, error)) {
+  std::vector<std::string> built = namesRecordedIn(recordingFolder(options.folder, options.alt), names);
+  std::vector<Saying> sayings;
+  if (!startSpeech(options.voice, error) || !sayingsOf(table, built, sayings, error)) {
     complain(error);
     return false;
   }
   std::vector<GuideEntry> entries;
-  for (const std::string& name : names) {
-    Saying saying;
-    if (!sayingOf(table, name, saying, error)) {
-      complain(error);
-      return false;
-    }
-    entries.push_back({name, saying.respelt, saying.ipa});
-  }
+  for (size_t i = 0; i < built.size(); ++i) entries.push_back({built[i], sayings[i].respelt, sayings[i].ipa});
   fs::path path = options.folder / kGuideFileName;
   if (!writeFileAtomically(path, guidePage(entries), error)) {
     complain(error);
@@ -84,7 +81,7 @@ void noteFinished(ProgressBar& bar, Tally& tally, const BuildItem& item, const s
     ++tally.made;
   } else {
     ++tally.failed;
-    noteAboveProgress(bar, "parlomat-tool: \"" + item.name + "\": " + error);
+    noteAboveProgress(bar, printableText("parlomat-tool: \"" + item.name + "\": " + error));
   }
   advanceProgress(bar, item.name);
 }
@@ -189,7 +186,9 @@ int runBuild(const BuildOptions& options) {
   Tally tally;
   PronunciationTable table;
   if (!spoken.empty() || options.guide) {
-    if (!pronunciationTable(options, table)) return 1;
+    std::vector<std::string> texts = names;
+    for (const BuildItem& item : spoken) texts.push_back(item.name);
+    if (!pronunciationTable(options, texts, table)) return 1;
   }
   if (!spoken.empty()) speakAll(spoken, options, table, tally);
   if (!options.waveFolder.empty()) encipherAll(plan.todo, tally);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "tool/language_readings.h"
 #include "tool/name_list.h"
+#include "tool/printable_text.h"
 #include "tool/respelling.h"
 #include "tool/speech.h"
 
@@ -44,11 +46,26 @@ bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks
   return true;
 }
 
+bool sayingsOf(const PronunciationTable& table, const std::vector<std::string>& texts,
+               std::vector<Saying>& sayings, std::string& error) {
+  PronunciationTable read = table;
+  if (!addVoicedReadings(read, texts, error)) return false;
+  sayings.clear();
+  for (const std::string& text : texts) {
+    NameReading reading = readingOf(read, text);
+    Saying saying{reading.input, {}, {}, {}, reading.language, reading.decidedBy};
+    if (!spokenPhonemes(saying.input, false, saying.spoken, error)) return false;
+    if (!spokenPhonemes(saying.input, true, saying.ipa, error)) return false;
+    saying.respelt = respelling(saying.spoken);
+    sayings.push_back(saying);
+  }
+  return true;
+}
+
 bool sayingOf(const PronunciationTable& table, std::string_view text, Saying& saying, std::string& error) {
-  saying.input = speechInput(table, text);
-  if (!spokenPhonemes(saying.input, false, saying.spoken, error)) return false;
-  if (!spokenPhonemes(saying.input, true, saying.ipa, error)) return false;
-  saying.respelt = respelling(saying.spoken);
+  std::vector<Saying> sayings;
+  if (!sayingsOf(table, {std::string(text)}, sayings, error)) return false;
+  saying = sayings.front();
   return true;
 }
 
@@ -61,16 +78,19 @@ int runPhonemes(const PhonemesOptions& options) {
   if (!options.namesFile.empty() && !readNameList(options.namesFile, names, error)) return failed(error);
   texts.insert(texts.end(), names.begin(), names.end());
   if (!loadPronunciationTables(pronunciationPaths(options.tables), table, error) ||
-      !startSpeech(options.voice, error)) {
+      !loadNameLanguages(table.languages, error) || !startSpeech(options.voice, error)) {
     return failed(error);
   }
   table.latinRules = options.latinRules;
+  if (!options.languages) table.languages = {};
   if (texts.empty() && options.namesFile.empty()) return printChecks(table);
-  for (const std::string& text : texts) {
-    Saying saying;
-    if (!sayingOf(table, text, saying, error)) return failed(error);
-    printf("%s\t%s\t%s\t/%s/\t%s\n", text.c_str(), saying.input.c_str(), saying.spoken.c_str(),
-           saying.ipa.c_str(), saying.respelt.c_str());
+  std::vector<Saying> sayings;
+  if (!sayingsOf(table, texts, sayings, error)) return failed(error);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Saying& saying = sayings[i];
+    printf("%s\t%s\t%s\t/%s/\t%s\t%s\t%s\n", printableText(texts[i]).c_str(), printableText(saying.input).c_str(),
+           saying.spoken.c_str(), saying.ipa.c_str(), saying.respelt.c_str(),
+           saying.language.empty() ? "-" : saying.language.c_str(), saying.decidedBy.c_str());
   }
   return 0;
 }

@@ -52,7 +52,7 @@ TEST(Pronunciations, WholeWordsAreReplacedWhateverTheirLetterCase) {
   std::string error;
   ASSERT_TRUE(parsePronunciations("Mare\tm'A:reI\nRima\tr'i:m@\n", table, error));
   const std::pair<const char*, const char*> cases[] = {
-      {"Mare Imbrium", "[[m'A:reI]] Imbrium"},
+      {"Mare Nubium", "[[m'A:reI]] Nubium"},
       {"MARE", "[[m'A:reI]]"},
       {"Rima Mare-Rima", "[[r'i:m@]] [[m'A:reI]]-[[r'i:m@]]"},
       {"Maremma Rimae", "Maremma Rimae"},      // not whole words
@@ -115,7 +115,7 @@ TEST(Pronunciations, MareIsMahRayNotTheEnglishWord) {
   EXPECT_EQ(spoken("Mare"), "m'e@");
   EXPECT_EQ(spoken(speechInput(table, "Mare")), "m'A:reI");
   EXPECT_EQ(spoken(speechInput(table, "Mare"), true), "mˈɑːɹeɪ");
-  EXPECT_EQ(spoken(speechInput(table, "Mare Imbrium")).substr(0, 8), "m'A:reI ");
+  EXPECT_EQ(spoken(speechInput(table, "Mare Nubium")).substr(0, 8), "m'A:reI ");
 }
 
 TEST(Pronunciations, EveryTableEntryComesOutWithTheTablesPhonemesInBothVoices) {

@@ -75,11 +75,16 @@ std::vector<Token> tokens(std::string_view word) {
   return out;
 }
 
+// Whether two consonants may begin an English syllable: a stop and r or l
+// (KLAY-), or a consonant and the y of "cue" (a-LYEKH-in, not al-YEKH-in).
 bool startsAnOnset(const Sound& first, const Sound& second) {
   std::string_view stops = "pbtdkgfT";
   bool dental = first.phoneme == "t" || first.phoneme == "d" || first.phoneme == "T";
-  return stops.find(first.phoneme) != std::string_view::npos && first.phoneme.size() == 1 &&
-         (second.phoneme == "r" || (second.phoneme == "l" && !dental));
+  bool stop = stops.find(first.phoneme) != std::string_view::npos && first.phoneme.size() == 1;
+  if (second.phoneme == "j") return first.phoneme != "j" && first.phoneme != "r" && first.phoneme != "w";
+  // German sh before a consonant begins a syllable too: EYEN-shtyn.
+  if (first.phoneme == "S") return std::string_view("tpmnlrv").find(second.phoneme) != std::string_view::npos;
+  return stop && (second.phoneme == "r" || (second.phoneme == "l" && !dental));
 }
 
 struct Syllable {
@@ -94,8 +99,12 @@ std::string spelledSyllable(const std::vector<Token>& list, size_t begin, size_t
     if (sound.phoneme == "r" && !out.empty() && out.back() == 'r') continue;  // "air", not "airr"
     bool closed = false;
     for (size_t j = i + 1; j < end; ++j) closed = closed || !list[j].sound->vowel;
-    // "eye" alone (MEE-dee-eye), "y" after a consonant (JY-nus).
-    out += sound.phoneme == "aI" && i == begin ? std::string_view("eye") : closed ? sound.closed : sound.open;
+    // "eye" alone (MEE-dee-eye), "y" after a consonant (JY-nus), "ai" after y (BOH-yai).
+    bool afterY = i > begin && list[i - 1].sound->phoneme == "j";
+    out += sound.phoneme == "aI" && i == begin ? std::string_view("eye")
+           : sound.phoneme == "aI" && afterY   ? std::string_view("ai")
+           : closed                            ? sound.closed
+                                               : sound.open;
   }
   return out;
 }
@@ -119,6 +128,8 @@ std::string wordRespelling(std::string_view word) {
     const Token& vowel = list[nuclei[k]];
     bool keeps = vowel.sound->checked && vowel.stress != Stress::none;
     if (keeps && onset == count && count > 0) --onset;
+    // No English syllable begins with ng: SHRUR-ding-ur.
+    if (onset > 0 && list[nuclei[k + 1] - onset].sound->phoneme == "N") --onset;
     starts.push_back(nuclei[k + 1] - onset);
   }
   std::string out;
