@@ -18,7 +18,11 @@ std::string_view withR(const std::string& vowel) {
   return {};
 }
 
-bool consonantAt(const std::vector<EnglishSound>& sounds, size_t i) { return i < sounds.size() && !sounds[i].vowel; }
+// A consonant, but not the y of a vowel after it (Timiryazev tih-mih-RYAH-zef).
+bool consonantAt(const std::vector<EnglishSound>& sounds, size_t i) {
+  if (i >= sounds.size() || sounds[i].vowel) return false;
+  return sounds[i].phoneme != "j" || i + 1 == sounds.size() || !sounds[i + 1].vowel;
+}
 
 void takeInR(std::vector<EnglishSound>& sounds) {
   for (size_t i = 0; i + 1 < sounds.size(); ++i) {

@@ -22,7 +22,7 @@ struct VoiceWord {
 std::string voiceText(const PronunciationTable& table, const std::string& language, std::string_view name,
                       std::string_view word) {
   std::string spelling = voiceSpellingOf(table.languages, name);
-  if (!spelling.empty() && word == namesakeOf(name)) return spelling;
+  if (!spelling.empty() && word == firstWordOf(namesakeOf(name))) return spelling;
   std::string cyrillic;
   if (language == "ru" && cyrillicSpelling(word, cyrillic)) return cyrillic;
   return std::string(word);

@@ -122,8 +122,8 @@ bool parseNameLanguages(std::string_view text, std::vector<NameLanguage>& names,
       why = "expected a name, a tab and a language";
     } else if (knownLanguage(language) == nullptr) {
       why = "\"" + std::string(language) + "\" is no language the tool knows";
-    } else if (!spelling.empty() && (words(first).size() != 1 || words(spelling).size() != 1)) {
-      why = "a spelling for the voice is given for a name of one word";
+    } else if (spelling.find_first_of(" \t") != std::string_view::npos) {
+      why = "a spelling for the voice is one word";
     } else {
       names.push_back({std::string(first), std::string(language), std::string(spelling)});
     }
@@ -172,6 +172,11 @@ std::string voiceSpellingOf(const NameLanguages& languages, std::string_view nam
     if (sameText(entry.namesake, namesakeOf(name))) return entry.spelling;
   }
   return {};
+}
+
+std::string_view firstWordOf(std::string_view namesake) {
+  size_t end = namesake.find_first_of(" -()");
+  return namesake.substr(0, end);
 }
 
 }  // namespace parlomat

@@ -21,9 +21,11 @@ struct LanguageRule {
 };
 
 // A name the rules place wrongly, by its namesake (the name without its
-// feature word: "Euler" for "Rima Euler"), and for a namesake of one word
-// the spelling to give its language's voice where the gazetteer's hides the
-// stress or a letter (Korolev as Королёв, Sklodowska as Skłodowska).
+// feature word: "Euler" for "Rima Euler"), and the spelling of the
+// namesake's first word to give its language's voice where the gazetteer's
+// hides the stress or a letter (Korolev as Королёв, Sklodowska as
+// Skłodowska; a Russian spelling may mark the stress with U+0301 after its
+// vowel where the voice errs: Терешко́ва).
 struct NameLanguage {
   std::string namesake;
   std::string language;
@@ -70,8 +72,11 @@ LanguageAnswers languageAnswers(const NameLanguages& languages, std::string_view
 // The table's answer, else the rules'; "" when neither has one.
 std::string languageOf(const NameLanguages& languages, std::string_view name);
 
-// The spelling the table gives for the voice to read `name`'s namesake;
-// "" when it gives none.
+// The spelling the table gives for the voice to read the first word of
+// `name`'s namesake; "" when it gives none.
 std::string voiceSpellingOf(const NameLanguages& languages, std::string_view name);
+
+// The first word of a namesake: up to a space, a hyphen or a bracket.
+std::string_view firstWordOf(std::string_view namesake);
 
 }  // namespace parlomat

@@ -47,6 +47,13 @@ struct Token {
   Stress stress;  // vowels only
 };
 
+const Sound& soundOf(std::string_view phoneme) {
+  for (const Sound& sound : kSounds) {
+    if (sound.phoneme == phoneme) return sound;
+  }
+  return kSounds[0];
+}
+
 std::vector<Token> tokens(std::string_view word) {
   std::vector<Token> out;
   Stress pending = Stress::none;
@@ -68,9 +75,15 @@ std::vector<Token> tokens(std::string_view word) {
       ++at;  // a mark, a variant number, a pause
       continue;
     }
+    at += found->phoneme.size();
+    // Unstressed, i@ is ee and uh (WIL-ee-umz, prom-un-TOR-ee-um), not the "eer" of "weird".
+    if (found->phoneme == "i@" && pending == Stress::none) {
+      out.push_back({&soundOf("i"), Stress::none});
+      out.push_back({&soundOf("@"), Stress::none});
+      continue;
+    }
     out.push_back({found, found->vowel ? pending : Stress::none});
     if (found->vowel) pending = Stress::none;
-    at += found->phoneme.size();
   }
   return out;
 }
@@ -81,8 +94,10 @@ bool startsAnOnset(const Sound& first, const Sound& second) {
   std::string_view stops = "pbtdkgfT";
   bool dental = first.phoneme == "t" || first.phoneme == "d" || first.phoneme == "T";
   bool stop = stops.find(first.phoneme) != std::string_view::npos && first.phoneme.size() == 1;
-  if (second.phoneme == "j") return first.phoneme != "j" && first.phoneme != "r" && first.phoneme != "w";
-  // German sh before a consonant begins a syllable too: EYEN-shtyn.
+  if (second.phoneme == "j") return first.phoneme != "j" && first.phoneme != "w";
+  // s before a stop or a sonorant begins one (zhoo-KOF-skee), and so does
+  // German sh (EYEN-shtyn).
+  if (first.phoneme == "s") return std::string_view("ptkmnlw").find(second.phoneme) != std::string_view::npos;
   if (first.phoneme == "S") return std::string_view("tpmnlrv").find(second.phoneme) != std::string_view::npos;
   return stop && (second.phoneme == "r" || (second.phoneme == "l" && !dental));
 }
