@@ -42,16 +42,18 @@ void voiceTheEnd(std::vector<EnglishSound>& sounds) {
 }
 
 // What English cannot say after a consonant: a y before another consonant
-// or at the end (Armiński ar-MEEN-skee), ng before other than k or g.
+// or at the end (Armiński ar-MEEN-skee); and n before k or g is ng, ng
+// before another consonant n, as English says them.
 void sayableConsonants(std::vector<EnglishSound>& sounds) {
   for (size_t i = 0; i < sounds.size(); ++i) {
     bool consonantNext = i + 1 == sounds.size() || !sounds[i + 1].vowel;
     bool afterConsonant = i > 0 && !sounds[i - 1].vowel;
     if (sounds[i].phoneme == "j" && afterConsonant && consonantNext) {
       sounds.erase(sounds.begin() + long(i--));
-    } else if (sounds[i].phoneme == "N" && i + 1 < sounds.size() && !sounds[i + 1].vowel &&
-               sounds[i + 1].phoneme != "k" && sounds[i + 1].phoneme != "g") {
-      sounds[i].phoneme = "n";
+    } else if ((sounds[i].phoneme == "N" || sounds[i].phoneme == "n") && i + 1 < sounds.size() &&
+               !sounds[i + 1].vowel) {
+      bool velar = sounds[i + 1].phoneme == "k" || sounds[i + 1].phoneme == "g";
+      sounds[i].phoneme = velar ? "N" : "n";
     }
   }
 }

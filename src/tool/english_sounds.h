@@ -16,8 +16,9 @@ struct EnglishSound {
   VowelStress stress = VowelStress::none;  // vowels only
 };
 
-// The phoneme string of one word: a y between consonants is dropped and ng
-// before another consonant is n; a short vowel before r and a consonant
+// The phoneme string of one word: a y between consonants is dropped, n
+// before k or g is ng and ng before another consonant n; a short vowel
+// before r and a consonant
 // (or the end) takes the r in, as English spells it (ar, ur, or); a word
 // ending in a consonant and r or l gets the vowel English puts there
 // (-bruh, -tul); a doubled consonant sounds once; stress marks go before

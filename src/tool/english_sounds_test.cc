@@ -33,7 +33,7 @@ TEST(EnglishSounds, AWordIsWhatEnglishCanSay) {
       {sounds({"r", "'eI", "o"}), "r'eI;o"},                              // two vowels apart
       {sounds({"a", "r", "m", "'i:", "n", "j", "s", "k", "i"}), "A@m'i:nski"},  // no y between consonants
       {sounds({"d", "'u:", "m", "0", "N", "t"}), "d'u:m0nt"},             // ng only before k and g
-      {sounds({"b", "'a", "N", "k"}), "b'aNk"},
+      {sounds({"b", "'a", "n", "k"}), "b'aNk"},                          // n before k as English says it
       {sounds({"+a", "b", "@", "l", "'i:"}), ",ab@l'i:"},                // stress marks before their vowels
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(spelledWord(input), expected);

@@ -140,6 +140,9 @@ std::string wordRespelling(std::string_view word) {
     size_t count = nuclei[k + 1] - first;
     size_t onset = count == 0 ? 0 : 1;
     if (count >= 2 && startsAnOnset(*list[nuclei[k + 1] - 2].sound, *list[nuclei[k + 1] - 1].sound)) onset = 2;
+    // ts and ds stay together: BOLTS-mahn, not BOLT-sman.
+    bool afterT = count >= 3 && std::string_view("td").find(list[nuclei[k + 1] - 3].sound->phoneme) != std::string_view::npos;
+    if (onset == 2 && list[nuclei[k + 1] - 2].sound->phoneme == "s" && afterT) onset = 1;
     const Token& vowel = list[nuclei[k]];
     bool keeps = vowel.sound->checked && vowel.stress != Stress::none;
     if (keeps && onset == count && count > 0) --onset;

@@ -118,7 +118,7 @@ std::string vowelSound(const std::vector<Letter>& list, size_t i, bool stressed,
   if (v == "a") return stressed ? "A:" : first && (i == 0 || closed) ? "a" : "@";
   if (v == "o") return closed ? "0" : "oU";
   if (v == "e") return stressed ? (beforeVowel ? "eI" : "E") : closed ? "E" : "@";
-  if (v == "i") return stressed ? "i:" : endsTheWord(list, i) ? "i" : "I";
+  if (v == "i") return stressed ? "i:" : endsTheWord(list, i) || beforeVowel ? "i" : "I";
   if (v == "u") return "u:";
   return endsTheWord(list, i) ? "i" : "I";  // ы
 }

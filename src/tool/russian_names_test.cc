@@ -35,7 +35,7 @@ TEST(RussianNames, VowelsAreCountedAsCyrillicWritesThem) {
 // sounds, final and assimilated devoicing.
 TEST(RussianNames, AWordIsReadTheEnglishWayWithTheStressGiven) {
   const std::tuple<const char*, size_t, const char*> cases[] = {
-      {"циолковский", 2, "tsI;0lk'0fski"},   // -iy is "ee"; v before s is f
+      {"циолковский", 2, "tsi;0lk'0fski"},   // -iy is "ee"; v before s is f
       {"жуковский", 1, "Zu:k'0fski"},
       {"крылов", 1, "krIl'0f"},               // ы, a final v as f
       {"андронов", 1, "andr'oUn0f"},          // o open and closed
