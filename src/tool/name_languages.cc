@@ -31,7 +31,13 @@ std::string lowered(std::string_view text) {
   return out;
 }
 
-bool sameText(std::string_view a, std::string_view b) { return lowered(a) == lowered(b); }
+bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
 
 // The words of a namesake, lower case: apart at spaces, hyphens and brackets.
 std::vector<std::string> words(std::string_view namesake) {
