@@ -7,6 +7,7 @@
 
 #include "tool/language_readings.h"
 #include "tool/name_list.h"
+#include "tool/respelling.h"
 #include "tool/speech.h"
 
 namespace parlomat {
@@ -228,15 +229,18 @@ TEST(Sayings, EveryDemoNameIsSaidAsReadAndRespeltSayably) {
     ASSERT_TRUE(spokenPhonemes("[[" + phonemes + "]]", false, spoken, error)) << error;
     EXPECT_TRUE(samePhonemes(phonemes, spoken)) << key << ": read " << phonemes << ", spoken " << spoken;
   }
-  for (const Saying& saying : sayings(table, names)) {
-    EXPECT_EQ(saying.spoken.find("r- "), std::string::npos) << saying.input << ": " << saying.spoken;
+  for (const std::string& name : names) {
+    std::string input = speechInput(table, name);
+    std::string spoken;
+    ASSERT_TRUE(spokenPhonemes(input, false, spoken, error)) << error;
+    EXPECT_EQ(spoken.find("r- "), std::string::npos) << input << ": " << spoken;
     std::string syllable;
-    for (char c : saying.respelt + " ") {
+    for (char c : respelling(spoken) + " ") {
       if (c != ' ' && c != '-') {
         syllable += c;
         continue;
       }
-      EXPECT_NE(syllable.find_first_of("aeiouyAEIOUY"), std::string::npos) << saying.respelt;
+      EXPECT_NE(syllable.find_first_of("aeiouyAEIOUY"), std::string::npos) << name << ": " << respelling(spoken);
       syllable.clear();
     }
   }
