@@ -13,7 +13,7 @@ namespace parlomat {
 namespace {
 
 int failed(const std::string& error) {
-  fprintf(stderr, "parlomat-tool: %s\n", error.c_str());
+  fprintf(stderr, "parlomat-tool: %s\n", printableText(error).c_str());
   return 1;
 }
 
@@ -23,7 +23,7 @@ int printChecks(const PronunciationTable& table) {
   if (!checkTable(table, checks, error)) return failed(error);
   int status = 0;
   for (const TableCheck& check : checks) {
-    printf("%s\t%s\t%s\t/%s/\t%s\n", check.entry.word.c_str(), check.entry.phonemes.c_str(),
+    printf("%s\t%s\t%s\t/%s/\t%s\n", printableText(check.entry.word).c_str(), check.entry.phonemes.c_str(),
            check.spoken.c_str(), check.ipa.c_str(), check.matches ? "ok" : "DIFFERS");
     if (!check.matches) status = 1;
   }
