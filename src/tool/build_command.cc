@@ -40,14 +40,15 @@ bool makeFolder(const fs::path& folder) {
 }
 
 // The tables the names are spoken with, shipped or asked for, with the
-// namesakes' languages and the words their voices read: a table that
-// cannot be read whole stops the build, as in every command.
-bool pronunciationTable(const BuildOptions& options, const std::vector<std::string>& texts,
+// namesakes' languages and the words their voices read (the names' only,
+// not the welcome's): a table that cannot be read whole stops the build,
+// as in every command.
+bool pronunciationTable(const BuildOptions& options, const std::vector<std::string>& names,
                         PronunciationTable& table) {
   std::string error;
   table.latinRules = true;
   if (loadPronunciationTables(pronunciationPaths(options.pronunciations), table, error) &&
-      prepareReadings(table, options.voice, texts, error)) {
+      prepareReadings(table, options.voice, names, error)) {
     return true;
   }
   complain(error);
@@ -186,9 +187,7 @@ int runBuild(const BuildOptions& options) {
   Tally tally;
   PronunciationTable table;
   if (!spoken.empty() || options.guide) {
-    std::vector<std::string> texts = names;
-    for (const BuildItem& item : spoken) texts.push_back(item.name);
-    if (!pronunciationTable(options, texts, table)) return 1;
+    if (!pronunciationTable(options, names, table)) return 1;
   }
   if (!spoken.empty()) speakAll(spoken, options, table, tally);
   if (!options.waveFolder.empty()) encipherAll(plan.todo, tally);

@@ -28,28 +28,24 @@ std::string voiceText(const PronunciationTable& table, const std::string& langua
   return std::string(word);
 }
 
-// The words each language's voice has to read: not yet read, not in the
-// tables, not taken by the Latin rules, and not a single letter.
-std::map<std::string, std::vector<VoiceWord>> wordsToVoice(const PronunciationTable& table,
-                                                           const std::vector<std::string>& names) {
-  std::map<std::string, std::vector<VoiceWord>> words;
-  for (const std::string& name : names) {
-    std::string language = languageOf(table.languages, name);
-    const KnownLanguage* known = knownLanguage(language);
-    if (known == nullptr || known->voice.empty()) continue;
-    // A bracketed spelling is the namesake's own, not of the language: Fridman (Friedmann).
-    for (std::string_view word : nameWords(std::string_view(name).substr(0, name.find('(')))) {
-      std::string key = language + '\t' + std::string(word);
-      if (word.size() < 2 || table.voiced.count(key) != 0 || tableOrRulesRead(table, word)) continue;
-      std::vector<VoiceWord>& list = words[language];
-      auto same = [&](const VoiceWord& listed) { return listed.word == word; };
-      if (std::find_if(list.begin(), list.end(), same) == list.end()) {
-        list.push_back({std::string(word), voiceText(table, language, name, word)});
-      }
-    }
+// The words of `name` its language's voice reads: not in the tables, not
+// taken by the Latin rules, not a single letter, and not in brackets (a
+// bracketed spelling is the namesake's own: Fridman (Friedmann)).
+std::vector<std::string_view> wordsToVoice(const PronunciationTable& table, std::string_view name) {
+  std::vector<std::string_view> words;
+  for (std::string_view word : nameWords(name.substr(0, name.find('(')))) {
+    if (word.size() > 1 && !tableOrRulesRead(table, word)) words.push_back(word);
   }
   return words;
 }
+
+// A reading a name waits for: its key in `voiced`, and which word of its
+// language's list holds it.
+struct Wanted {
+  std::string key;
+  std::string language;
+  size_t word;
+};
 
 constexpr std::string_view kStressMark = "\xCC\x81";  // U+0301, after the stressed vowel
 
@@ -73,17 +69,39 @@ bool englishPhonemes(const std::string& language, const VoiceWord& word, const s
 }  // namespace
 
 bool addVoicedReadings(PronunciationTable& table, const std::vector<std::string>& names, std::string& error) {
-  for (const auto& [language, words] : wordsToVoice(table, names)) {
+  // Each word once for each language's voice, however many names hold it.
+  std::map<std::string, std::vector<VoiceWord>> toVoice;
+  std::vector<Wanted> wanted;
+  for (const std::string& name : names) {
+    std::string language = languageOf(table.languages, name);
+    const KnownLanguage* known = knownLanguage(language);
+    if (known == nullptr || known->voice.empty()) continue;
+    for (std::string_view word : wordsToVoice(table, name)) {
+      std::string key = voicedKey(name, word);
+      if (table.voiced.count(key) != 0) continue;
+      VoiceWord voiceWord{std::string(word), voiceText(table, language, name, word)};
+      std::vector<VoiceWord>& list = toVoice[language];
+      auto same = [&](const VoiceWord& listed) { return listed.word == voiceWord.word && listed.text == voiceWord.text; };
+      size_t at = size_t(std::find_if(list.begin(), list.end(), same) - list.begin());
+      if (at == list.size()) list.push_back(voiceWord);
+      wanted.push_back({key, language, at});
+    }
+  }
+  std::map<std::string, std::vector<std::string>> read;
+  for (const auto& [language, words] : toVoice) {
     std::vector<std::string> texts;
     for (const VoiceWord& word : words) texts.push_back(word.text);
     std::vector<std::string> voiced;
     if (!voicePhonemes(std::string(knownLanguage(language)->voice), texts, voiced, error)) return false;
+    std::vector<std::string>& phonemes = read[language];
     for (size_t i = 0; i < words.size(); ++i) {
-      std::string phonemes;
-      if (englishPhonemes(language, words[i], voiced[i], phonemes)) {
-        table.voiced[language + '\t' + words[i].word] = phonemes;
-      }
+      phonemes.emplace_back();
+      if (!englishPhonemes(language, words[i], voiced[i], phonemes.back())) phonemes.back().clear();
     }
+  }
+  for (const Wanted& want : wanted) {
+    const std::string& phonemes = read[want.language][want.word];
+    if (!phonemes.empty()) table.voiced[want.key] = phonemes;
   }
   return true;
 }

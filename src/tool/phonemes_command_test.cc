@@ -80,6 +80,18 @@ TEST(Sayings, EachSayingTellsItsLanguageAndWhatDecidedIt) {
   EXPECT_EQ(one.ipa, "ʒuːkˈɒfski");
 }
 
+// Only the names given are read by their languages: a welcome text spoken
+// with them, whose words a rule would give a language (to ends in o, as
+// Italian names do), stays English.
+TEST(Sayings, OnlyTheNamesReadAreReadByTheirLanguages) {
+  PronunciationTable table = shippedReading();
+  std::string error;
+  ASSERT_TRUE(addVoicedReadings(table, {"Amici", "Vasco da Gama"}, error)) << error;
+  EXPECT_EQ(speechInput(table, "Amici"), "[[A:m'i:tSi]]");
+  EXPECT_EQ(speechInput(table, "Welcome to Zeror Parlomat."), "Welcome to Zeror Parlomat.");
+  EXPECT_EQ(speechInput(table, "Rima Amici"), "[[r'i:m@_!]] Amici") << "a name not read is left to English";
+}
+
 // How the guide wrote these before, and how a careful dictionary prints
 // them: no r carried from one word into the next, -ee-um, no clusters a
 // reader cannot say, Italian c before i as ch.

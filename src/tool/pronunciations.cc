@@ -114,6 +114,10 @@ bool loadPronunciationTables(const std::vector<std::filesystem::path>& paths, Pr
   return true;
 }
 
+std::string voicedKey(std::string_view name, std::string_view word) {
+  return std::string(name) + '\t' + std::string(word);
+}
+
 std::vector<std::string_view> nameWords(std::string_view name) {
   std::vector<std::string_view> words;
   size_t at = 0;
@@ -187,8 +191,7 @@ NameReading readingOf(const PronunciationTable& table, std::string_view name) {
       pieces.push_back(piece);
       continue;
     }
-    auto voiced = bracketed ? table.voiced.end()
-                            : table.voiced.find(reading.language + '\t' + std::string(piece.text));
+    auto voiced = bracketed ? table.voiced.end() : table.voiced.find(voicedKey(name, piece.text));
     if (const Pronunciation* entry = lookUp(table, piece.text)) {
       piece.phonemes = entry->phonemes;
     } else if (table.latinRules && latinPhonemes(piece.text, piece.phonemes)) {

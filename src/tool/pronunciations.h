@@ -26,7 +26,8 @@ struct PronunciationTable {
   // (latin_rules.h) before it is left to espeak-ng's English ones.
   bool latinRules = false;
   // The namesakes' languages, and the English phonemes of the words their
-  // languages' voices read, by "language<TAB>word" (language_readings.h).
+  // languages' voices read, by voicedKey (language_readings.h): only the
+  // names read so are, so a welcome text is never taken for one.
   NameLanguages languages;
   std::map<std::string, std::string> voiced;
 };
@@ -71,6 +72,9 @@ NameReading readingOf(const PronunciationTable& table, std::string_view name);
 
 // The text to hand espeak-ng for `name`: readingOf's input.
 std::string speechInput(const PronunciationTable& table, std::string_view name);
+
+// Where `voiced` keeps the reading of `word` in `name`.
+std::string voicedKey(std::string_view name, std::string_view word);
 
 // The words of a name as the lookup sees them: runs of letters, digits
 // and apostrophes.
