@@ -8,11 +8,13 @@
 #include "logic/names/names_file.h"
 #include "tool/build_plan.h"
 #include "tool/gazetteer.h"
+#include "tool/language_readings.h"
 #include "tool/name_list.h"
 #include "tool/names_table.h"
 #include "tool/phonemes_command.h"
 #include "tool/progress_bar.h"
 #include "tool/pronunciation_guide.h"
+#include "tool/printable_text.h"
 #include "tool/pronunciations.h"
 #include "tool/recording_maker.h"
 #include "tool/speech.h"
@@ -32,7 +34,7 @@ struct Tally {
   size_t failed = 0;
 };
 
-void complain(const std::string& message) { fprintf(stderr, "parlomat-tool: %s\n", message.c_str()); }
+void complain(const std::string& message) { fprintf(stderr, "parlomat-tool: %s\n", printableText(message).c_str()); }
 
 bool makeFolder(const fs::path& folder) {
   if (Status made = makeFolders(folder, FolderAccess::Shared); !made.ok()) {
@@ -43,20 +45,20 @@ bool makeFolder(const fs::path& folder) {
   return true;
 }
 
-// The tables the names are spoken with; the ones that ship may be missing
-// (the names are then read by the Latin and espeak-ng's own rules), ones
-// asked for may not.
-bool pronunciationTable(const BuildOptions& options, PronunciationTable& table) {
+// The tables the names are spoken with, shipped or asked for, with the
+// namesakes' languages and the words their voices read (the names' only,
+// not the welcome's): a table that cannot be read whole stops the build,
+// as in every command.
+bool pronunciationTable(const BuildOptions& options, const std::vector<std::string>& names,
+                        PronunciationTable& table) {
   std::string error;
   table.latinRules = true;
-  if (loadPronunciationTables(pronunciationPaths(options.pronunciations), table, error)) return true;
-  if (!options.pronunciations.empty()) {
-    complain(error);
-    return false;
+  if (loadPronunciationTables(pronunciationPaths(options.pronunciations), table, error) &&
+      prepareReadings(table, options.voice, names, error)) {
+    return true;
   }
-  complain("warning: " + error + "; names are read by rule");
-  table.entries.clear();
-  return true;
+  complain(error);
+  return false;
 }
 
 // How each of `items` is said, worked out in worker processes as the
@@ -159,8 +161,8 @@ void noteFinished(ProgressBar& bar, Tally& tally, const BuildItem& item, const S
     ++tally.made;
   } else {
     ++tally.failed;
-    noteAboveProgress(bar, "parlomat-tool: \"" + item.name + "\"" + (item.pace == Pace::Slow ? " (slow)" : "") +
-                               ": " + status.toString());
+    noteAboveProgress(bar, printableText("parlomat-tool: \"" + item.name + "\"" +
+                                         (item.pace == Pace::Slow ? " (slow)" : "") + ": " + status.toString()));
   }
   advanceProgress(bar, item.name);
 }
@@ -283,7 +285,9 @@ int runBuild(const BuildOptions& options) {
   Tally tally;
   PronunciationTable table;
   if (!spoken.empty() || saysNames) {
-    if (!pronunciationTable(options, table)) return 1;
+    std::vector<std::string> names;
+    for (const BuildItem& item : planned) names.push_back(item.name);
+    if (!pronunciationTable(options, names, table)) return 1;
   }
   if (!spoken.empty()) speakAll(spoken, options, table, tally);
   if (!options.waveFolder.empty()) encipherAll(made, tally);

@@ -35,7 +35,7 @@ const std::map<std::string, std::set<std::string>>& commandOptions() {
       {"check", {}},
       {"build", {"--names", "--from-wav", "--alt", "--welcome", "--voice", "--pronunciations", "--jobs",
                  "--guide"}},
-      {"phonemes", {"--voice", "--pronunciations", "--names", "--no-rules"}},
+      {"phonemes", {"--voice", "--pronunciations", "--names", "--no-rules", "--no-languages"}},
   };
   return options;
 }
@@ -51,7 +51,7 @@ Status parseCommandLine(int argc, const char* const* argv, CommandLine& line) {
       line.help = true;
     } else if (arg == "--version") {
       line.version = true;
-    } else if (arg == "--guide" || arg == "--no-rules") {
+    } else if (arg == "--guide" || arg == "--no-rules" || arg == "--no-languages") {
       line.given.insert(arg);
     } else if (kValued.count(arg) != 0) {
       if (i + 1 >= argc) return Status(Status::BadInput, arg + " needs a value");
@@ -112,12 +112,16 @@ Datafiles/Welcome.QebA) and its names file (Names.tsv).
       respelling, IPA, and the feature's latitude, longitude and diameter
       from the IAU gazetteer).
   phonemes [TEXT ...] [--names FILE] [--voice NAME] [--pronunciations LIST]
-           [--no-rules]
+           [--no-rules] [--no-languages]
       Shows the phonemes espeak-ng speaks for each TEXT (or each name of
-      FILE): the text, what espeak-ng is given, its phonemes, IPA and a
-      respelling. Without TEXT or FILE, checks that every entry of the
-      pronunciation tables comes out as written. --no-rules leaves words
-      no table lists to espeak-ng's English rules, without the Latin ones.
+      FILE): the text, what espeak-ng is given, its phonemes, IPA, a
+      respelling, the namesake's language and what decided the reading
+      (table, la for the Latin rules, a language whose voice read it, en
+      for espeak-ng's English rules). Without TEXT or FILE, checks that
+      every entry of the pronunciation tables comes out as written.
+      --no-rules leaves words no table lists to espeak-ng's English rules,
+      without the Latin ones; --no-languages without the namesakes'
+      languages.
 
 --phrase LIST: the pass phrase, or phrases joined by "/" (default: the
 program's own). --pronunciations LIST: pronunciation tables joined by ":"
@@ -125,7 +129,8 @@ program's own). --pronunciations LIST: pronunciation tables joined by ":"
 prints them), read at run time; by default pronunciations.tsv (the Latin
 feature words) and name-pronunciations.tsv (the names) in the tool's data
 folder: share/zeror-parlomat beside the tool's bin folder when installed,
-data/ of the source tree when run from its build tree.
+data/ of the source tree when run from its build tree. The namesakes'
+languages come from language-rules.tsv and name-languages.tsv there.
 
 Exit status: 0 on success, 1 when something failed, 2 for a wrong command line.
 )";

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "tool/language_readings.h"
 #include "tool/name_list.h"
+#include "tool/printable_text.h"
 #include "tool/respelling.h"
 #include "tool/speech.h"
 
@@ -11,7 +13,7 @@ namespace parlomat {
 namespace {
 
 int failed(const std::string& error) {
-  fprintf(stderr, "parlomat-tool: %s\n", error.c_str());
+  fprintf(stderr, "parlomat-tool: %s\n", printableText(error).c_str());
   return 1;
 }
 
@@ -21,7 +23,7 @@ int printChecks(const PronunciationTable& table) {
   if (!checkTable(table, checks, error)) return failed(error);
   int status = 0;
   for (const TableCheck& check : checks) {
-    printf("%s\t%s\t%s\t/%s/\t%s\n", check.entry.word.c_str(), check.entry.phonemes.c_str(),
+    printf("%s\t%s\t%s\t/%s/\t%s\n", printableText(check.entry.word).c_str(), check.entry.phonemes.c_str(),
            check.spoken.c_str(), check.ipa.c_str(), check.matches ? "ok" : "DIFFERS");
     if (!check.matches) status = 1;
   }
@@ -48,15 +50,30 @@ bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks
   return true;
 }
 
-bool sayingOf(const PronunciationTable& table, std::string_view text, Saying& saying, std::string& error) {
-  saying.input = speechInput(table, text);
-  Status spoken = spokenPhonemes(saying.input, false, saying.spoken);
-  if (spoken.ok()) spoken = spokenPhonemes(saying.input, true, saying.ipa);
-  if (!spoken.ok()) {
-    error = spoken.toString();
-    return false;
+bool sayingsOf(const PronunciationTable& table, const std::vector<std::string>& texts,
+               std::vector<Saying>& sayings, std::string& error) {
+  PronunciationTable read = table;
+  if (!addVoicedReadings(read, texts, error)) return false;
+  sayings.clear();
+  for (const std::string& text : texts) {
+    NameReading reading = readingOf(read, text);
+    Saying saying{reading.input, {}, {}, {}, reading.language, reading.decidedBy};
+    Status spoken = spokenPhonemes(saying.input, false, saying.spoken);
+    if (spoken.ok()) spoken = spokenPhonemes(saying.input, true, saying.ipa);
+    if (!spoken.ok()) {
+      error = spoken.toString();
+      return false;
+    }
+    saying.respelt = respelling(saying.spoken);
+    sayings.push_back(saying);
   }
-  saying.respelt = respelling(saying.spoken);
+  return true;
+}
+
+bool sayingOf(const PronunciationTable& table, std::string_view text, Saying& saying, std::string& error) {
+  std::vector<Saying> sayings;
+  if (!sayingsOf(table, {std::string(text)}, sayings, error)) return false;
+  saying = sayings.front();
   return true;
 }
 
@@ -70,15 +87,20 @@ int runPhonemes(const PhonemesOptions& options) {
     if (Status read = readNameList(options.namesFile, names); !read.ok()) return failed(read.toString());
   }
   texts.insert(texts.end(), names.begin(), names.end());
-  if (!loadPronunciationTables(pronunciationPaths(options.tables), table, error)) return failed(error);
+  if (!loadPronunciationTables(pronunciationPaths(options.tables), table, error) ||
+      !loadNameLanguages(table.languages, error))
+    return failed(error);
   if (Status started = startSpeech(options.voice); !started.ok()) return failed(started.toString());
   table.latinRules = options.latinRules;
+  if (!options.languages) table.languages = {};
   if (texts.empty() && options.namesFile.empty()) return printChecks(table);
-  for (const std::string& text : texts) {
-    Saying saying;
-    if (!sayingOf(table, text, saying, error)) return failed(error);
-    printf("%s\t%s\t%s\t/%s/\t%s\n", text.c_str(), saying.input.c_str(), saying.spoken.c_str(),
-           saying.ipa.c_str(), saying.respelt.c_str());
+  std::vector<Saying> sayings;
+  if (!sayingsOf(table, texts, sayings, error)) return failed(error);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Saying& saying = sayings[i];
+    printf("%s\t%s\t%s\t/%s/\t%s\t%s\t%s\n", printableText(texts[i]).c_str(), printableText(saying.input).c_str(),
+           saying.spoken.c_str(), saying.ipa.c_str(), saying.respelt.c_str(),
+           saying.language.empty() ? "-" : saying.language.c_str(), saying.decidedBy.c_str());
   }
   return 0;
 }

@@ -24,15 +24,25 @@ bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks
                 std::string& error);
 
 // How one text is said: what espeak-ng is given, its phonemes, IPA and a
-// respelling.
+// respelling, the namesake's language and what decided the reading (see
+// NameReading).
 struct Saying {
   std::string input;
   std::string spoken;
   std::string ipa;
   std::string respelt;
+  std::string language;
+  std::string decidedBy;
 };
 
-// Needs a running espeak-ng. False with `error` set when espeak-ng fails.
+// How each of `texts` is said, the words their languages' voices read
+// included (those `table.voiced` lacks are read first, one voice change per
+// language). Needs a running espeak-ng. False with `error` set when
+// espeak-ng fails. The guide and the names file take their lines from here.
+bool sayingsOf(const PronunciationTable& table, const std::vector<std::string>& texts,
+               std::vector<Saying>& sayings, std::string& error);
+
+// The same for one text.
 bool sayingOf(const PronunciationTable& table, std::string_view text, Saying& saying, std::string& error);
 
 struct PhonemesOptions {
@@ -41,6 +51,7 @@ struct PhonemesOptions {
   std::string voice = "en";
   std::string tables;     // tables joined by ':'; empty: the shipped ones
   bool latinRules = true;
+  bool languages = true;  // names read by their namesakes' languages
 };
 
 // With texts, prints what espeak-ng makes of each; without, checks every

@@ -1,5 +1,10 @@
 #include "tool/pronunciation_guide.h"
 
+#include <set>
+
+#include "tool/printable_text.h"
+#include "tool/recording_names.h"
+
 namespace parlomat {
 
 namespace {
@@ -20,7 +25,7 @@ const TypeWord kTypeWords[] = {
 
 std::string escaped(std::string_view text) {
   std::string out;
-  for (char c : text) {
+  for (char c : printableText(text)) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -118,6 +123,19 @@ std::string guidePage(const std::vector<GuideEntry>& entries) {
   }
   page += kTail;
   return page;
+}
+
+std::vector<std::string> namesRecordedIn(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  std::vector<std::string> recorded;
+  std::set<std::string> files;
+  for (const std::string& name : names) {
+    std::string file = recordingFileName(name);
+    std::error_code error;
+    if (nameProblems(name).empty() && files.insert(file).second && std::filesystem::exists(folder / file, error)) {
+      recorded.push_back(name);
+    }
+  }
+  return recorded;
 }
 
 }  // namespace parlomat

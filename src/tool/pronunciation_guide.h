@@ -3,6 +3,7 @@
 // name or type, and print on A4 in two columns.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,12 @@ struct GuideEntry {
 // sea); a name without one is a crater, as most lunar names are.
 std::string featureType(std::string_view name);
 
-// The whole page, entries in the order given.
+// The whole page, entries in the order given; any text that is not valid,
+// printed UTF-8 shows as U+FFFD.
 std::string guidePage(const std::vector<GuideEntry>& entries);
+
+// The names of `names` that have their recording in `folder`, each once,
+// in the order given: the names a build made or kept, not those it refused.
+std::vector<std::string> namesRecordedIn(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
 }  // namespace parlomat

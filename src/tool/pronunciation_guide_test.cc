@@ -48,6 +48,35 @@ TEST(PronunciationGuide, ThePageIsValidHtmlWithEveryNameEscaped) {
   EXPECT_FALSE(validHtml("<p>not a page</i>")) << "the check can fail";
 }
 
+// A names file may hold anything; the page holds only valid, printed text.
+TEST(PronunciationGuide, WhatIsNotPrintedTextIsMarkedNotWritten) {
+  TempFolder temp;
+  std::vector<GuideEntry> entries = {
+      {std::string("Ko\0pernik", 9), "x", "y"},
+      {"Esc\x1b[2J", "x", "y"},
+      {"a\xE2\x80\xAE" "b", "x", "y"},      // a right-to-left override
+      {"B\xE9la", "BAY-luh\x01", "b\xC0\xAF"},
+  };
+  std::string page = guidePage(entries);
+  EXPECT_TRUE(validHtml(page)) << readFileBytes("parse-errors.txt");
+  EXPECT_EQ(page.find('\0'), std::string::npos);
+  EXPECT_EQ(page.find('\x1b'), std::string::npos);
+  EXPECT_EQ(page.find("\xE2\x80\xAE"), std::string::npos);
+  EXPECT_NE(page.find("<td>Ko\xEF\xBF\xBDpernik</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td>B\xEF\xBF\xBDla</td>"), std::string::npos);
+}
+
+TEST(PronunciationGuide, OnlyNamesWithTheirRecordingAreListedEachOnce) {
+  TempFolder temp;
+  writeFileBytes("Audio/Copernicus.QebA", "x");
+  writeFileBytes("Audio/Capek.QebA", "x");
+  writeFileBytes("Audio/Tycho.QebA", "x");
+  std::vector<std::string> names = {"Copernicus", "Kepler", "Čapek", "Capek", "Copernicus",
+                                    std::string("Tycho\0", 6), "Tycho"};
+  EXPECT_EQ(namesRecordedIn("Audio", names), (std::vector<std::string>{"Copernicus", "Čapek", "Tycho"}))
+      << "not Kepler (no recording), nor Capek and Copernicus again (the same file), nor a refused name";
+}
+
 }  // namespace
 
 }  // namespace parlomat

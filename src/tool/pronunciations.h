@@ -6,9 +6,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tool/name_languages.h"
 
 namespace parlomat {
 
@@ -22,6 +25,11 @@ struct PronunciationTable {
   // Whether a word no entry lists goes through the Latin and Greek rules
   // (latin_rules.h) before it is left to espeak-ng's English ones.
   bool latinRules = false;
+  // The namesakes' languages, and the English phonemes of the words their
+  // languages' voices read, by voicedKey (language_readings.h): only the
+  // names read so are, so a welcome text is never taken for one.
+  NameLanguages languages;
+  std::map<std::string, std::string> voiced;
 };
 
 // The table that ships with the tool.
@@ -44,12 +52,37 @@ std::vector<std::filesystem::path> pronunciationPaths(std::string_view list);
 bool loadPronunciationTables(const std::vector<std::filesystem::path>& paths, PronunciationTable& table,
                              std::string& error);
 
-// The text to hand espeak-ng for `name`: every word found in the table
-// (whole words, ASCII letter case ignored), or else known to the Latin
-// rules when the table asks for them, replaced by its phonemes in
+// How a name is read: what espeak-ng is given, the namesake's language
+// ("" when the table of languages has none), and what decided the reading:
+// "table" when the tables list every word, "la" the Latin rules, a
+// language's code when its voice read a word, "en" espeak-ng's English
+// rules (single letters, initials, are left out of that).
+struct NameReading {
+  std::string input;
+  std::string language;
+  std::string decidedBy;
+};
+
+// Every word found in the table (whole words, ASCII letter case ignored),
+// or else known to the Latin rules when the table asks for them, or else
+// read by its namesake language's voice, is replaced by its phonemes in
 // [[ ]]; brackets in the name itself become parentheses, so a name can
 // never open phoneme input of its own.
+NameReading readingOf(const PronunciationTable& table, std::string_view name);
+
+// The text to hand espeak-ng for `name`: readingOf's input.
 std::string speechInput(const PronunciationTable& table, std::string_view name);
+
+// Where `voiced` keeps the reading of `word` in `name`.
+std::string voicedKey(std::string_view name, std::string_view word);
+
+// The words of a name as the lookup sees them: runs of letters, digits
+// and apostrophes.
+std::vector<std::string_view> nameWords(std::string_view name);
+
+// Whether a word is read from the tables or by the Latin rules, before
+// any language's voice.
+bool tableOrRulesRead(const PronunciationTable& table, std::string_view word);
 
 // Whether espeak-ng's rendering `spoken` is the table's `phonemes`: the ';'
 // that espeak-ng prints where it links two vowels is not a phoneme, and the

@@ -47,12 +47,35 @@ TEST(Pronunciations, TheTableIsReadLineByLine) {
   EXPECT_FALSE(loadPronunciations("no-such-table.tsv", table, error));
 }
 
+// Names are looked up word by word, split at every character that is not a
+// letter, a digit or an apostrophe: a table word with one can never match,
+// and the table says so instead of passing it.
+TEST(Pronunciations, AWordThatCanNeverMatchIsRefused) {
+  PronunciationTable table;
+  std::string error;
+  for (const char* word : {"St.", "Gay-Lussac", "H.G.", "a/b"}) {
+    EXPECT_FALSE(parsePronunciations(std::string("Mons\tm'0nz\n") + word + "\tx\n", table, error)) << word;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_NE(error.find("can never match"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(parsePronunciations("Anders'\t'and3z\nO'Day\toUd'eI\n", table, error)) << error;
+}
+
+// A table saved with a byte-order mark: the mark is not part of its first
+// word, which is found as any other.
+TEST(Pronunciations, AByteOrderMarkIsNotPartOfTheFirstWord) {
+  PronunciationTable table;
+  std::string error;
+  ASSERT_TRUE(parsePronunciations("\xEF\xBB\xBF" "Clavius\tkl'A:vi;@s\nTycho\tt'aIkoU\n", table, error)) << error;
+  EXPECT_EQ(speechInput(table, "Clavius"), "[[kl'A:vi;@s]]");
+}
+
 TEST(Pronunciations, WholeWordsAreReplacedWhateverTheirLetterCase) {
   PronunciationTable table;
   std::string error;
   ASSERT_TRUE(parsePronunciations("Mare\tm'A:reI\nRima\tr'i:m@\n", table, error));
   const std::pair<const char*, const char*> cases[] = {
-      {"Mare Imbrium", "[[m'A:reI]] Imbrium"},
+      {"Mare Nubium", "[[m'A:reI]] Nubium"},
       {"MARE", "[[m'A:reI]]"},
       {"Rima Mare-Rima", "[[r'i:m@]] [[m'A:reI]]-[[r'i:m@]]"},
       {"Maremma Rimae", "Maremma Rimae"},      // not whole words
@@ -115,7 +138,7 @@ TEST(Pronunciations, MareIsMahRayNotTheEnglishWord) {
   EXPECT_EQ(spoken("Mare"), "m'e@");
   EXPECT_EQ(spoken(speechInput(table, "Mare")), "m'A:reI");
   EXPECT_EQ(spoken(speechInput(table, "Mare"), true), "mˈɑːɹeɪ");
-  EXPECT_EQ(spoken(speechInput(table, "Mare Imbrium")).substr(0, 8), "m'A:reI ");
+  EXPECT_EQ(spoken(speechInput(table, "Mare Nubium")).substr(0, 8), "m'A:reI ");
 }
 
 TEST(Pronunciations, EveryTableEntryComesOutWithTheTablesPhonemesInBothVoices) {

@@ -47,6 +47,13 @@ struct Token {
   Stress stress;  // vowels only
 };
 
+const Sound& soundOf(std::string_view phoneme) {
+  for (const Sound& sound : kSounds) {
+    if (sound.phoneme == phoneme) return sound;
+  }
+  return kSounds[0];
+}
+
 std::vector<Token> tokens(std::string_view word) {
   std::vector<Token> out;
   Stress pending = Stress::none;
@@ -68,18 +75,31 @@ std::vector<Token> tokens(std::string_view word) {
       ++at;  // a mark, a variant number, a pause
       continue;
     }
+    at += found->phoneme.size();
+    // Unstressed, i@ is ee and uh (WIL-ee-umz, prom-un-TOR-ee-um), not the "eer" of "weird".
+    if (found->phoneme == "i@" && pending == Stress::none) {
+      out.push_back({&soundOf("i"), Stress::none});
+      out.push_back({&soundOf("@"), Stress::none});
+      continue;
+    }
     out.push_back({found, found->vowel ? pending : Stress::none});
     if (found->vowel) pending = Stress::none;
-    at += found->phoneme.size();
   }
   return out;
 }
 
+// Whether two consonants may begin an English syllable: a stop and r or l
+// (KLAY-), or a consonant and the y of "cue" (a-LYEKH-in, not al-YEKH-in).
 bool startsAnOnset(const Sound& first, const Sound& second) {
   std::string_view stops = "pbtdkgfT";
   bool dental = first.phoneme == "t" || first.phoneme == "d" || first.phoneme == "T";
-  return stops.find(first.phoneme) != std::string_view::npos && first.phoneme.size() == 1 &&
-         (second.phoneme == "r" || (second.phoneme == "l" && !dental));
+  bool stop = stops.find(first.phoneme) != std::string_view::npos && first.phoneme.size() == 1;
+  if (second.phoneme == "j") return first.phoneme != "j" && first.phoneme != "w";
+  // s before a stop or a sonorant begins one (zhoo-KOF-skee), and so does
+  // German sh (EYEN-shtyn).
+  if (first.phoneme == "s") return std::string_view("ptkmnlw").find(second.phoneme) != std::string_view::npos;
+  if (first.phoneme == "S") return std::string_view("tpmnlrv").find(second.phoneme) != std::string_view::npos;
+  return stop && (second.phoneme == "r" || (second.phoneme == "l" && !dental));
 }
 
 struct Syllable {
@@ -94,8 +114,12 @@ std::string spelledSyllable(const std::vector<Token>& list, size_t begin, size_t
     if (sound.phoneme == "r" && !out.empty() && out.back() == 'r') continue;  // "air", not "airr"
     bool closed = false;
     for (size_t j = i + 1; j < end; ++j) closed = closed || !list[j].sound->vowel;
-    // "eye" alone (MEE-dee-eye), "y" after a consonant (JY-nus).
-    out += sound.phoneme == "aI" && i == begin ? std::string_view("eye") : closed ? sound.closed : sound.open;
+    // "eye" alone (MEE-dee-eye), "y" after a consonant (JY-nus), "ai" after y (BOH-yai).
+    bool afterY = i > begin && list[i - 1].sound->phoneme == "j";
+    out += sound.phoneme == "aI" && i == begin ? std::string_view("eye")
+           : sound.phoneme == "aI" && afterY   ? std::string_view("ai")
+           : closed                            ? sound.closed
+                                               : sound.open;
   }
   return out;
 }
@@ -116,9 +140,14 @@ std::string wordRespelling(std::string_view word) {
     size_t count = nuclei[k + 1] - first;
     size_t onset = count == 0 ? 0 : 1;
     if (count >= 2 && startsAnOnset(*list[nuclei[k + 1] - 2].sound, *list[nuclei[k + 1] - 1].sound)) onset = 2;
+    // ts and ds stay together: BOLTS-mahn, not BOLT-sman.
+    bool afterT = count >= 3 && std::string_view("td").find(list[nuclei[k + 1] - 3].sound->phoneme) != std::string_view::npos;
+    if (onset == 2 && list[nuclei[k + 1] - 2].sound->phoneme == "s" && afterT) onset = 1;
     const Token& vowel = list[nuclei[k]];
     bool keeps = vowel.sound->checked && vowel.stress != Stress::none;
     if (keeps && onset == count && count > 0) --onset;
+    // No English syllable begins with ng: SHRUR-ding-ur.
+    if (onset > 0 && list[nuclei[k + 1] - onset].sound->phoneme == "N") --onset;
     starts.push_back(nuclei[k + 1] - onset);
   }
   std::string out;

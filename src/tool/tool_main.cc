@@ -42,6 +42,7 @@ int runCommand(const CommandLine& line) {
     options.voice = line.voice;
     options.tables = line.pronunciations;
     options.latinRules = line.given.count("--no-rules") == 0;
+    options.languages = line.given.count("--no-languages") == 0;
     return runPhonemes(options);
   }
   if (!operandCount(line, 1)) return usageError("build takes one folder");
