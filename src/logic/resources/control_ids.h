@@ -24,6 +24,21 @@ inline constexpr int16_t kMapPicture = 1164;
 inline constexpr int16_t kMapViewPopup = 1165;
 inline constexpr int16_t kMapCaption = 1166;
 
+// Practice dialog.
+inline constexpr int16_t kDrillPopup = 1170;
+inline constexpr int16_t kPracticeProgress = 1171;
+inline constexpr int16_t kPracticePrompt = 1172;
+inline constexpr int16_t kChoiceButton1 = 1173;  // and the three after it
+inline constexpr int kChoiceButtons = 4;
+inline constexpr int16_t kPracticeResult = 1177;
+inline constexpr int16_t kPracticeSaying = 1178;
+inline constexpr int16_t kReplayButton = 1179;
+inline constexpr int16_t kSlowReplayButton = 1180;
+inline constexpr int16_t kHearItButton = 1181;
+inline constexpr int16_t kNextButton = 1182;
+inline constexpr int16_t kGradeAgainButton = 1183;  // Again, Hard, Good, Easy in turn
+inline constexpr int kGradeButtons = 4;
+
 // Options dialog.
 inline constexpr int16_t kRepeatField = 1141;
 inline constexpr int16_t kUseAltsBox = 1143;

@@ -55,6 +55,33 @@ constexpr std::array<T, A + B> joined(const std::array<T, A>& a, const std::arra
 
 constexpr std::array kLearnerControls = joined(kMainControls, kLearnerExtras);
 
+constexpr uint32_t kLine = kStatic | kSsNoPrefix;
+constexpr uint32_t kHiddenButton = kWsChild | kWsTabStop | kBsPushButton;
+
+// What only one drill uses starts hidden; the program shows it.
+const ControlTemplate kPracticeControls[] = {
+    {-1, C::Static, "Drill:", kStatic, 0, 8, 9, 24, 8},
+    {kDrillPopup, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsDropDownList, 0, 36, 7, 150, 40},
+    {kPracticeProgress, C::Static, "", kLine, 0, 8, 26, 244, 10},
+    {kPracticePrompt, C::Static, "", kLine, 0, 8, 42, 244, 10},
+    {kChoiceButton1, C::Button, "", kHiddenButton, 0, 8, 58, 118, 14},
+    {kChoiceButton1 + 1, C::Button, "", kHiddenButton, 0, 134, 58, 118, 14},
+    {kChoiceButton1 + 2, C::Button, "", kHiddenButton, 0, 8, 76, 118, 14},
+    {kChoiceButton1 + 3, C::Button, "", kHiddenButton, 0, 134, 76, 118, 14},
+    {kPracticeResult, C::Static, "", kLine, 0, 8, 96, 244, 10},
+    {kPracticeSaying, C::Static, "", kLine, 0, 8, 108, 244, 10},
+    {kReplayButton, C::Button, "Again", kHiddenButton, 0, 8, 124, 56, 14},
+    {kSlowReplayButton, C::Button, "Slow", kHiddenButton, 0, 68, 124, 56, 14},
+    {kHearItButton, C::Button, "Hear it", kHiddenButton, 0, 8, 124, 56, 14},
+    {kNextButton, C::Button, "Next", kHiddenButton, 0, 196, 124, 56, 14},
+    {kGradeAgainButton, C::Button, "Again", kHiddenButton, 0, 8, 144, 56, 14},
+    {kGradeAgainButton + 1, C::Button, "Hard", kHiddenButton, 0, 68, 144, 56, 14},
+    {kGradeAgainButton + 2, C::Button, "Good", kHiddenButton, 0, 128, 144, 56, 14},
+    {kGradeAgainButton + 3, C::Button, "Easy", kHiddenButton, 0, 188, 144, 56, 14},
+    {2, C::Button, "Close", kPushButton, 0, 196, 164, 56, 14},
+    {1, C::Button, "ok", kWsChild | kBsDefPushButton, 0, 136, 164, 56, 14},
+};
+
 const ControlTemplate kOptionsControls[] = {
     {1143, C::Button, "Use Alternate Pronounciations", kWsChild | kWsVisible | kWsTabStop | kBsAutoCheckBox, 0, 16, 45, 113, 8},
     {1141, C::Edit, "", kNumberField, 0, 99, 8, 13, 12},
@@ -80,6 +107,9 @@ const DialogTemplate kDialogs[] = {
     {kOptionsDialogID, "Pronouncing Options",
      kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont | kDs3dLook,
      "MS Sans Serif", 8, 256, 122, kOptionsControls, std::size(kOptionsControls)},
+    {kPracticeDialogID, "Practice",
+     kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont | kDs3dLook,
+     "MS Sans Serif", 8, 260, 186, kPracticeControls, std::size(kPracticeControls)},
     {kLearnerDialogID, "Zeror Parlomat",
      kWsPopup | kWsCaption | kWsSysMenu | kWsThickFrame | kWsMinimizeBox | kDsSetForeground | kDsSetFont | kDs3dLook,
      "MS Sans Serif", 8, 256, 285, kLearnerControls.data(), kLearnerControls.size()},

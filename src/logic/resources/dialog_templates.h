@@ -58,6 +58,8 @@ inline constexpr int16_t kOptionsDialogID = 128;
 // controls where they are, and the learner's beside them (the pronunciation
 // line, the map and its panel to the right, Slow, Practice).
 inline constexpr int16_t kLearnerDialogID = 131;
+// Practice, modal over the learner's main dialog: the Listen and Say drills.
+inline constexpr int16_t kPracticeDialogID = 132;
 
 // The template with that id, or null.
 const DialogTemplate* findDialogTemplate(int16_t id);

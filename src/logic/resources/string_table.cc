@@ -31,6 +31,9 @@ const StringEntry kStrings[] = {
     {559, "As the eye sees it (north up)"},
     {560, "Inverted (a reflector: south up)"},
     {561, "Mirrored (a star diagonal)"},
+    // The drills of Practice.
+    {562, "Listen: hear a name, pick it"},
+    {563, "Say: see a name, say it"},
 };
 }  // namespace
 

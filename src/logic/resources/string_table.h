@@ -9,6 +9,8 @@ inline constexpr int kFirstFeatureLabelID = 546;
 inline constexpr int kLastFeatureLabelID = 558;
 inline constexpr int kFirstMapViewLabelID = 559;
 inline constexpr int kLastMapViewLabelID = 561;
+inline constexpr int kFirstDrillLabelID = 562;
+inline constexpr int kLastDrillLabelID = 563;
 inline constexpr const char* kParlomatVersion = "1.2.1.0";
 
 // Copies string `id` into `buffer` (at most `capacity` - 1 characters,
