@@ -7,7 +7,8 @@
 #   base      logic/base, logic/text, logic/files
 #   platform  platform
 #   ui        logic/dialogs, logic/lists, logic/resources
-#   library   logic/catalogue, logic/cipher, logic/sound, logic/settings, logic/names
+#   library   logic/catalogue, logic/cipher, logic/sound, logic/settings, logic/names,
+#             logic/practice
 #   program   logic/program
 # A layer uses the layers below it (the library layer reports and shows
 # nothing, so not ui). The back-ends (headless, desktop, win32, web) sit
@@ -25,8 +26,8 @@
 set(base base text files)
 set(platform ${base} platform)
 set(ui ${platform} dialogs lists resources)
-set(library ${platform} catalogue cipher sound settings names)
-set(program ${ui} catalogue cipher sound settings names program)
+set(library ${platform} catalogue cipher sound settings names practice)
+set(program ${ui} catalogue cipher sound settings names practice program)
 set(everything ${program} headless desktop win32 web tool app tests)
 
 # The folders a file in `place` (src/logic/X, src/X, tests/...) may include;
@@ -40,7 +41,7 @@ function(allowed_for place out_folders out_low)
     set(folders ${platform})
   elseif(place MATCHES "^src/logic/(dialogs|lists|resources)$")
     set(folders ${ui})
-  elseif(place MATCHES "^src/logic/(catalogue|cipher|sound|settings|names)$")
+  elseif(place MATCHES "^src/logic/(catalogue|cipher|sound|settings|names|practice)$")
     set(folders ${library})
   elseif(place STREQUAL "src/logic/program")
     set(folders ${program})
