@@ -79,7 +79,12 @@ bool utf8To1252Exactly(std::string_view utf8, std::string& text) {
   text.clear();
   for (size_t i = 0; i < utf8.size();) {
     auto lead = static_cast<unsigned char>(utf8[i]);
-    size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+    if (lead < 0x80) {  // ASCII is itself in both
+      text += char(lead);
+      ++i;
+      continue;
+    }
+    size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
     if (length == 0 || i + length > utf8.size()) return false;
     uint32_t key = 0;
     for (size_t k = 0; k < length; ++k) key = key << 8 | static_cast<unsigned char>(utf8[i + k]);
