@@ -107,6 +107,8 @@ Status loadProgress(FileSystem& files, const fs::path& library, uint64_t seed, c
   progress = Progress{};
   progress.scheduler = scheduler;
   progress.header = {seed, libraryText(library)};
+  if (progress.header.library.empty())
+    return blocked(progress, Status(Status::BadInput, "no library folder was named for the practice progress"));
   std::optional<fs::path> folder = files.userDataFolder();
   if (!folder)
     return blocked(progress, Status(Status::NoHome, "there is no folder for the practice progress (no home folder)"));

@@ -311,6 +311,12 @@ TEST_F(ProgressTest, AFailedAppendIsMadeGoodByWritingTheFileWhole) {
             (std::vector<std::string>{"Abbe", "Plato", "Tycho", "Kepler"}));
 }
 
+TEST_F(ProgressTest, WithoutALibraryFolderNothingIsSaved) {
+  EXPECT_EQ(load(""), Status::BadInput);
+  EXPECT_EQ(say("Abbe", Grade::Good, kStart), Status::BadInput);
+  EXPECT_EQ(files.writes + files.appends, 0);
+}
+
 TEST_F(ProgressTest, AnswersNoFileMayHoldChangeNothing) {
   ASSERT_EQ(load(library()), Status::Ok);
   EXPECT_EQ(recordAnswer(files, progress, {kStart, Drill::Listen, Grade::Easy, "Abbe"}), Status::BadInput);
