@@ -8,7 +8,7 @@
 #   platform  platform
 #   ui        logic/dialogs, logic/lists, logic/resources
 #   library   logic/catalogue, logic/cipher, logic/sound, logic/settings, logic/names,
-#             logic/map
+#             logic/map, logic/practice
 #   program   logic/program
 # A layer uses the layers below it (the library layer reports and shows
 # nothing, so not ui). The back-ends (headless, desktop, win32, web) sit
@@ -26,8 +26,8 @@
 set(base base text files)
 set(platform ${base} platform)
 set(ui ${platform} dialogs lists resources)
-set(library ${platform} catalogue cipher sound settings names map)
-set(program ${ui} catalogue cipher sound settings names map program)
+set(library ${platform} catalogue cipher sound settings names map practice)
+set(program ${ui} catalogue cipher sound settings names map practice program)
 set(everything ${program} headless desktop win32 web tool app tests)
 
 # The folders a file in `place` (src/logic/X, src/X, tests/...) may include;
@@ -41,7 +41,7 @@ function(allowed_for place out_folders out_low)
     set(folders ${platform})
   elseif(place MATCHES "^src/logic/(dialogs|lists|resources)$")
     set(folders ${ui})
-  elseif(place MATCHES "^src/logic/(catalogue|cipher|sound|settings|names|map)$")
+  elseif(place MATCHES "^src/logic/(catalogue|cipher|sound|settings|names|map|practice)$")
     set(folders ${library})
   elseif(place STREQUAL "src/logic/program")
     set(folders ${program})

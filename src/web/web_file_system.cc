@@ -2,7 +2,8 @@
 // known from the site's listing (library_listing.h) and each file fetched
 // over HTTP when it is first read, then kept while the page is open; and
 // the settings folder, kept in the browser's storage, a value per file,
-// each write whole at once (so nothing is ever left half written).
+// each write whole at once (so nothing is ever left half written); the
+// program's data folder lies inside it.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -253,6 +254,20 @@ Status WebFileSystem::writeFileDurably(const fs::path& path, std::string_view by
   return webStore(place.key->c_str(), data, bytes.size()) != 0 ? Status::Ok : Status::WriteFailed;
 }
 
+Status WebFileSystem::appendFileDurably(const fs::path& path, std::string_view bytes) {
+  // The storage keeps whole values: the file is written again, longer.
+  Place place = placeOf(path);
+  if (!place.key) return Status::WriteFailed;
+  size_t size = 0;
+  uint8_t* value = webStoredValue(place.key->c_str(), &size);
+  if (value == nullptr) return storedFolder(*place.key) ? Status::NotRegularFile : Status::NotFound;
+  std::string longer(reinterpret_cast<const char*>(value), size);
+  free(value);
+  longer.append(bytes);
+  const auto* data = reinterpret_cast<const uint8_t*>(longer.data());
+  return webStore(place.key->c_str(), data, longer.size()) != 0 ? Status::Ok : Status::WriteFailed;
+}
+
 // A page runs alone as far as its storage can tell: nothing is ever left
 // half written there for another to clear.
 bool WebFileSystem::processRuns(unsigned long) { return true; }
@@ -268,5 +283,7 @@ Status WebFileSystem::makeFolders(const fs::path& folder, FolderAccess) {
 }
 
 std::optional<fs::path> WebFileSystem::userConfigFolder() { return fs::path(kSettingsRoot); }
+
+std::optional<fs::path> WebFileSystem::userDataFolder() { return fs::path(kSettingsRoot) / "zeror-parlomat"; }
 
 }  // namespace parlomat

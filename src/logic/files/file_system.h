@@ -74,6 +74,10 @@ Status writeFileDurably(const std::filesystem::path& path, std::string_view byte
 // The partial file a write of `target` by this process goes through:
 // ".NAME.part-PID", hidden from the program's listings by its leading dot.
 std::filesystem::path partialFilePath(const std::filesystem::path& target);
+// Appends `bytes` to the end of the file `path` and syncs it: once the call
+// returns they are on the disk. Nothing is created: Status::NotFound when
+// there is no such file. A failure may leave a part of `bytes` at the end.
+Status appendFileDurably(const std::filesystem::path& path, std::string_view bytes);
 // This process's id, as the partial files' names carry it.
 unsigned long processId();
 // True while process `pid` runs (or cannot be told apart from one that does).
@@ -91,6 +95,12 @@ Status makeFolders(const std::filesystem::path& folder, FolderAccess access);
 // $HOME/.config, else the user database's home + "/.config"; on Windows
 // %APPDATA%.
 std::optional<std::filesystem::path> userConfigFolder();
+// The user's folder for this program's own data, its name included (no
+// trailing separator), or nothing when none can be named: on this system
+// $XDG_DATA_HOME/zeror-parlomat, else $HOME/.local/share/zeror-parlomat
+// (the user database's home standing in for an unusable HOME); on Windows
+// %APPDATA%\Zeror Parlomat. Nothing is created.
+std::optional<std::filesystem::path> userDataFolder();
 
 // The file system as the program is given it: the calls above as one
 // interface. Implementations hold no state a caller must know of.
@@ -106,10 +116,12 @@ class FileSystem {
   virtual Status readFileStart(const std::filesystem::path& path, uint64_t count, std::string& bytes) = 0;
   virtual Status probeFile(const std::filesystem::path& path) = 0;
   virtual Status writeFileDurably(const std::filesystem::path& path, std::string_view bytes) = 0;
+  virtual Status appendFileDurably(const std::filesystem::path& path, std::string_view bytes) = 0;
   virtual bool processRuns(unsigned long pid) = 0;
   virtual bool removeFile(const std::filesystem::path& path) = 0;
   virtual Status makeFolders(const std::filesystem::path& folder, FolderAccess access) = 0;
   virtual std::optional<std::filesystem::path> userConfigFolder() = 0;
+  virtual std::optional<std::filesystem::path> userDataFolder() = 0;
 };
 
 // This system's files, through the calls above.

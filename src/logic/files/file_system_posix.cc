@@ -241,6 +241,21 @@ Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   return Status::Ok;
 }
 
+Status appendFileDurably(const fs::path& path, std::string_view bytes) {
+  const std::string what = "cannot add to " + named(path);
+  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return systemError(errno == ENOENT ? Status::NotFound : Status::WriteFailed, what, errno);
+  // The data and the new length in one sync: the file existed, so its
+  // folder entry needs none.
+  bool written = writeAll(fd, bytes) && fdatasync(fd) == 0;
+  int error = errno;
+  if (close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  return written ? Status::Ok : systemError(Status::WriteFailed, what, error);
+}
+
 Status makeFolders(const fs::path& folder, FolderAccess access) {
   mode_t mode = access == FolderAccess::OwnerOnly ? 0700 : 0777;
   fs::path part;
@@ -253,9 +268,12 @@ Status makeFolders(const fs::path& folder, FolderAccess access) {
   return isFolder(folder) ? Status::Ok : Status(Status::WriteFailed, named(folder) + " is not a folder");
 }
 
-std::optional<fs::path> userConfigFolder() {
-  // Relative values are ignored, as the XDG rules ask.
-  const char* xdg = getenv("XDG_CONFIG_HOME");
+namespace {
+
+// $VARIABLE when it is absolute (relative values are ignored, as the XDG
+// rules ask), else the home folder + `underHome`.
+std::optional<fs::path> xdgFolder(const char* variable, const char* underHome) {
+  const char* xdg = getenv(variable);
   if (isAbsolute(xdg)) return fs::path(xdg);
   const char* home = getenv("HOME");
   if (!isAbsolute(home)) {
@@ -263,7 +281,17 @@ std::optional<fs::path> userConfigFolder() {
     home = user != nullptr ? user->pw_dir : nullptr;
     if (!isAbsolute(home)) return std::nullopt;
   }
-  return fs::path(std::string(home) + "/.config");
+  return fs::path(std::string(home) + underHome);
+}
+
+}  // namespace
+
+std::optional<fs::path> userConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
+
+std::optional<fs::path> userDataFolder() {
+  std::optional<fs::path> data = xdgFolder("XDG_DATA_HOME", "/.local/share");
+  if (!data) return std::nullopt;
+  return *data / "zeror-parlomat";
 }
 
 }  // namespace parlomat

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "scoped_env.h"
 #include "temp_folder.h"
 
 namespace parlomat {
@@ -107,6 +109,45 @@ TEST_F(SystemFiles, AFailedWriteKeepsTheOldFileAndRemovesWhatItMade) {
     EXPECT_EQ(readFileBytes(fs::is_directory(target) ? target / "keep" : target), "old");
   }
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(SystemFiles, ADurableAppendAddsToTheEndOfAFileThatIsThere) {
+  writeFileBytes("journal", "one\n");
+  EXPECT_EQ(appendFileDurably("journal", "two\n"), Status::Ok);
+  EXPECT_EQ(appendFileDurably("journal", std::string("\0three\n", 7)), Status::Ok);
+  EXPECT_EQ(readFileBytes("journal"), std::string("one\ntwo\n\0three\n", 15));
+
+  EXPECT_EQ(appendFileDurably("missing", "x"), Status::NotFound);
+  EXPECT_FALSE(fs::exists("missing")) << "an append creates nothing";
+  fs::create_directory("folder");
+  EXPECT_EQ(appendFileDurably("folder", "x"), Status::WriteFailed);
+  fs::create_symlink("/dev/full", "full");
+  Status full = appendFileDurably("full", "x");
+  EXPECT_EQ(full, Status::WriteFailed);
+  EXPECT_NE(full.message().find("cannot add to full: "), std::string::npos) << full.message();
+}
+
+TEST_F(SystemFiles, TheDataFolderIsTheProgramsOwnUnderXdgDataHome) {
+  ScopedEnv xdg("XDG_DATA_HOME");
+  ScopedEnv home("HOME");
+  home.set("/home/learner");
+  struct Case {
+    std::optional<std::string> xdgValue;
+    const char* expected;
+  } cases[] = {
+      {"/data", "/data/zeror-parlomat"},
+      {std::nullopt, "/home/learner/.local/share/zeror-parlomat"},
+      {"", "/home/learner/.local/share/zeror-parlomat"},
+      {"relative/data", "/home/learner/.local/share/zeror-parlomat"},
+  };
+  for (const Case& c : cases) {
+    if (c.xdgValue) xdg.set(*c.xdgValue);
+    else xdg.unset();
+    std::optional<fs::path> data = userDataFolder();
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(*data, fs::path(c.expected)) << c.xdgValue.value_or("unset");
+  }
+  EXPECT_FALSE(fs::exists("/data/zeror-parlomat"));
 }
 
 TEST_F(SystemFiles, ListingsNameKindAndSizeOfEachEntry) {

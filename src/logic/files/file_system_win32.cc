@@ -231,6 +231,25 @@ Status writeFileDurably(const fs::path& path, std::string_view bytes) {
   return Status::Ok;
 }
 
+Status appendFileDurably(const fs::path& path, std::string_view bytes) {
+  const std::string what = "cannot add to " + named(path);
+  // Append-only access: every write goes to the end of the file.
+  HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return systemError(missing ? Status::NotFound : Status::WriteFailed, what, int(error));
+  }
+  bool written = writeAll(file, bytes) && FlushFileBuffers(file);
+  Status failed = written ? Status() : lastError(Status::WriteFailed, what);
+  if (!CloseHandle(file) && written) {
+    written = false;
+    failed = lastError(Status::WriteFailed, what);
+  }
+  return written ? Status::Ok : failed;
+}
+
 Status makeFolders(const fs::path& folder, FolderAccess) {
   // A new folder under the user's profile is the user's own already.
   fs::path part;
@@ -250,6 +269,13 @@ std::optional<fs::path> userConfigFolder() {
   fs::path folder(appData);
   if (!folder.is_absolute()) return std::nullopt;
   return folder;
+}
+
+std::optional<fs::path> userDataFolder() {
+  // The settings' folder: the profile's roaming application data.
+  std::optional<fs::path> appData = userConfigFolder();
+  if (!appData) return std::nullopt;
+  return *appData / L"Zeror Parlomat";
 }
 
 }  // namespace parlomat

@@ -112,6 +112,18 @@ TEST_F(Win32Files, DurableWritesReplaceWholeAndLeaveNoPartial) {
   EXPECT_FALSE(fs::exists(partialFilePath("taken")));
 }
 
+TEST_F(Win32Files, DurableAppendsAddToTheEndOfAFileThatIsThere) {
+  writeFileBytes("journal", "one\r\n");
+  EXPECT_EQ(appendFileDurably("journal", "two\n"), Status::Ok);
+  EXPECT_EQ(appendFileDurably("journal", std::string("\0three\n", 7)), Status::Ok);
+  EXPECT_EQ(readFileBytes("journal"), std::string("one\r\ntwo\n\0three\n", 16));
+  EXPECT_EQ(appendFileDurably("missing", "x"), Status::NotFound);
+  EXPECT_FALSE(fs::exists("missing"));
+  EXPECT_EQ(appendFileDurably("no-folder/journal", "x"), Status::NotFound);
+  fs::create_directory("taken");
+  EXPECT_EQ(appendFileDurably("taken", "x"), Status::WriteFailed);
+}
+
 TEST_F(Win32Files, FoldersAreMadeWithTheirParents) {
   fs::path deep = fs::current_path() / "a" / "b" / "c";
   EXPECT_EQ(makeFolders(deep, FolderAccess::OwnerOnly), Status::Ok);
@@ -135,9 +147,13 @@ TEST_F(Win32Files, PreferencesLiveUnderTheRoamingApplicationData) {
   EXPECT_EQ(folder, fs::path(roaming) / "Zeror Parlomat");
   EXPECT_TRUE(fs::is_directory(fs::path(roaming) / "Zeror Parlomat"));
 
+  ASSERT_TRUE(userDataFolder().has_value());
+  EXPECT_EQ(*userDataFolder(), fs::path(roaming) / "Zeror Parlomat") << "beside the settings";
+
   for (const char* unusable : {"", "relative\\folder"}) {
     appData.set(unusable);
     EXPECT_FALSE(userConfigFolder().has_value()) << unusable;
+    EXPECT_FALSE(userDataFolder().has_value()) << unusable;
     EXPECT_EQ(getFileInPrefsFolder(systemFileSystem(), true, folder), Status::NoHome);
   }
 }

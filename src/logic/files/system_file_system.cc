@@ -27,12 +27,16 @@ class SystemFileSystem final : public FileSystem {
   Status writeFileDurably(const fs::path& path, std::string_view bytes) override {
     return parlomat::writeFileDurably(path, bytes);
   }
+  Status appendFileDurably(const fs::path& path, std::string_view bytes) override {
+    return parlomat::appendFileDurably(path, bytes);
+  }
   bool processRuns(unsigned long pid) override { return parlomat::processRuns(pid); }
   bool removeFile(const fs::path& path) override { return parlomat::removeFile(path); }
   Status makeFolders(const fs::path& folder, FolderAccess access) override {
     return parlomat::makeFolders(folder, access);
   }
   std::optional<fs::path> userConfigFolder() override { return parlomat::userConfigFolder(); }
+  std::optional<fs::path> userDataFolder() override { return parlomat::userDataFolder(); }
 };
 
 }  // namespace

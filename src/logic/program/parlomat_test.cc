@@ -186,12 +186,14 @@ class UnwritableFiles : public FileSystem {
   }
   Status probeFile(const fs::path& path) override { return files_.probeFile(path); }
   Status writeFileDurably(const fs::path&, std::string_view) override { return why_; }
+  Status appendFileDurably(const fs::path&, std::string_view) override { return why_; }
   bool processRuns(unsigned long pid) override { return files_.processRuns(pid); }
   bool removeFile(const fs::path& path) override { return files_.removeFile(path); }
   Status makeFolders(const fs::path& folder, FolderAccess access) override {
     return files_.makeFolders(folder, access);
   }
   std::optional<fs::path> userConfigFolder() override { return files_.userConfigFolder(); }
+  std::optional<fs::path> userDataFolder() override { return files_.userDataFolder(); }
 
  private:
   FileSystem& files_ = systemFileSystem();
