@@ -178,7 +178,7 @@ TEST(Build, TheGuideListsEveryNameAsItIsSpoken) {
   EXPECT_NE(page.find("<td>Copernicus</td><td>Crater</td><td class=\"say\">koh-PUR-nih-kus</td>"), std::string::npos);
   EXPECT_NE(page.find("<td>Mare Imbrium</td><td>Sea</td><td class=\"say\">MAH-ray IM-bree-um</td>"),
             std::string::npos);
-  EXPECT_NE(page.find("/klˈeɪviəs/"), std::string::npos) << "Clavius in IPA, by the Latin rules or the table";
+  EXPECT_NE(page.find("/ˈkleɪviəs/"), std::string::npos) << "Clavius in IPA, by the Latin rules or the table";
   EXPECT_TRUE(noBadFindings("w")) << "the guide beside the recordings troubles no check";
   // A second run has nothing to speak but still writes the guide, of every name.
   fs::remove(fs::path("w") / kGuideFileName);
@@ -257,7 +257,7 @@ TEST(Build, TheNamesFileGivesEachRecordingItsSayingAndPlace) {
   EXPECT_EQ(copernicus.recording, "Copernicus");
   EXPECT_EQ(copernicus.type, "Crater");
   EXPECT_EQ(copernicus.respelling, "koh-PUR-nih-kus");
-  EXPECT_EQ(copernicus.ipa, "kəʊpˈɜːnɪkəs");
+  EXPECT_EQ(copernicus.ipa, "kəʊˈpɜːnɪkəs");
   EXPECT_DOUBLE_EQ(copernicus.latitude.value(), 9.6209);
   EXPECT_DOUBLE_EQ(copernicus.longitude.value(), -20.0786) << "20.1 W";
   EXPECT_DOUBLE_EQ(copernicus.diameterKm.value(), 96.0699);

@@ -13,13 +13,13 @@ const GazetteerEntry kCopernicus{"AA", 9.6209, -20.0786, 96.0699};
 
 TEST(NamesTable, ARowIsWhatTheProgramReadsBack) {
   const NameEntry entries[] = {
-      {"Copernicus", "Copernicus.QebA", "Crater", "koh-PUR-nih-kus", "kəʊpˈɜːnɪkəs", kCopernicus},
-      {"Milankovič", "Milankovic.QebA", "Crater", "MIL-ung-kov-ich", "mˈɪlɐŋkˌɒvɪtʃ", std::nullopt},
+      {"Copernicus", "Copernicus.QebA", "Crater", "koh-PUR-nih-kus", "kəʊˈpɜːnɪkəs", kCopernicus},
+      {"Milankovič", "Milankovic.QebA", "Crater", "MIL-ung-kov-ich", "ˈmɪlɐŋˌkɒvɪtʃ", std::nullopt},
       {"Odd\tName", "Odd Name.QebA", "Crater", "", "", GazetteerEntry{"AA", -0.0000001, 180, 0}},
   };
   EXPECT_EQ(namesFileLine(entries[0]),
-            "Copernicus\tCopernicus.QebA\tCrater\tkoh-PUR-nih-kus\tkəʊpˈɜːnɪkəs\t9.6209\t-20.0786\t96.0699");
-  EXPECT_EQ(namesFileLine(entries[1]), "Milankovič\tMilankovic.QebA\tCrater\tMIL-ung-kov-ich\tmˈɪlɐŋkˌɒvɪtʃ\t\t\t");
+            "Copernicus\tCopernicus.QebA\tCrater\tkoh-PUR-nih-kus\tkəʊˈpɜːnɪkəs\t9.6209\t-20.0786\t96.0699");
+  EXPECT_EQ(namesFileLine(entries[1]), "Milankovič\tMilankovic.QebA\tCrater\tMIL-ung-kov-ich\tˈmɪlɐŋˌkɒvɪtʃ\t\t\t");
   EXPECT_EQ(namesFileLine(entries[2]), "Odd Name\tOdd Name.QebA\tCrater\t\t\t0\t180\t0");
 
   std::vector<std::string> lines;
@@ -29,7 +29,7 @@ TEST(NamesTable, ARowIsWhatTheProgramReadsBack) {
   ASSERT_EQ(file.rows.size(), 3u);
   EXPECT_EQ(file.rows[0].name, "Copernicus") << "rows in the order of their names";
   EXPECT_EQ(file.rows[1].name, "Milankovic");
-  EXPECT_EQ(file.rows[1].ipa, "mˈɪlɐŋkˌɒvɪtʃ");
+  EXPECT_EQ(file.rows[1].ipa, "ˈmɪlɐŋˌkɒvɪtʃ");
   EXPECT_DOUBLE_EQ(file.rows[0].longitude.value(), -20.0786);
   EXPECT_FALSE(file.rows[1].latitude);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tool/dictionary_ipa.h"
 #include "tool/language_readings.h"
 #include "tool/name_list.h"
 #include "tool/printable_text.h"
@@ -44,6 +45,7 @@ bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks
       error = spoken.toString();
       return false;
     }
+    check.ipa = dictionaryIpa(check.spoken, check.ipa);
     check.matches = samePhonemes(entry.phonemes, check.spoken);
     checks.push_back(check);
   }
@@ -64,6 +66,7 @@ bool sayingsOf(const PronunciationTable& table, const std::vector<std::string>& 
       error = spoken.toString();
       return false;
     }
+    saying.ipa = dictionaryIpa(saying.spoken, saying.ipa);
     saying.respelt = respelling(saying.spoken);
     sayings.push_back(saying);
   }

@@ -23,7 +23,8 @@ struct TableCheck {
 bool checkTable(const PronunciationTable& table, std::vector<TableCheck>& checks,
                 std::string& error);
 
-// How one text is said: what espeak-ng is given, its phonemes, IPA and a
+// How one text is said: what espeak-ng is given, its phonemes, IPA (each
+// stress mark where its syllable begins, as the respelling cuts them) and a
 // respelling, the namesake's language and what decided the reading (see
 // NameReading).
 struct Saying {

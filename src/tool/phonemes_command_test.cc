@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
+#include <string_view>
 #include <tuple>
 
 #include "tool/language_readings.h"
@@ -77,7 +80,7 @@ TEST(Sayings, EachSayingTellsItsLanguageAndWhatDecidedIt) {
   std::string error;
   ASSERT_TRUE(sayingOf(table, "Zhukovskiy", one, error)) << error;
   EXPECT_EQ(one.respelt, "zhoo-KOF-skee");
-  EXPECT_EQ(one.ipa, "ʒuːkˈɒfski");
+  EXPECT_EQ(one.ipa, "ʒuːˈkɒfski");
 }
 
 // Only the names given are read by their languages: a welcome text spoken
@@ -254,6 +257,207 @@ TEST(Sayings, EveryDemoNameIsSaidAsReadAndRespeltSayably) {
       }
       EXPECT_NE(syllable.find_first_of("aeiouyAEIOUY"), std::string::npos) << name << ": " << respelling(spoken);
       syllable.clear();
+    }
+  }
+}
+
+// Names with the IPA a careful dictionary prints, each stress mark where
+// its syllable begins (espeak-ng puts it before the vowel: kəʊpˈɜːnɪkəs),
+// beside the respelling that cuts the syllables alike.
+TEST(Sayings, IpaAsADictionaryPrintsIt) {
+  PronunciationTable table = shippedReading();
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Copernicus", "kəʊˈpɜːnɪkəs", "koh-PUR-nih-kus"},
+      {"Aristarchus", "ˌaɹɪˈstɑːkəs", "ar-ih-STAR-kus"},
+      {"Tycho", "ˈtaɪkəʊ", "TY-koh"},
+      {"Mare Imbrium", "ˈmɑːɹeɪ ˈɪmbɹiəm", "MAH-ray IM-bree-um"},
+      {"Eratosthenes", "ˌɛɹəˈtɒsθəniːz", "er-uh-TOS-thuh-neez"},
+      {"8 Homeward", "ˈeɪt ˈhəʊmwəd", "AYT HOHM-wurd"},
+      {"Clavius", "ˈkleɪviəs", "KLAY-vee-us"},
+      {"Mare Tranquillitatis", "ˈmɑːɹeɪ ˌtɹaŋkwɪlɪˈteɪtɪs", "MAH-ray trangk-wih-lih-TAY-tis"},
+      {"Promontorium Laplace", "ˌpɹɒmənˈtɔːɹiəm ləˈplɑːs", "prom-un-TOR-ee-um luh-PLAHS"},
+      {"Tsiolkovskiy", "tsiɒlˈkɒfski", "tsee-ol-KOF-skee"},   // Russian
+      {"Timiryazev", "tɪmɪˈrjɑːzɛf", "tih-mih-RYAH-zef"},
+      {"Galvani", "ɡalˈvɑːni", "gal-VAH-nee"},                // Italian
+      {"Schiaparelli", "ˌskjɑːpəˈɹɛli", "skyah-puh-REL-ee"},
+      {"Amici", "ɑːˈmiːtʃi", "ah-MEE-chee"},
+      {"Milankovič", "ˈmiːlaŋˌkəʊvɪtʃ", "MEE-lang-koh-vich"},  // no syllable begins with ng
+      {"Al-Bakri", "ˈalˈbakɹi", "AL-BAK-ree"},
+      {"Mont Blanc", "ˈmɒnt ˈblɑ̃ŋk", "MONT BLAHNGK"},
+  };
+  std::vector<std::string> names;
+  for (const auto& entry : cases) names.emplace_back(std::get<0>(entry));
+  std::vector<Saying> said = sayings(table, names);
+  for (size_t i = 0; i < said.size(); ++i) {
+    const auto& [name, ipa, respelt] = cases[i];
+    EXPECT_EQ(said[i].ipa, ipa) << name;
+    EXPECT_EQ(said[i].respelt, respelt) << name;
+  }
+}
+
+std::vector<std::string> wordsOf(const std::string& text, char between) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == between) {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
+
+enum class Symbol { primary, secondary, consonant, vowel, other };
+
+// The IPA symbol at the start of `text` (tʃ and dʒ one consonant each) and
+// its length.
+std::pair<Symbol, size_t> symbolOf(std::string_view text) {
+  static const std::pair<std::string_view, Symbol> kSymbols[] = {
+      {"ˈ", Symbol::primary}, {"ˌ", Symbol::secondary}, {"tʃ", Symbol::consonant}, {"dʒ", Symbol::consonant},
+      {"p", Symbol::consonant}, {"b", Symbol::consonant}, {"t", Symbol::consonant}, {"d", Symbol::consonant},
+      {"k", Symbol::consonant}, {"ɡ", Symbol::consonant}, {"f", Symbol::consonant}, {"v", Symbol::consonant},
+      {"θ", Symbol::consonant}, {"ð", Symbol::consonant}, {"s", Symbol::consonant}, {"z", Symbol::consonant},
+      {"ʃ", Symbol::consonant}, {"ʒ", Symbol::consonant}, {"h", Symbol::consonant}, {"m", Symbol::consonant},
+      {"n", Symbol::consonant}, {"ŋ", Symbol::consonant}, {"l", Symbol::consonant}, {"ɹ", Symbol::consonant},
+      {"r", Symbol::consonant}, {"w", Symbol::consonant}, {"j", Symbol::consonant}, {"x", Symbol::consonant},
+      {"a", Symbol::vowel},     {"ɐ", Symbol::vowel},     {"ɑ", Symbol::vowel},     {"ɒ", Symbol::vowel},
+      {"æ", Symbol::vowel},     {"e", Symbol::vowel},     {"ə", Symbol::vowel},     {"ɛ", Symbol::vowel},
+      {"ɜ", Symbol::vowel},     {"i", Symbol::vowel},     {"ɪ", Symbol::vowel},     {"o", Symbol::vowel},
+      {"ɔ", Symbol::vowel},     {"u", Symbol::vowel},     {"ʊ", Symbol::vowel},     {"ʌ", Symbol::vowel},
+  };
+  for (const auto& [symbol, kind] : kSymbols) {
+    if (text.starts_with(symbol)) return {kind, symbol.size()};
+  }
+  return {Symbol::other, 1};
+}
+
+// A stress mark of an IPA word and the consonants after it.
+struct StressMark {
+  bool primary = true;
+  bool startsWord = false;
+  std::vector<std::string> onset;
+  bool beforeVowel = false;  // the onset is followed by a vowel
+};
+
+struct MarkedWord {
+  std::string unmarked;  // the word without its marks
+  std::vector<StressMark> marks;
+};
+
+MarkedWord markedWord(std::string_view word) {
+  MarkedWord out;
+  for (size_t at = 0; at < word.size();) {
+    auto [symbol, length] = symbolOf(word.substr(at));
+    if (symbol != Symbol::primary && symbol != Symbol::secondary) {
+      out.unmarked += word.substr(at, length);
+      at += length;
+      continue;
+    }
+    StressMark mark{symbol == Symbol::primary, at == 0, {}, false};
+    at += length;
+    for (size_t next = at; next < word.size();) {
+      auto [following, size] = symbolOf(word.substr(next));
+      mark.beforeVowel = following == Symbol::vowel;
+      if (following != Symbol::consonant) break;
+      mark.onset.emplace_back(word.substr(next, size));
+      next += size;
+    }
+    out.marks.push_back(mark);
+  }
+  return out;
+}
+
+// Whether English lets a syllable begin with `onset`: one consonant but ng;
+// a stop or f before r or l (not tl, dl); s before p t k m n f l w; sh
+// before r, and in German names before t p m n l v; t d k g th before w;
+// and any of these before the y of "cue" (rolled r too, in names read by
+// their own languages' voices: Timiryazev).
+bool beginsASyllable(std::vector<std::string> onset) {
+  static const std::set<std::string> kClusters = {
+      "pɹ", "bɹ", "tɹ", "dɹ", "kɹ", "ɡɹ", "fɹ", "θɹ", "ʃɹ", "pl", "bl", "kl", "ɡl", "fl", "sl",
+      "tw", "dw", "kw", "ɡw", "sw", "θw", "sp", "st", "sk", "sm", "sn", "sf", "ʃt", "ʃp", "ʃm",
+      "ʃn", "ʃl", "ʃv", "spɹ", "stɹ", "skɹ", "spl", "skw"};
+  if (onset.size() > 1 && onset.back() == "j") {
+    onset.pop_back();
+    if (onset.back() == "j" || onset.back() == "w") return false;
+  }
+  if (onset.size() <= 1) return onset.empty() || onset.front() != "ŋ";
+  std::string joined;
+  for (const std::string& consonant : onset) joined += consonant;
+  return kClusters.count(joined) > 0;
+}
+
+// How the respelling writes a consonant of the IPA.
+std::string respelt(const std::string& consonant) {
+  static const std::pair<const char*, const char*> kSpellings[] = {
+      {"ɡ", "g"}, {"θ", "th"}, {"ð", "dh"}, {"ʃ", "sh"}, {"ʒ", "zh"}, {"ŋ", "ng"},
+      {"ɹ", "r"}, {"j", "y"},  {"x", "kh"}, {"tʃ", "ch"}, {"dʒ", "j"},
+  };
+  for (const auto& [ipa, spelt] : kSpellings) {
+    if (consonant == ipa) return spelt;
+  }
+  return consonant;
+}
+
+// Whether a respelt syllable begins with `onset` and then a vowel. The
+// respelling leaves out an r the syllable before already ends in (LAIR-um).
+bool beginsWith(const std::string& syllable, const std::string& before, std::vector<std::string> onset) {
+  std::string lower;
+  for (char c : syllable) lower += char(std::tolower(static_cast<unsigned char>(c)));
+  if (!onset.empty() && respelt(onset.front()) == "r" && !before.empty() && std::tolower(static_cast<unsigned char>(before.back())) == 'r') {
+    onset.erase(onset.begin());
+  }
+  std::string spelt;
+  for (const std::string& consonant : onset) spelt += respelt(consonant);
+  return lower.starts_with(spelt) && lower.size() > spelt.size() &&
+         std::string_view("aeiouy").find(lower[spelt.size()]) != std::string_view::npos;
+}
+
+// Over the whole demo: the IPA keeps every stress mark espeak-ng gave each
+// word, in order, and everything else as it was; each mark begins its word
+// or a syllable English can begin, and a stressed syllable begins where the
+// respelling's capitals do.
+TEST(Sayings, EveryDemoIpaMarksTheSyllablesTheRespellingStresses) {
+  PronunciationTable table = shippedReading();
+  std::vector<std::string> names;
+  ASSERT_EQ(readNameList(std::string(PARLOMAT_DATA) + "/moon-names.txt", names), Status::Ok);
+  std::vector<Saying> said = sayings(table, names);
+  for (size_t i = 0; i < said.size(); ++i) {
+    const std::string& name = names[i];
+    const Saying& saying = said[i];
+    std::string spokenIpa;
+    ASSERT_EQ(spokenPhonemes(saying.input, true, spokenIpa), Status::Ok);
+    std::vector<std::string> words = wordsOf(saying.ipa, ' ');
+    std::vector<std::string> spokenWords = wordsOf(spokenIpa, ' ');
+    std::vector<std::string> respeltWords = wordsOf(saying.respelt, ' ');
+    ASSERT_EQ(words.size(), spokenWords.size()) << name << ": " << saying.ipa << ", spoken " << spokenIpa;
+    EXPECT_EQ(words.size(), respeltWords.size()) << name << ": " << saying.ipa << ", " << saying.respelt;
+    for (size_t w = 0; w < words.size(); ++w) {
+      MarkedWord word = markedWord(words[w]);
+      MarkedWord spoken = markedWord(spokenWords[w]);
+      EXPECT_EQ(word.unmarked, spoken.unmarked) << name << ": " << saying.ipa << ", spoken " << spokenIpa;
+      ASSERT_EQ(word.marks.size(), spoken.marks.size()) << name << ": " << saying.ipa << ", spoken " << spokenIpa;
+      std::vector<const StressMark*> primaries;
+      for (size_t m = 0; m < word.marks.size(); ++m) {
+        const StressMark& mark = word.marks[m];
+        EXPECT_EQ(mark.primary, spoken.marks[m].primary) << name << ": " << saying.ipa;
+        EXPECT_TRUE(mark.beforeVowel) << name << ": " << saying.ipa;
+        EXPECT_TRUE(mark.startsWord || beginsASyllable(mark.onset)) << name << ": " << saying.ipa;
+        if (mark.primary) primaries.push_back(&mark);
+      }
+      if (w >= respeltWords.size()) continue;
+      std::vector<std::string> syllables = wordsOf(respeltWords[w], '-');
+      size_t next = 0;
+      for (size_t s = 0; s < syllables.size(); ++s) {
+        if (std::none_of(syllables[s].begin(), syllables[s].end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+          continue;
+        }
+        ASSERT_LT(next, primaries.size()) << name << ": " << saying.ipa << ", " << saying.respelt;
+        EXPECT_TRUE(beginsWith(syllables[s], s > 0 ? syllables[s - 1] : "", primaries[next]->onset))
+            << name << ": " << saying.ipa << ", " << saying.respelt;
+        ++next;
+      }
+      EXPECT_EQ(next, primaries.size()) << name << ": " << saying.ipa << ", " << saying.respelt;
     }
   }
 }

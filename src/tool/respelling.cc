@@ -124,17 +124,26 @@ std::string spelledSyllable(const std::vector<Token>& list, size_t begin, size_t
   return out;
 }
 
-std::string wordRespelling(std::string_view word) {
-  std::vector<Token> list = tokens(word);
+// One word's sounds, its vowels and where each syllable begins.
+struct Syllables {
+  std::vector<Token> list;
   std::vector<size_t> nuclei;
+  std::vector<size_t> starts;  // one a nucleus
+};
+
+Syllables syllablesOf(std::string_view word) {
+  Syllables out;
+  out.list = tokens(word);
+  const std::vector<Token>& list = out.list;
+  std::vector<size_t>& nuclei = out.nuclei;
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].sound->vowel) nuclei.push_back(i);
   }
-  if (nuclei.empty()) return {};
-  // Where each syllable begins: consonants between two vowels go to the
-  // second as far as English lets a syllable begin with them, but a short
-  // stressed vowel keeps one.
-  std::vector<size_t> starts = {0};
+  if (nuclei.empty()) return out;
+  // Consonants between two vowels go to the second as far as English lets
+  // a syllable begin with them, but a short stressed vowel keeps one.
+  std::vector<size_t>& starts = out.starts;
+  starts.push_back(0);
   for (size_t k = 0; k + 1 < nuclei.size(); ++k) {
     size_t first = nuclei[k] + 1;
     size_t count = nuclei[k + 1] - first;
@@ -150,6 +159,14 @@ std::string wordRespelling(std::string_view word) {
     if (onset > 0 && list[nuclei[k + 1] - onset].sound->phoneme == "N") --onset;
     starts.push_back(nuclei[k + 1] - onset);
   }
+  return out;
+}
+
+std::string wordRespelling(std::string_view word) {
+  Syllables syllables = syllablesOf(word);
+  const std::vector<Token>& list = syllables.list;
+  const std::vector<size_t>& nuclei = syllables.nuclei;
+  const std::vector<size_t>& starts = syllables.starts;
   std::string out;
   for (size_t k = 0; k < starts.size(); ++k) {
     size_t end = k + 1 < starts.size() ? starts[k + 1] : list.size();
@@ -167,6 +184,21 @@ std::string wordRespelling(std::string_view word) {
 }
 
 }  // namespace
+
+std::vector<StressedOnset> stressedOnsets(std::string_view word) {
+  Syllables syllables = syllablesOf(word);
+  std::vector<StressedOnset> out;
+  for (size_t k = 0; k < syllables.nuclei.size(); ++k) {
+    const Token& vowel = syllables.list[syllables.nuclei[k]];
+    if (vowel.stress == Stress::none) continue;
+    StressedOnset onset{vowel.stress == Stress::primary, {}};
+    for (size_t i = syllables.starts[k]; i < syllables.nuclei[k]; ++i) {
+      onset.consonants.push_back(syllables.list[i].sound->phoneme);
+    }
+    out.push_back(onset);
+  }
+  return out;
+}
 
 std::string respelling(std::string_view phonemes) {
   std::string out;

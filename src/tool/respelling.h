@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parlomat {
 
@@ -11,5 +12,16 @@ namespace parlomat {
 // `espeak-ng -x` prints them, words apart by spaces). Marks that are not
 // sounds (links, pauses, variant numbers) are passed over.
 std::string respelling(std::string_view phonemes);
+
+// A stressed syllable of a word and the consonants (espeak-ng phonemes) it
+// begins with, where the respelling cuts it: "koUp'3:nIk@s" has one, primary,
+// beginning with p (koh-PUR-nih-kus).
+struct StressedOnset {
+  bool primary = true;
+  std::vector<std::string_view> consonants;
+};
+
+// The stressed syllables of one word of phonemes, in order.
+std::vector<StressedOnset> stressedOnsets(std::string_view word);
 
 }  // namespace parlomat
