@@ -7,11 +7,14 @@
 
 namespace parlomat {
 
-// The variable that names the user's settings folder on this system.
+// The variables that name the user's settings and data folders on this
+// system.
 #ifdef _WIN32
 inline constexpr const char* kConfigHomeVariable = "APPDATA";
+inline constexpr const char* kDataHomeVariable = "APPDATA";
 #else
 inline constexpr const char* kConfigHomeVariable = "XDG_CONFIG_HOME";
+inline constexpr const char* kDataHomeVariable = "XDG_DATA_HOME";
 #endif
 
 class ScopedEnv {

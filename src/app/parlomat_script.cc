@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,9 +123,16 @@ int main(int argc, char** argv) {
 
   HeadlessPlatform platform;
   platform.setSink(printLine);
-  Parlomat program(platform, systemFileSystem());
-  ScriptProgram script{[&program] { return program.runParlomat(); },
-                       [&program] { return describePrefs(program.userPrefs()); }};
+  // Each start is a new program object, as each start of the program is
+  // a new process.
+  std::optional<Parlomat> program(std::in_place, platform, systemFileSystem());
+  bool ran = false;
+  ScriptProgram script{[&] {
+                         if (ran) program.emplace(platform, systemFileSystem());
+                         ran = true;
+                         return program->runParlomat();
+                       },
+                       [&program] { return describePrefs(program->userPrefs()); }};
   const int status = runScript(platform, splitScriptLines(text), script);
   // The transcript ends with the program's exit; the program object stopping
   // a sound as the process ends is no part of the run.

@@ -72,6 +72,8 @@ class HeadlessPlatform : public Platform {
   // The virtual clock's time: a fixed day (2026-01-01, midnight UTC) plus
   // the time the clock has moved on.
   int64_t currentTime() override;
+  // The script's days begin at midnight UTC.
+  int32_t utcOffset() override { return 0; }
   uint64_t randomSeed() override { return seed_; }
 
   void setRandomSeed(uint64_t seed) { seed_ = seed; }

@@ -12,8 +12,8 @@ struct ScriptRun {
   const std::vector<std::string>& lines;
   const ScriptProgram& program;
   size_t next = 0;
-  bool started = false;
-  bool finished = false;
+  bool running = false;
+  bool ended = false;  // the program has ended: no user's action is taken
   int status = 0;
 };
 
@@ -52,12 +52,14 @@ std::string show(ScriptRun& run, ScriptShow what) {
 }
 
 std::string start(ScriptRun& run) {
-  if (run.started) return "the program is already running";
+  if (run.running) return "the program is already running";
   if (!run.program.run) return "no program to start";
-  run.started = true;
+  run.running = true;
+  run.ended = false;
   run.status = run.program.run();
   run.platform.note("exit " + std::to_string(run.status));
-  run.finished = true;
+  run.running = false;
+  run.ended = true;
   return "";
 }
 
@@ -82,11 +84,26 @@ std::string perform(ScriptRun& run, const ScriptCommand& c) {
   return "";
 }
 
+// Between runs the clock and the machine's settings go on; a user's action
+// has nothing to act on.
+bool takenBetweenRuns(ScriptVerb verb) {
+  switch (verb) {
+    case ScriptVerb::Start:
+    case ScriptVerb::Wait:
+    case ScriptVerb::Days:
+    case ScriptVerb::Seed:
+    case ScriptVerb::Scale:
+    case ScriptVerb::NoSound: return true;
+    default: return false;
+  }
+}
+
 // One line as one user action; false when the script is done.
 bool performNextLine(ScriptRun& run) {
-  if (run.finished || run.next >= run.lines.size()) return false;
+  if (run.next >= run.lines.size()) return false;
   size_t number = ++run.next;
   ParsedLine parsed = parseScriptLine(run.lines[number - 1]);
+  if (run.ended && !takenBetweenRuns(parsed.command.verb)) return true;
   std::string error = parsed.error.empty() ? perform(run, parsed.command) : parsed.error;
   if (!error.empty()) run.platform.note("error " + std::to_string(number) + ": " + error);
   return true;

@@ -1,7 +1,9 @@
 // Runs a driver script against the program on the headless back-end: the
 // lines before "start" run at once; "start" runs the program, whose modal
-// loops then take the following lines as the user's actions. Every result
-// and error goes to the back-end's transcript.
+// loops then take the following lines as the user's actions. After it ends,
+// the user's actions are left undone, the clock and the back-end's settings
+// still change, and "start" runs the program again as a user would, on the
+// same files. Every result and error goes to the back-end's transcript.
 #pragma once
 
 #include <functional>
@@ -14,7 +16,7 @@
 namespace parlomat {
 
 struct ScriptProgram {
-  std::function<int()> run;                                  // the program; its exit status
+  std::function<int()> run;                                  // a fresh program; its exit status
   std::function<std::vector<std::string>()> describePrefs;  // lines for "show prefs"
 };
 

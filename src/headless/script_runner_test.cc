@@ -97,6 +97,16 @@ TEST_F(ScriptRunnerTest, StartRunsTheProgramAndItsLoopsTakeTheFollowingLines) {
                                    "dialog 128 closed", "dialog 129 closed", "exit 3"}));
 }
 
+TEST_F(ScriptRunnerTest, StartAfterTheProgramEndedRunsItAgain) {
+  int runs = 0;
+  const ScriptProgram program{[&runs] { return testProgram() + 10 * ++runs; }, testPrefs};
+  // Between the runs the click is left undone and the clock moves on.
+  EXPECT_EQ(run("start\nclick 2\nclick 1139\nwait 2\nshow dialog\nstart\nclick 1139\nclick 2\n", program), 23);
+  EXPECT_EQ(p.transcript(), (Lines{"dialog 129 open", "dialog 129 closed", "exit 13", "dialog 129 open",
+                                   "alert \"Say\" \"Abel\"", "dialog 129 closed", "exit 23"}));
+  EXPECT_EQ(p.nowMs(), 2000u);
+}
+
 TEST_F(ScriptRunnerTest, EndOfScriptClosesTheDialogs) {
   EXPECT_EQ(run("start\nclick 1144\n"), 3);
   EXPECT_EQ(p.transcript(), (Lines{"dialog 129 open", "dialog 128 open", "dialog 128 closed",

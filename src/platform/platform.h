@@ -120,7 +120,7 @@ class Platform {
   virtual void listSetSelection(WindowHandle dlg, int item, int row) = 0;
 
   // Text the program's 8-bit text cannot hold (the IPA of a pronunciation),
-  // as UTF-8, in a label; it reports nothing.
+  // as UTF-8, in a label or on a button; it reports nothing.
   virtual void setItemUnicodeText(WindowHandle dlg, int item, const char* utf8) = 0;
   // Shows or hides a control; a hidden one takes no focus and no input.
   virtual void showItem(WindowHandle dlg, int item, bool shown) = 0;
@@ -159,6 +159,9 @@ class Platform {
   // The time now, in seconds since 1970 (UTC): the practice schedule's
   // clock. A script's back-end keeps a clock of its own.
   virtual int64_t currentTime() = 0;
+  // How far the user's local time is ahead of UTC now, in seconds: where
+  // the user's days begin.
+  virtual int32_t utcOffset() = 0;
   // A seed for the program's random choices: different at each start, fixed
   // when a script asks for it.
   virtual uint64_t randomSeed() = 0;

@@ -25,6 +25,8 @@ class WebFileSystem final : public FileSystem {
   Status makeFolders(const std::filesystem::path& folder, FolderAccess access) override;
   std::optional<std::filesystem::path> userConfigFolder() override;
   std::optional<std::filesystem::path> userDataFolder() override;
+  // The library is the site's.
+  std::filesystem::path currentFolder() override { return "/"; }
 };
 
 }  // namespace parlomat

@@ -134,7 +134,8 @@ std::vector<std::string> runDriver(const fs::path& folder, const std::vector<std
   for (const std::string& line : script) text += line + "\n";
   writeFileBytes(folder / "case.script", text);
   const char* driver = getenv("PARLOMAT_SCRIPT_DRIVER");
-  std::string command = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' '" +
+  std::string command = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' XDG_DATA_HOME='" +
+                        (folder / "data").string() + "' '" +
                         (driver != nullptr ? driver : PARLOMAT_SCRIPT) + "' --dir '" +
                         (folder / "work").string() + "' '" + (folder / "case.script").string() + "'";
   std::vector<std::string> lines;

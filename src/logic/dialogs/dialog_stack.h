@@ -12,7 +12,7 @@
 namespace parlomat {
 
 inline constexpr int kMaxDialogDepth = 5;
-inline constexpr int kMaxRegisteredDialogs = 4;
+inline constexpr int kMaxRegisteredDialogs = 5;
 
 // What a dialog does with the messages the stack hands it.
 struct DialogHandlers {

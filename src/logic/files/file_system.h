@@ -122,6 +122,9 @@ class FileSystem {
   virtual Status makeFolders(const std::filesystem::path& folder, FolderAccess access) = 0;
   virtual std::optional<std::filesystem::path> userConfigFolder() = 0;
   virtual std::optional<std::filesystem::path> userDataFolder() = 0;
+  // The folder the program runs in, the library's, as an absolute path
+  // (empty when it cannot be named).
+  virtual std::filesystem::path currentFolder() = 0;
 };
 
 // This system's files, through the calls above.

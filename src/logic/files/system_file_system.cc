@@ -37,6 +37,11 @@ class SystemFileSystem final : public FileSystem {
   }
   std::optional<fs::path> userConfigFolder() override { return parlomat::userConfigFolder(); }
   std::optional<fs::path> userDataFolder() override { return parlomat::userDataFolder(); }
+  fs::path currentFolder() override {
+    std::error_code error;
+    fs::path folder = fs::current_path(error);
+    return error ? fs::path() : folder;
+  }
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ std::string line(const std::vector<std::string>& fields) {
 }
 
 std::string copernicus() {
-  return line({"Copernicus", "Copernicus.QebA", "Crater", "koh-PUR-nih-kus", "kəʊpˈɜːnɪkəs", "9.6209",
+  return line({"Copernicus", "Copernicus.QebA", "Crater", "koh-PUR-nih-kus", "kəʊˈpɜːnɪkəs", "9.6209",
                "339.9214", "96.0699"});
 }
 
@@ -48,7 +48,7 @@ TEST(NamesFile, RowsAreReadIntoProgramTextWithTheirPositions) {
   EXPECT_EQ(c.recording, "Copernicus");
   EXPECT_EQ(c.type, "Crater");
   EXPECT_EQ(c.respelling, "koh-PUR-nih-kus");
-  EXPECT_EQ(c.ipa, "kəʊpˈɜːnɪkəs") << "IPA stays UTF-8";
+  EXPECT_EQ(c.ipa, "kəʊˈpɜːnɪkəs") << "IPA stays UTF-8";
   EXPECT_DOUBLE_EQ(c.latitude.value(), 9.6209);
   EXPECT_DOUBLE_EQ(c.longitude.value(), 339.9214 - 360) << "west is negative";
   EXPECT_DOUBLE_EQ(c.diameterKm.value(), 96.0699);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forwarding_files.h"
 #include "temp_folder.h"
 
 namespace parlomat {
@@ -23,7 +24,7 @@ constexpr int64_t kDay = kSecondsPerDay;
 
 // The system's files with the data folder in the test's own folder, and
 // durable writes that fail when a test asks.
-class TestFiles final : public FileSystem {
+class TestFiles final : public ForwardingFiles {
  public:
   std::optional<fs::path> data;
   Status failAppend;       // not Ok: appends fail so, after `appendPart` bytes
@@ -32,21 +33,6 @@ class TestFiles final : public FileSystem {
   int appends = 0;
   int writes = 0;
 
-  Status listFolder(const fs::path& folder, ListDetail detail, std::vector<FolderEntry>& entries) override {
-    return system_.listFolder(folder, detail, entries);
-  }
-  bool pathExists(const fs::path& path) override { return system_.pathExists(path); }
-  Status readFile(const fs::path& path, uint64_t maxBytes, std::string& bytes) override {
-    return system_.readFile(path, maxBytes, bytes);
-  }
-  Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, uint8_t** block,
-                           uint64_t* size) override {
-    return system_.readFileIntoBlock(path, maxBytes, slack, block, size);
-  }
-  Status readFileStart(const fs::path& path, uint64_t count, std::string& bytes) override {
-    return system_.readFileStart(path, count, bytes);
-  }
-  Status probeFile(const fs::path& path) override { return system_.probeFile(path); }
   Status writeFileDurably(const fs::path& path, std::string_view bytes) override {
     ++writes;
     return ok(failWrite) ? system_.writeFileDurably(path, bytes) : failWrite;
@@ -57,16 +43,7 @@ class TestFiles final : public FileSystem {
     system_.appendFileDurably(path, bytes.substr(0, appendPart));
     return failAppend;
   }
-  bool processRuns(unsigned long pid) override { return system_.processRuns(pid); }
-  bool removeFile(const fs::path& path) override { return system_.removeFile(path); }
-  Status makeFolders(const fs::path& folder, FolderAccess access) override {
-    return system_.makeFolders(folder, access);
-  }
-  std::optional<fs::path> userConfigFolder() override { return system_.userConfigFolder(); }
   std::optional<fs::path> userDataFolder() override { return data; }
-
- private:
-  FileSystem& system_ = systemFileSystem();
 };
 
 class ProgressTest : public ::testing::Test {

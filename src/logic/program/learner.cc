@@ -4,6 +4,7 @@
 
 #include "logic/dialogs/alerts.h"
 #include "logic/dialogs/dialog_items.h"
+#include "logic/program/practice.h"
 #include "logic/program/program_state.h"
 #include "logic/program/typed_name.h"
 #include "logic/resources/control_ids.h"
@@ -155,6 +156,9 @@ int doLearnerButtons(ProgramState& app, WindowHandle theDialog, uint16_t item, u
         showChosenName(app);
       }
       return 0;
+    case kPracticeButton:
+      if (code == kButtonClicked) openPractice(app, theDialog);
+      return 1;
     case kNameList:
       if (code == kComboSelChange || code == kComboEditChange) showChosenName(app);
       break;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
+#include "forwarding_files.h"
 #include "headless/script_runner.h"
 #include "recordings.h"
 #include "scoped_env.h"
@@ -26,7 +27,11 @@ using Lines = std::vector<std::string>;
 // a fresh back-end, as a user would start it again.
 class ProgramRuns : public ::testing::Test {
  protected:
-  void SetUp() override { xdg_.set((folder_.path() / "config").string()); }
+  void SetUp() override {
+    xdg_.set((folder_.path() / "config").string());
+    // On Windows both name the same folder; the settings' name wins.
+    if (std::string(kDataHomeVariable) != kConfigHomeVariable) data_.set((folder_.path() / "data").string());
+  }
 
   Lines run(const std::string& script) { return runOn(platform_, script); }
   // A fresh program object for each run, as a new process would have.
@@ -43,6 +48,7 @@ class ProgramRuns : public ::testing::Test {
 
   TempFolder folder_;
   ScopedEnv xdg_{kConfigHomeVariable};
+  ScopedEnv data_{kDataHomeVariable};
   HeadlessPlatform platform_;
 };
 
@@ -159,7 +165,7 @@ TEST_F(ProgramRuns, TheLearnersSettingsAreKeptInAFileOfTheirOwn) {
   writeFileBytes("Names.tsv", "name\trecording\nTycho\tTycho.QebA\n");
   run("start\nclick 1162\nkey escape\n");
   EXPECT_EQ(readFileBytes("config/Zeror Parlomat/Learning Prefs"),
-            "Show Map=0\nMap View=eye\nSlow=1\nNew Per Day=20\n");
+            "Show Map=0\nMap View=eye\nSlow=1\nNew Per Day=20\nDrill=listen\n");
   EXPECT_EQ(readFileBytes("config/Zeror Parlomat/User Prefs").size(), 32u);
   Lines again = run("start\nshow dialog\nkey escape\n");
   EXPECT_TRUE(has(again, "  1162 Button \"Slow\" visible enabled checked"));
@@ -167,36 +173,12 @@ TEST_F(ProgramRuns, TheLearnersSettingsAreKeptInAFileOfTheirOwn) {
 
 // A file system whose durable writes fail, as a full disk or a folder
 // taken away under the program would make them.
-class UnwritableFiles : public FileSystem {
+class UnwritableFiles : public ForwardingFiles {
  public:
   explicit UnwritableFiles(Status why) : why_(std::move(why)) {}
-  Status listFolder(const fs::path& folder, ListDetail detail, std::vector<FolderEntry>& entries) override {
-    return files_.listFolder(folder, detail, entries);
-  }
-  bool pathExists(const fs::path& path) override { return files_.pathExists(path); }
-  Status readFile(const fs::path& path, uint64_t maxBytes, std::string& bytes) override {
-    return files_.readFile(path, maxBytes, bytes);
-  }
-  Status readFileIntoBlock(const fs::path& path, uint64_t maxBytes, size_t slack, uint8_t** block,
-                           uint64_t* size) override {
-    return files_.readFileIntoBlock(path, maxBytes, slack, block, size);
-  }
-  Status readFileStart(const fs::path& path, uint64_t count, std::string& bytes) override {
-    return files_.readFileStart(path, count, bytes);
-  }
-  Status probeFile(const fs::path& path) override { return files_.probeFile(path); }
   Status writeFileDurably(const fs::path&, std::string_view) override { return why_; }
-  Status appendFileDurably(const fs::path&, std::string_view) override { return why_; }
-  bool processRuns(unsigned long pid) override { return files_.processRuns(pid); }
-  bool removeFile(const fs::path& path) override { return files_.removeFile(path); }
-  Status makeFolders(const fs::path& folder, FolderAccess access) override {
-    return files_.makeFolders(folder, access);
-  }
-  std::optional<fs::path> userConfigFolder() override { return files_.userConfigFolder(); }
-  std::optional<fs::path> userDataFolder() override { return files_.userDataFolder(); }
 
  private:
-  FileSystem& files_ = systemFileSystem();
   Status why_;
 };
 
@@ -235,6 +217,65 @@ TEST_F(ProgramRuns, SettingsThatCannotBeSavedAreTold) {
   EXPECT_TRUE(has(lines, prefix + "cannot write User Prefs: No space left on device.\"")) << lines.back();
   EXPECT_FALSE(has(lines, "prefs-written 01 00 00 00 15 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 "
                           "01 00 00 00 00 00 00 40 0C 00 00 00"));
+}
+
+// The library practised in these runs: four craters, so that Listen has its
+// four names to show.
+void writePracticeLibrary() {
+  std::string names = "name\trecording\ttype\n";
+  for (const char* name : {"Clavius", "Copernicus", "Kepler", "Plato"}) {
+    writeRecording(std::string("Audio/") + name + ".QebA", 1);
+    names += std::string(name) + "\t" + name + ".QebA\tCrater\n";
+  }
+  writeFileBytes("Names.tsv", names);
+}
+
+fs::path progressFolder(const fs::path& data) {
+#ifdef _WIN32
+  return data / "Zeror Parlomat";
+#else
+  return data / "zeror-parlomat";
+#endif
+}
+
+// Say drill, two names graded Good, the dialog closed and the program ended.
+constexpr const char* kTwoAnswers = "start\nclick 1163\nselect 1170 1\nclick 1185\nclick 1185\nclick 2\nkey escape\n";
+
+// A damaged progress file is kept aside under a name of its own, the
+// learner is told where, and practice starts afresh and is saved as usual.
+TEST_F(ProgramRuns, ADamagedProgressFileIsKeptAsideAndPracticeStartsAfresh) {
+  writePracticeLibrary();
+  run(kTwoAnswers);
+  const fs::path folder = progressFolder(fs::path(getenv(kDataHomeVariable)));
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  const fs::path progress = files[0];
+  const std::string damaged = "not a progress file\n";
+  writeFileBytes(progress, damaged);
+  Lines lines = run(kTwoAnswers);
+  const fs::path aside = folder / (progress.stem().string() + ".damaged.txt");
+  auto told = std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.rfind("alert \"Practice starts afresh\"", 0) == 0; });
+  ASSERT_NE(told, lines.end());
+  EXPECT_NE(told->find(utf8Of(progress)), std::string::npos) << *told;
+  EXPECT_NE(told->find(utf8Of(aside.filename())), std::string::npos) << *told;
+  EXPECT_EQ(readFileBytes(aside), damaged);
+  // The fresh file holds this run's two answers, and the next run reads it.
+  Lines next = run("start\nclick 1163\nclick 2\nkey escape\n");
+  EXPECT_TRUE(has(next, "text 1171 \"Due today: 2   New: 2   Learned: 0   Right in 7 days: 100%\"")) << next[3];
+}
+
+// Answers that cannot be written are still counted, and the learner is told
+// once, with the reason, each time the dialog opens.
+TEST_F(ProgramRuns, PracticeThatCannotBeSavedIsToldOnce) {
+  writePracticeLibrary();
+  UnwritableFiles full(Status(Status::WriteFailed, "cannot write progress: No space left on device"));
+  Lines lines = runOn(platform_, kTwoAnswers, full);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "alert \"Error\" \"Your practice could not be saved: cannot write progress: No space left on device.\""),
+            1);
+  EXPECT_TRUE(has(lines, "text 1171 \"Due today: 2   New: 2   Learned: 0   Right in 7 days: 100%\""));
 }
 
 }  // namespace

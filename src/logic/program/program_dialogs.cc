@@ -2,6 +2,7 @@
 
 #include "logic/dialogs/dialog_stack.h"
 #include "logic/program/learner.h"
+#include "logic/program/practice.h"
 #include "logic/program/program_state.h"
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
@@ -9,7 +10,7 @@
 namespace parlomat {
 
 void registerProgramDialogs(ProgramState& app) {
-  // Three entries always fit the registry.
+  // Four entries always fit the registry.
   registerDialog(app.dialogs, kMainDialogID,
                  {[&app](WindowHandle dlg) { initMainDlg(app, dlg); },
                   [&app](WindowHandle dlg, uint16_t item, uintptr_t* wParam) {
@@ -19,7 +20,8 @@ void registerProgramDialogs(ProgramState& app) {
                   [&app](WindowHandle dlg, uintptr_t* wParam) {
                     doSearchDlgButtons(app, dlg, kSayButton, wParam);
                     return false;
-                  }});
+                  },
+                  {}});
   registerDialog(app.dialogs, kLearnerDialogID,
                  {[&app](WindowHandle dlg) {
                     initMainDlg(app, dlg);
@@ -43,7 +45,16 @@ void registerProgramDialogs(ProgramState& app) {
                   [&app](WindowHandle, uintptr_t*) {
                     commitOptions(app);
                     return true;
-                  }});
+                  },
+                  {}});
+  registerDialog(app.dialogs, kPracticeDialogID,
+                 {[&app](WindowHandle dlg) { initPracticeDlg(app, dlg); },
+                  [&app](WindowHandle dlg, uint16_t item, uintptr_t* wParam) {
+                    return doPracticeButtons(app, dlg, item, wParam);
+                  },
+                  // Enter moves on once a name is answered; only Close ends the drill.
+                  [&app](WindowHandle dlg, uintptr_t*) { return practiceOk(app, dlg); },
+                  [&app](WindowHandle dlg) { practiceDlgShown(app, dlg); }});
 }
 
 }  // namespace parlomat

@@ -12,6 +12,7 @@
 #include "logic/program/main_dialog.h"
 #include "logic/program/name_list.h"
 #include "logic/program/options_dialog.h"
+#include "logic/program/practice.h"
 #include "logic/program/say_sequence.h"
 #include "logic/settings/learning_prefs.h"
 #include "logic/settings/user_prefs.h"
@@ -36,6 +37,7 @@ struct ProgramState {
   OptionsState options;           // the options dialog's working copies
   MainDialogState mainDialog;     // the logo strip
   LearnerState learner;           // the names file and the learner's dialog
+  PracticeState practice;         // the drills, the schedule and the progress
   DialogStack dialogs;            // the open dialogs and what each does
   WaveBuffer wavePtr;             // the recording the sound may still play from
 };

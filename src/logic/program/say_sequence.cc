@@ -115,11 +115,7 @@ Status pronounceName(ProgramState& app, int16_t folder, ConstStringPtr fileName,
     Str255 path;
     recordingPath(app.gUserPrefs.UseAlts != 0, folder, fileName, path);
     // Slow, the main recording is said slowly where there is a slow one.
-    if (folder <= 0 && app.learner.open && app.learning.slow) {
-      Str255 slow;
-      slowRecordingPath(fileName, slow);
-      if (ok(app.files.probeFile(nativePath(app.files, pStrText(slow).c_str())))) pStrCopy(slow, path);
-    }
+    if (folder <= 0 && app.learner.open && app.learning.slow) useSlowRecording(app, fileName, path);
     Status played = playAndTell(app, path, synch);
     if (ok(played) || played.code() == Status::NoSoundOutput || folder <= 0) return played;
   }
@@ -129,6 +125,12 @@ Status playAndTell(ProgramState& app, ConstStringPtr path, int synch) {
   Status played = playSoundFile(app.platform, app.files, app.wavePtr, path, synch);
   if (recordingUnreadable(played)) tellRecordingProblem(app, pStrText(path).c_str(), played);
   return played;
+}
+
+void useSlowRecording(ProgramState& app, ConstStringPtr fileName, StringPtr path) {
+  Str255 slow;
+  slowRecordingPath(fileName, slow);
+  if (ok(app.files.probeFile(nativePath(app.files, pStrText(slow).c_str())))) pStrCopy(slow, path);
 }
 
 bool startTimer(ProgramState& app, int secs) {

@@ -32,6 +32,9 @@ Status pronounceName(ProgramState& app, int16_t folder, ConstStringPtr fileName,
 // Plays the recording at `path`, telling the user of one that could not be
 // read as the program tells it.
 Status playAndTell(ProgramState& app, ConstStringPtr path, int synch);
+// Puts in `path` the slow recording of `fileName` where the library has one;
+// leaves `path` as it is otherwise.
+void useSlowRecording(ProgramState& app, ConstStringPtr fileName, StringPtr path);
 
 // Starts the sequence timer with a period of `secs` seconds; false when the
 // back-end could make no timer.

@@ -38,6 +38,7 @@ inline constexpr int16_t kHearItButton = 1181;
 inline constexpr int16_t kNextButton = 1182;
 inline constexpr int16_t kGradeAgainButton = 1183;  // Again, Hard, Good, Easy in turn
 inline constexpr int kGradeButtons = 4;
+inline constexpr int16_t kNewPerDayField = 1187;
 
 // Options dialog.
 inline constexpr int16_t kRepeatField = 1141;

@@ -61,7 +61,9 @@ constexpr uint32_t kHiddenButton = kWsChild | kWsTabStop | kBsPushButton;
 // What only one drill uses starts hidden; the program shows it.
 const ControlTemplate kPracticeControls[] = {
     {-1, C::Static, "Drill:", kStatic, 0, 8, 9, 24, 8},
-    {kDrillPopup, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsDropDownList, 0, 36, 7, 150, 40},
+    {kDrillPopup, C::ComboBox, "", kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsDropDownList, 0, 36, 7, 140, 40},
+    {-1, C::Static, "New a day:", kStatic, 0, 184, 9, 42, 8},
+    {kNewPerDayField, C::Edit, "", kNumberField, 0, 228, 7, 24, 12},
     {kPracticeProgress, C::Static, "", kLine, 0, 8, 26, 244, 10},
     {kPracticePrompt, C::Static, "", kLine, 0, 8, 42, 244, 10},
     {kChoiceButton1, C::Button, "", kHiddenButton, 0, 8, 58, 118, 14},

@@ -32,7 +32,9 @@ bool takeLine(std::string_view key, std::string_view value, LearningPrefs& prefs
   } else if (key == "Slow") {
     readSwitch(value, prefs.slow);
   } else if (key == "New Per Day") {
-    readNumber(value, 0, 1000, prefs.newPerDay);
+    readNumber(value, 0, kMaxNewPerDay, prefs.newPerDay);
+  } else if (key == "Drill") {
+    if (value == "listen" || value == "say") prefs.sayDrill = value == "say";
   } else if (key == "Map View") {
     for (int view = 0; view < 3; ++view)
       if (value == kViews[view]) prefs.mapView = view;
@@ -65,6 +67,7 @@ std::string learningPrefsText(const LearningPrefs& prefs) {
   text += "Map View=" + std::string(kViews[prefs.mapView >= 0 && prefs.mapView < 3 ? prefs.mapView : 0]) + "\n";
   text += "Slow=" + std::string(prefs.slow ? "1" : "0") + "\n";
   text += "New Per Day=" + std::to_string(prefs.newPerDay) + "\n";
+  text += "Drill=" + std::string(prefs.sayDrill ? "say" : "listen") + "\n";
   for (const std::string& line : prefs.otherLines) text += line + "\n";
   return text;
 }

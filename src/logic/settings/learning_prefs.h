@@ -17,11 +17,14 @@ inline constexpr const char* kLearningPrefsName = "Learning Prefs";
 // A larger file is no file of ours: it is read as none.
 inline constexpr size_t kMaxLearningPrefsBytes = 64 * 1024;
 
+inline constexpr int kMaxNewPerDay = 1000;
+
 struct LearningPrefs {
   bool showMap = false;
   int mapView = 0;         // the map's view: 0 eye, 1 inverted, 2 mirrored
   bool slow = false;       // say the slow recordings where there are some
-  int newPerDay = 20;      // new names practice brings in a day, 0 to 1000
+  int newPerDay = 20;      // new names practice brings in a day, 0 to kMaxNewPerDay
+  bool sayDrill = false;   // practice in the Say drill, not in Listen
   std::vector<std::string> otherLines;  // kept as they were read
 };
 

@@ -20,15 +20,16 @@ TEST(LearningPrefs, EachLineSetsItsValueAndBadValuesKeepTheDefault) {
     int mapView;
     bool slow;
     int newPerDay;
+    bool sayDrill;
   } cases[] = {
-      {"", false, 0, false, 20},
-      {"Show Map=1\nMap View=mirrored\nSlow=1\nNew Per Day=7\n", true, 2, true, 7},
-      {"Show Map=1\r\nMap View=inverted\r\n", true, 1, false, 20},  // written on Windows
-      {"Show Map=yes\nMap View=upside\nSlow=2\nNew Per Day=-1\n", false, 0, false, 20},
-      {"New Per Day=1001\n", false, 0, false, 20},
-      {"New Per Day=1000", false, 0, false, 1000},  // no last line break
-      {"New Per Day=12x\n", false, 0, false, 20},
-      {"Show Map=1\nShow Map=0\n", false, 0, false, 20},  // the last one counts
+      {"", false, 0, false, 20, false},
+      {"Show Map=1\nMap View=mirrored\nSlow=1\nNew Per Day=7\nDrill=say\n", true, 2, true, 7, true},
+      {"Show Map=1\r\nMap View=inverted\r\nDrill=say\r\n", true, 1, false, 20, true},  // written on Windows
+      {"Show Map=yes\nMap View=upside\nSlow=2\nNew Per Day=-1\nDrill=Say\n", false, 0, false, 20, false},
+      {"New Per Day=1001\n", false, 0, false, 20, false},
+      {"New Per Day=1000", false, 0, false, 1000, false},  // no last line break
+      {"New Per Day=12x\n", false, 0, false, 20, false},
+      {"Show Map=1\nShow Map=0\n", false, 0, false, 20, false},  // the last one counts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -37,13 +38,14 @@ TEST(LearningPrefs, EachLineSetsItsValueAndBadValuesKeepTheDefault) {
     EXPECT_EQ(prefs.mapView, c.mapView);
     EXPECT_EQ(prefs.slow, c.slow);
     EXPECT_EQ(prefs.newPerDay, c.newPerDay);
+    EXPECT_EQ(prefs.sayDrill, c.sayDrill);
   }
 }
 
 TEST(LearningPrefs, LinesOfALaterProgramSurviveASave) {
   const LearningPrefs prefs = parseLearningPrefs("Theme=dark\nShow Map=1\nno equals sign\n\n");
   EXPECT_EQ(learningPrefsText(prefs),
-            "Show Map=1\nMap View=eye\nSlow=0\nNew Per Day=20\nTheme=dark\nno equals sign\n");
+            "Show Map=1\nMap View=eye\nSlow=0\nNew Per Day=20\nDrill=listen\nTheme=dark\nno equals sign\n");
   const LearningPrefs again = parseLearningPrefs(learningPrefsText(prefs));
   EXPECT_EQ(learningPrefsText(again), learningPrefsText(prefs));
 }
@@ -58,7 +60,7 @@ TEST(LearningPrefs, KeptBesideUserPrefs) {
   prefs.mapView = 1;
   ASSERT_EQ(writeLearningPrefs(systemFileSystem(), prefs), Status::Ok);
   EXPECT_EQ(readFileBytes(temp.path() / "config" / "Zeror Parlomat" / "Learning Prefs"),
-            "Show Map=1\nMap View=inverted\nSlow=0\nNew Per Day=20\n");
+            "Show Map=1\nMap View=inverted\nSlow=0\nNew Per Day=20\nDrill=listen\n");
   const LearningPrefs back = readLearningPrefs(systemFileSystem());
   EXPECT_TRUE(back.showMap);
   EXPECT_EQ(back.mapView, 1);
