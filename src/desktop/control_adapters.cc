@@ -177,7 +177,8 @@ void LabelControl::setUnicodeText(const QString& text) {
   // what lies beyond the template's width (the map's panel); a condensed
   // cut first, and only then is the end left off, the whole text kept for
   // the tooltip and assistive tools.
-  const int room = std::max(templateWidth, dialogUnitsToPixelsX(dialog_.source().width - 2 * own.x, units));
+  const int room = std::max(templateWidth, dialogUnitsToPixelsX(dialog_.source().width, units) -
+                                                2 * dialogUnitsToPixelsX(own.x, units));
   QFont font = unicodeTextFont(dialog_.font(), false);
   if (QFontMetrics(font).horizontalAdvance(text) + 1 > room) font = unicodeTextFont(dialog_.font(), true);
   label_->setFont(font);

@@ -38,7 +38,7 @@ struct DesktopPlatform::Timer {
   bool tickWaiting = false;  // a tick fell due while input was held
 };
 
-DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer) {
+DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer), seed_(startSeed()) {
   clock_.start();
   // The program ends its dialogs itself; a closing message box must not
   // end the event loops under it.
@@ -231,7 +231,7 @@ void DesktopPlatform::stopSound() {
 
 int64_t DesktopPlatform::currentTime() { return QDateTime::currentSecsSinceEpoch(); }
 
-uint64_t DesktopPlatform::randomSeed() { return startSeed(); }
+uint64_t DesktopPlatform::randomSeed() { return seed_; }
 
 void DesktopPlatform::watchSound() {
   if (!sound_.playing()) soundWatch_->stop();

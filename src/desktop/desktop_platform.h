@@ -77,6 +77,7 @@ class DesktopPlatform final : public Platform {
   QElapsedTimer clock_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
   bool ending_ = false;
+  uint64_t seed_;  // one for the run
 };
 
 }  // namespace parlomat

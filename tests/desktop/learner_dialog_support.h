@@ -1,0 +1,21 @@
+// The learner's dialog in the desktop back-end's tests: its map panel shown
+// or hidden as the program does it, and a picture whose every pixel differs
+// from its neighbours, so that any resampling shows.
+#pragma once
+
+#include <string>
+
+#include "desktop/desktop_platform.h"
+#include "platform/platform.h"
+
+namespace parlomat {
+
+// How much wider the dialog is with the map's panel, in the program's pixels.
+inline constexpr int kMapPanelWidth = 245;
+
+void showMapPanel(DesktopPlatform& desktop, WindowHandle dlg, bool shown);
+
+// A picture filling `area` at its scale (whole device pixels).
+Picture stripedPicture(const PictureArea& area, const std::string& description);
+
+}  // namespace parlomat
