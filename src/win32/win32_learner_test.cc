@@ -104,8 +104,21 @@ TEST_F(Win32Learner, TheIpaReachesTheLabelWholeInAFaceThatDrawsEachLetter) {
       const RECT place = placeOf(gLearner, line);
       EXPECT_LE(place.right, client.right - place.left);
     }
+    // At a new density the line keeps its face, made again at that density.
+    win32_.setItemUnicodeText(dlg(), kPronunciationLine, cases[0].utf8);
+    const unsigned dpi = GetDpiForWindow(gLearner) == 192 ? 120 : 192;
+    RECT suggested{0, 0, 1000, 1000};
+    SendMessageW(gLearner, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+    const auto denser = reinterpret_cast<HFONT>(SendMessageW(line, WM_GETFONT, 0, 0));
+    LOGFONTW face{};
+    GetObjectW(denser, sizeof face, &face);
+    EXPECT_EQ(face.lfHeight, -MulDiv(8, int(dpi), 72));
+    EXPECT_TRUE(drawsEveryLetter(denser, wideFromUtf8(cases[0].utf8)));
+    EXPECT_NE(denser, reinterpret_cast<HFONT>(SendDlgItemMessageW(gLearner, kSayButton, WM_GETFONT, 0, 0)));
+
     win32_.setItemText(dlg(), kPronunciationLine, "koh-PUR-nih-kus");
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(line, WM_GETFONT, 0, 0)), dialogFont);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(line, WM_GETFONT, 0, 0)),
+              reinterpret_cast<HFONT>(SendDlgItemMessageW(gLearner, kSayButton, WM_GETFONT, 0, 0)));
     EXPECT_EQ(GetWindowLongW(line, GWL_STYLE) & SS_ELLIPSISMASK, 0);
     char text[32];
     win32_.getItemText(dlg(), kPronunciationLine, text, sizeof text);
