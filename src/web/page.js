@@ -260,6 +260,7 @@
     if (!baseWidth) return;
     unit = fitUnit(baseWidth, baseHeight);
     root.style.setProperty('--u', unit + 'px');
+    for (const canvas of document.querySelectorAll('canvas.drawn')) snapToPixelGrid(canvas);
   }
 
   // Device pixels per logical pixel in dialog `id` at that outer size
@@ -479,7 +480,7 @@
   }
 
   // A picture the program draws, shown a pixel of its own to each of the
-  // screen's: sized in logical pixels at the scale it was drawn for.
+  // screen's.
   function makeCanvas(control) {
     const canvas = document.createElement('canvas');
     canvas.className = 'drawn';
@@ -490,15 +491,41 @@
     control.canvas = canvas;
   }
 
-  function setPicture(id, index, bytes, width, height, scale, description) {
-    const control = dialogs.get(id).controls[index];
-    const canvas = control.canvas;
-    canvas.width = width;
-    canvas.height = height;
-    canvas.style.width = px(width / scale);
-    canvas.style.height = px(height / scale);
+  // The grid in CSS pixels that the browser puts a canvas on: whole CSS
+  // pixels where the density is whole (an emulated density rounds there),
+  // else the screen's own pixels.
+  function pixelGrid() {
+    const dpr = window.devicePixelRatio || 1;
+    return Number.isInteger(dpr) ? 1 : 1 / dpr;
+  }
+
+  // The canvas takes the picture's size in the screen's pixels, rounded up
+  // to the grid (the spare edge left clear), and stands on the grid.
+  function setPicture(id, index, bytes, width, height, description) {
+    const canvas = dialogs.get(id).controls[index].canvas;
+    const dpr = window.devicePixelRatio || 1;
+    const grid = pixelGrid();
+    const cssWidth = Math.ceil(width / dpr / grid - 1e-9) * grid;
+    const cssHeight = Math.ceil(height / dpr / grid - 1e-9) * grid;
+    canvas.width = Math.round(cssWidth * dpr);
+    canvas.height = Math.round(cssHeight * dpr);
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssHeight + 'px';
     if (width > 0 && height > 0) canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
     canvas.setAttribute('aria-label', description);
+    snapToPixelGrid(canvas);
+  }
+
+  // Moved onto the grid (less than a pixel): a canvas between two of the
+  // screen's pixels is drawn resampled.
+  function snapToPixelGrid(canvas) {
+    canvas.style.marginLeft = '0px';
+    canvas.style.marginTop = '0px';
+    if (canvas.hidden || canvas.width === 0) return;
+    const grid = pixelGrid();
+    const box = canvas.getBoundingClientRect();
+    canvas.style.marginLeft = Math.round(box.left / grid) * grid - box.left + 'px';
+    canvas.style.marginTop = Math.round(box.top / grid) * grid - box.top + 'px';
   }
 
   function makeLabel(control, text, className) {

@@ -65,10 +65,10 @@ EM_JS(void, pageSetRows, (uint32_t dialog, int index, const char* rows, size_t l
   Module.parlomat.setRows(dialog, index, new TextDecoder().decode(HEAPU8.subarray(rows, rows + length)));
 });
 // The picture as RGBA bytes, shown on a canvas of its own pixels.
-EM_JS(void, pageSetPicture, (uint32_t dialog, int index, const uint8_t* rgba, int width, int height, double scale,
+EM_JS(void, pageSetPicture, (uint32_t dialog, int index, const uint8_t* rgba, int width, int height,
                              const char* description), {
   const bytes = new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer);
-  Module.parlomat.setPicture(dialog, index, bytes, width, height, scale, UTF8ToString(description));
+  Module.parlomat.setPicture(dialog, index, bytes, width, height, UTF8ToString(description));
 });
 // Device pixels per logical pixel for dialog `dialog` of that outer size.
 EM_JS(double, pagePictureScale, (uint32_t dialog, int width, int height), {
@@ -250,7 +250,7 @@ void WebPlatform::showDialog(HeadlessDialog& dialog, std::vector<ShownControl>& 
     if (pending.dialog != &dialog) continue;
     const Picture& picture = pending.picture;
     const std::vector<uint8_t> bytes = rgbaBytes(picture);
-    pageSetPicture(id, int(pending.index), bytes.data(), picture.width, picture.height, picture.scale,
+    pageSetPicture(id, int(pending.index), bytes.data(), picture.width, picture.height,
                    cp1252ToUtf8(picture.description).c_str());
   }
   std::erase_if(pictures_, [&dialog](const PendingPicture& p) { return p.dialog == &dialog; });

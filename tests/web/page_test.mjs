@@ -477,13 +477,15 @@ function pictureMismatches(shot, left, top, width, height) {
 // last, by their names.
 async function tabWalk(page) {
   const dialog = 'dialog[data-template="131"]';
-  await page.$eval(`${dialog} select[aria-label="Choose from:"]`, (select) => select.focus());
+  await page.$eval(`${dialog} select`, (select) => select.focus());
   const names = [];
   for (let i = 0; i < 20; ++i) {
     const name = await page.evaluate(() => {
       const at = document.activeElement;
       const label = at.closest('label');
-      return label ? label.textContent : at.getAttribute('role') === 'combobox' ? 'names' : at.getAttribute('aria-label') || at.textContent;
+      if (label) return label.textContent;
+      if (at.getAttribute('role') === 'combobox') return 'names';
+      return at.tagName === 'SELECT' ? `drop-down ${at.getAttribute('aria-label')}` : at.textContent;
     });
     names.push(name);
     if (name === 'Hide Logo') break;
@@ -503,7 +505,7 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     assert.equal(await page.$eval(`${dialog} canvas`, (c) => c.checkVisibility()), false);
     assert.deepEqual(await checkLayout(page, dialog), []);
     await page.screenshot({ path: path.join(artifacts, `learner-${at}.png`) });
-    const withoutMap = ['Choose from:', 'names', 'Say', 'Say Next', 'Say Many', 'Practice...', 'Options...', 'Show Map',
+    const withoutMap = ['drop-down Choose from:', 'names', 'Say', 'Say Next', 'Say Many', 'Practice...', 'Options...', 'Show Map',
       'Slow', 'Exit', 'Hide Logo'];
     assert.deepEqual(await tabWalk(page), withoutMap);
 
@@ -516,37 +518,41 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     assert.deepEqual(await checkLayout(page, dialog), []);
     const box = await page.$eval(dialog, (d) => d.getBoundingClientRect().toJSON());
     assert.ok(box.right <= size.width && box.bottom <= size.height, `the dialog with its map fits ${at}`);
-    // Drawn at the page's scale, each of its pixels on one of the screen's.
+    // Drawn at the page's scale, each of its pixels on one of the screen's:
+    // the area's program pixels (225 x 224 for the template's 150 x 138
+    // units) at the density times the page's fit.
+    const scale = size.deviceScaleFactor || 1;
+    const unit = await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--u')));
+    const width = Math.trunc(225 * unit * scale);
+    const height = Math.trunc(224 * unit * scale);
     const canvas = await page.$eval(`${dialog} canvas`, (c) => {
       const r = c.getBoundingClientRect();
-      return { width: c.width, height: c.height, left: r.left, top: r.top, shownWidth: r.width, label: c.getAttribute('aria-label') };
+      return { width: c.width, height: c.height, left: r.left, top: r.top, shown: r.width, label: c.getAttribute('aria-label') };
     });
     assert.equal(canvas.label, 'Copernicus on the near side, north up');
-    const scale = size.deviceScaleFactor || 1;
-    assert.ok(Math.abs(canvas.shownWidth * scale - canvas.width) < 0.01, `${canvas.width} pixels shown in ${canvas.shownWidth * scale}`);
-    // The area's program pixels at that scale (225 x 224 for the template's 150 x 138 units).
-    const unit = await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--u')));
-    assert.equal(canvas.width, Math.trunc(225 * unit * scale));
-    const given = await page.$eval(`${dialog} canvas`, (c) => {
-      const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    assert.ok(canvas.width >= width && canvas.width <= width + scale, `${canvas.width} pixels for a picture of ${width}`);
+    assert.ok(canvas.height >= height && canvas.height <= height + scale, `${canvas.height} pixels for a picture of ${height}`);
+    assert.equal(canvas.shown * scale, canvas.width, 'one of the canvas\'s pixels to one of the screen\'s');
+    const given = await page.$eval(`${dialog} canvas`, (c, w, h) => {
+      const data = c.getContext('2d').getImageData(0, 0, w, h).data;
       let wrong = 0;
-      for (let y = 0; y < c.height; ++y) {
-        for (let x = 0; x < c.width; ++x) {
-          const i = (y * c.width + x) * 4;
+      for (let y = 0; y < h; ++y) {
+        for (let x = 0; x < w; ++x) {
+          const i = (y * w + x) * 4;
           const want = [(x & 1) ? 0xe0 : (x * 7) & 0x7f, (y & 1) ? 0xe0 : (y * 5) & 0x7f, (x + y * 3) & 0xff, 0xff];
           if (want.some((v, k) => data[i + k] !== v)) ++wrong;
         }
       }
       return wrong;
-    });
+    }, width, height);
     assert.equal(given, 0, 'the canvas holds the picture as drawn');
     const shot = decodePng(await page.screenshot({ type: 'png' }));
-    assert.equal(pictureMismatches(shot, canvas.left * scale, canvas.top * scale, canvas.width, canvas.height), 0,
+    assert.equal(pictureMismatches(shot, canvas.left * scale, canvas.top * scale, width, height), 0,
       'the screen shows each of the picture\'s pixels as it is');
     await page.screenshot({ path: path.join(artifacts, `learner-map-${at}.png`) });
     // The map's view choice, shown now, after Exit on its line.
     const views = await page.$$eval(`${dialog} select`, (all) => all.map((select) => select.getAttribute('aria-label')));
-    const view = views.find((name) => name !== 'Choose from:');
+    const view = `drop-down ${views[1]}`;
     assert.deepEqual(await tabWalk(page), [...withoutMap.slice(0, -1), view, 'Hide Logo']);
 
     // Hidden by the program: neither seen nor reached.
