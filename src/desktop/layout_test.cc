@@ -30,6 +30,7 @@
 #include "learner_dialog_support.h"
 #include "logic/resources/control_ids.h"
 #include "long_name_list.h"
+#include "test_pictures.h"
 
 namespace parlomat {
 
@@ -295,21 +296,6 @@ TEST_F(LayoutTest, APictureTheProgramDrawsShowsEachPixelOnOneOfTheScreens) {
   desktop.runModalDialog(kLearnerDialogID, nullptr, proc, 0);
 }
 
-// A disc on black, as the map shows the Moon, with a ring where a feature is.
-Picture discPicture(const PictureArea& area) {
-  Picture picture = stripedPicture(area, "Copernicus on the near side, north up");
-  const double r = picture.height * 0.45, cx = picture.width / 2.0, cy = picture.height / 2.0;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const double d = std::hypot(x - cx, y - cy), ring = std::hypot(x - cx + r * 0.34, y - cy + r * 0.17);
-      uint32_t& p = picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)];
-      p = d < r ? 0x9A9A96 : 0x000000;
-      if (std::abs(ring - r * 0.06) < area.scale) p = 0xFFD000;
-    }
-  }
-  return picture;
-}
-
 TEST_F(LayoutTest, TheLearnersDialogHoldsItsControlsWholeWithAndWithoutItsMap) {
   runDialog(desktop, kLearnerDialogID, [this](WindowHandle dlg) {
     QWidget* window = DesktopPlatform::dialogWidget(dlg);
@@ -339,7 +325,8 @@ TEST_F(LayoutTest, TheLearnersDialogHoldsItsControlsWholeWithAndWithoutItsMap) {
       EXPECT_LE(line->geometry().right(), templateRight - line->x());
       expectTidy(window, logo);
       showMapPanel(desktop, dlg, true);
-      desktop.setItemPicture(dlg, kMapPicture, discPicture(desktop.pictureArea(dlg, kMapPicture)));
+      const PictureArea area = desktop.pictureArea(dlg, kMapPicture);
+      desktop.setItemPicture(dlg, kMapPicture, discPicture(area, "Copernicus on the near side, north up"));
       expectTidy(window);
       EXPECT_LE(window->width() - controlOf<QLabel>(dlg, kMapPicture)->geometry().right() - 1, 12);
       keepPicture(window, (QStringLiteral("learner-dialog-map-") + QLatin1String(l.name)).toLatin1().constData());

@@ -22,6 +22,7 @@
 #include "win32/dialog_layout.h"
 #include "win32/win32_platform.h"
 #include "long_name_list.h"
+#include "test_pictures.h"
 #include "win32/win32_test_support.h"
 
 namespace parlomat {
@@ -268,24 +269,6 @@ void showMapPanel(Win32Platform& win32, HWND dialog, bool shown) {
   for (int item : {kMapPicture, kMapViewPopup, kMapCaption}) win32.showItem(dlg, item, shown);
 }
 
-// A picture filling `area` at its scale, each pixel far from its
-// neighbours in colour, so that any resampling shows.
-Picture stripedPicture(const PictureArea& area) {
-  Picture picture;
-  picture.width = int(std::floor(area.width * area.scale));
-  picture.height = int(std::floor(area.height * area.scale));
-  picture.scale = area.scale;
-  picture.description = "Copernicus on the near side, north up";
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const uint32_t red = (x & 1) != 0 ? 0xE0 : uint32_t(x * 7) & 0x7F;
-      const uint32_t green = (y & 1) != 0 ? 0xE0 : uint32_t(y * 5) & 0x7F;
-      picture.pixels.push_back(red << 16 | green << 8 | (uint32_t(x + y * 3) & 0xFF));
-    }
-  }
-  return picture;
-}
-
 // The control's pixels as the screen shows them, 0xRRGGBB, rows from the top.
 std::vector<uint32_t> screenPixels(HWND control, int width, int height) {
   RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -351,7 +334,7 @@ TEST_F(Win32Layout, APictureTheProgramDrawsShowsEachPixelOnOneOfTheScreens) {
     }
     EXPECT_EQ(win32_.pictureArea(dlg, kSayButton).width, 0) << "a button is no picture";
 
-    const Picture picture = stripedPicture(area);
+    const Picture picture = stripedPicture(area, "Copernicus on the near side, north up");
     win32_.setItemPicture(dlg, kMapPicture, picture);
     // Shown at its own size, from the area's top-left corner.
     const RECT shownAt = placeOf(dialog, map);
@@ -388,21 +371,6 @@ TEST_F(Win32Layout, APictureTheProgramDrawsShowsEachPixelOnOneOfTheScreens) {
   EXPECT_EQ(win32_.runModalDialog(kLearnerDialogID, nullptr, learnerProc, 0), 0);
 }
 
-// A disc on black, as the map shows the Moon, with a ring where a feature is.
-Picture discPicture(const PictureArea& area) {
-  Picture picture = stripedPicture(area);
-  const double r = picture.height * 0.45, cx = picture.width / 2.0, cy = picture.height / 2.0;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const double d = std::hypot(x - cx, y - cy), ring = std::hypot(x - cx + r * 0.34, y - cy + r * 0.17);
-      uint32_t& p = picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)];
-      p = d < r ? 0x9A9A96 : 0x000000;
-      if (std::abs(ring - r * 0.06) < area.scale) p = 0xFFD000;
-    }
-  }
-  return picture;
-}
-
 TEST_F(Win32Layout, TheLearnersDialogWithAndWithoutItsMapAndLogo) {
   runSteps({[] {}, [this] {
     HWND dialog = gDialog;
@@ -415,7 +383,8 @@ TEST_F(Win32Layout, TheLearnersDialogWithAndWithoutItsMapAndLogo) {
     keepPicture(dialog, "learner-dialog");
     showMapPanel(win32_, dialog, true);
     const auto dlg = reinterpret_cast<WindowHandle>(dialog);
-    win32_.setItemPicture(dlg, kMapPicture, discPicture(win32_.pictureArea(dlg, kMapPicture)));
+    const PictureArea area = win32_.pictureArea(dlg, kMapPicture);
+    win32_.setItemPicture(dlg, kMapPicture, discPicture(area, "Copernicus on the near side, north up"));
     expectTidy(dialog);
     RECT wide{};
     GetClientRect(dialog, &wide);

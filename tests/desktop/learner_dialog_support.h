@@ -1,9 +1,6 @@
 // The learner's dialog in the desktop back-end's tests: its map panel shown
-// or hidden as the program does it, and a picture whose every pixel differs
-// from its neighbours, so that any resampling shows.
+// or hidden as the program does it.
 #pragma once
-
-#include <string>
 
 #include "desktop/desktop_platform.h"
 #include "platform/platform.h"
@@ -14,8 +11,5 @@ namespace parlomat {
 inline constexpr int kMapPanelWidth = 245;
 
 void showMapPanel(DesktopPlatform& desktop, WindowHandle dlg, bool shown);
-
-// A picture filling `area` at its scale (whole device pixels).
-Picture stripedPicture(const PictureArea& area, const std::string& description);
 
 }  // namespace parlomat

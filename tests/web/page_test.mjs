@@ -447,8 +447,8 @@ function decodePng(buffer) {
   return { width, height, channels, pixels };
 }
 
-// The picture tests/web/learner/learner_page.cc draws: neighbouring
-// pixels far apart in colour, so that any resampling shows.
+// The picture tests/web/learner/learner_page.cc draws (tests/test_pictures.h):
+// neighbouring pixels far apart in colour, so that any resampling shows.
 function stripe(x, y) {
   return [(x & 1) ? 0xe0 : (x * 7) & 0x7f, (y & 1) ? 0xe0 : (y * 5) & 0x7f, (x + y * 3) & 0xff];
 }

@@ -7,6 +7,7 @@
 //   Exit        ends it
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
+#include "test_pictures.h"
 #include "web/web_platform.h"
 
 namespace parlomat {
@@ -15,30 +16,14 @@ namespace {
 constexpr int kMapPanelWidth = 245;
 WebPlatform* gWeb = nullptr;
 
-// Alternate columns and rows far apart in colour, each pixel's place
-// written into it (tests/web/page_test.mjs computes the same).
-Picture stripedPicture(const PictureArea& area) {
-  Picture picture;
-  picture.width = int(area.width * area.scale);
-  picture.height = int(area.height * area.scale);
-  picture.scale = area.scale;
-  picture.description = "Copernicus on the near side, north up";
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const uint32_t red = (x & 1) != 0 ? 0xE0 : uint32_t(x * 7) & 0x7F;
-      const uint32_t green = (y & 1) != 0 ? 0xE0 : uint32_t(y * 5) & 0x7F;
-      picture.pixels.push_back(red << 16 | green << 8 | (uint32_t(x + y * 3) & 0xFF));
-    }
-  }
-  return picture;
-}
-
 void showMap(WindowHandle dlg, bool shown) {
   const WindowRect frame = gWeb->getWindowRect(dlg);
   gWeb->sizeWindow(dlg, frame.right - frame.left + (shown ? kMapPanelWidth : -kMapPanelWidth),
                    frame.bottom - frame.top);
   for (int item : {kMapPicture, kMapViewPopup, kMapCaption}) gWeb->showItem(dlg, item, shown);
-  if (shown) gWeb->setItemPicture(dlg, kMapPicture, stripedPicture(gWeb->pictureArea(dlg, kMapPicture)));
+  if (!shown) return;
+  const PictureArea area = gWeb->pictureArea(dlg, kMapPicture);
+  gWeb->setItemPicture(dlg, kMapPicture, stripedPicture(area, "Copernicus on the near side, north up"));
 }
 
 int learnerProc(WindowHandle dlg, unsigned message, uintptr_t wParam, intptr_t) {
