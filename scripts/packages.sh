@@ -6,7 +6,7 @@ PARLOMAT_PACKAGES=(
   espeak-ng libespeak-ng-dev
   libsoundtouch-dev
   qt6-base-dev
-  fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool imagemagick sox python3 openbox x11-utils
   pulseaudio pulseaudio-utils
   libxcb1-dev
@@ -21,6 +21,7 @@ PARLOMAT_PACKAGES=(
 # The Windows programs: the mingw-w64 cross compiler, wine to test them, NSIS.
 PARLOMAT_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine nsis
+  fonts-dejavu-core
   xvfb xdotool imagemagick
 )
 

@@ -11,6 +11,7 @@
 
 #include "desktop/dialog_window.h"
 #include "desktop/dib_image.h"
+#include "desktop/drawn_picture.h"
 #include "desktop/name_list_box.h"
 #include "desktop/qt_text.h"
 #include "desktop/reporting_controls.h"
@@ -127,11 +128,14 @@ class LabelControl final : public DialogControl {
     return programTextFromQt(label_->text());
   }
   void setText(const char* text) override;
+  void setUnicodeText(const QString& text) override;
   void place(QRect area) override {
     label_->setGeometry(area);
     fitLabel(label_, area.width());
   }
   QWidget* focusWidget() const override { return nullptr; }
+  // Read by the text it shows, never by a label beside it.
+  void setAccessibleName(const QString&) override {}
 
  private:
   DialogWindow& dialog_;
@@ -141,6 +145,10 @@ class LabelControl final : public DialogControl {
 
 void LabelControl::setText(const char* text) {
   const DialogBaseUnits units = dialog_.baseUnits();
+  // Back to the dialog's own font, from a face set for Unicode text.
+  label_->setFont(QFont());
+  label_->setToolTip(QString());
+  label_->setAccessibleName(QString());
   label_->setProperty(kProgramTextProperty, QByteArray(text));
   const ControlTemplate& own = source();
   const int templateWidth = dialogUnitsToPixelsX(own.width, units);
@@ -158,6 +166,30 @@ void LabelControl::setText(const char* text) {
   const int width = std::max(area.width(), label_->fontMetrics().horizontalAdvance(label_->text()) + 1);
   const int height = std::max(area.height(), label_->fontMetrics().height());
   label_->setGeometry(area.x() + area.width() - width, area.y(), width, height);
+}
+
+void LabelControl::setUnicodeText(const QString& text) {
+  label_->setProperty(kProgramTextProperty, QVariant());
+  const DialogBaseUnits units = dialog_.baseUnits();
+  const ControlTemplate& own = source();
+  const int templateWidth = dialogUnitsToPixelsX(own.width, units);
+  // It may grow as far as the dialog's margin on the right, never into
+  // what lies beyond the template's width (the map's panel); a condensed
+  // cut first, and only then is the end left off, the whole text kept for
+  // the tooltip and assistive tools.
+  const int room = std::max(templateWidth, dialogUnitsToPixelsX(dialog_.source().width, units) -
+                                                2 * dialogUnitsToPixelsX(own.x, units));
+  QFont font = unicodeTextFont(dialog_.font(), false);
+  if (QFontMetrics(font).horizontalAdvance(text) + 1 > room) font = unicodeTextFont(dialog_.font(), true);
+  label_->setFont(font);
+  const QFontMetrics metrics(font);
+  const int needed = metrics.horizontalAdvance(text) + 1;
+  const bool whole = needed <= room;
+  label_->setText(whole ? text : metrics.elidedText(text, Qt::ElideRight, room - 1));
+  label_->setToolTip(whole ? QString() : text);
+  label_->setAccessibleName(whole ? QString() : text);
+  label_->resize(std::max(templateWidth, std::min(needed, room)),
+                 std::max(dialogUnitsToPixelsY(own.height, units), metrics.height()));
 }
 
 // The logo: shown at its own size, whatever the template says.
@@ -179,6 +211,34 @@ class PictureControl final : public DialogControl {
   }
   bool namedByOwnText() const override { return false; }
   QString fixedName() const override { return QStringLiteral("Zeror Parlomat logo"); }
+};
+
+// A picture the program draws (the map): it keeps its template's area and
+// shows each pixel it is given on one of the screen's.
+class DrawnPictureControl final : public DialogControl {
+ public:
+  DrawnPictureControl(const ControlTemplate& source, QLabel* label) : DialogControl(source, label), label_(label) {}
+  std::string text() const override { return {}; }
+  void setText(const char*) override {}
+  QWidget* focusWidget() const override { return nullptr; }
+  // Named by what it shows (its description), not by a label beside it.
+  bool namedByOwnText() const override { return false; }
+  void setAccessibleName(const QString&) override {}
+  PictureArea pictureArea() const override {
+    return {label_->width(), label_->height(), label_->devicePixelRatioF()};
+  }
+  void setPicture(const Picture& picture) override {
+    const QImage image = imageFromPicture(picture);
+    if (image.isNull()) {
+      label_->clear();
+    } else {
+      label_->setPixmap(QPixmap::fromImage(image));
+    }
+    label_->setAccessibleDescription(qtFromProgramText(picture.description));
+  }
+
+ private:
+  QLabel* label_;
 };
 
 class NameListControl final : public DialogControl {
@@ -292,7 +352,12 @@ std::unique_ptr<DialogControl> makeEdit(DialogWindow& dialog, const ControlTempl
 std::unique_ptr<DialogControl> makeStatic(DialogWindow& dialog, const ControlTemplate& c,
                                           const ControlTemplate* joined) {
   auto* label = new QLabel(&dialog);
-  if ((c.style & 0x1F) == kSsBitmap) {
+  const bool picture = (c.style & 0x1F) == kSsBitmap;
+  if (picture && (c.text == nullptr || c.text[0] == 0)) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return std::make_unique<DrawnPictureControl>(c, label);
+  }
+  if (picture) {
     const QPixmap logo = QPixmap::fromImage(imageFromBmp(kLogoBmp, kLogoBmp_size));
     if (!logo.isNull()) label->setPixmap(logo);
     label->setFixedSize(logo.isNull() ? QSize(kLogoWidth, kLogoHeight) : logo.size());

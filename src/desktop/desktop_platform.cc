@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 #include "logic/lists/control_rules.h"
 #include "logic/resources/pictures.h"
 #include "logic/text/text_1252.h"
+#include "platform/start_seed.h"
 
 namespace parlomat {
 
@@ -36,7 +38,7 @@ struct DesktopPlatform::Timer {
   bool tickWaiting = false;  // a tick fell due while input was held
 };
 
-DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer) {
+DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer), seed_(startSeed()) {
   clock_.start();
   // The program ends its dialogs itself; a closing message box must not
   // end the event loops under it.
@@ -103,6 +105,24 @@ int DesktopPlatform::listGetSelection(WindowHandle dlg, int item) {
 
 void DesktopPlatform::listSetSelection(WindowHandle dlg, int item, int row) {
   if (DialogControl* c = findControl(dlg, item)) c->setSelection(row);
+}
+
+void DesktopPlatform::setItemUnicodeText(WindowHandle dlg, int item, const char* utf8) {
+  if (DialogControl* c = findControl(dlg, item)) c->setUnicodeText(QString::fromUtf8(utf8 != nullptr ? utf8 : ""));
+}
+
+void DesktopPlatform::showItem(WindowHandle dlg, int item, bool shown) {
+  // Hidden, it takes no focus and Tab passes it.
+  if (DialogControl* c = findControl(dlg, item)) c->widget()->setVisible(shown);
+}
+
+PictureArea DesktopPlatform::pictureArea(WindowHandle dlg, int item) {
+  DialogControl* c = findControl(dlg, item);
+  return c != nullptr ? c->pictureArea() : PictureArea{};
+}
+
+void DesktopPlatform::setItemPicture(WindowHandle dlg, int item, const Picture& picture) {
+  if (DialogControl* c = findControl(dlg, item)) c->setPicture(picture);
 }
 
 WindowRect DesktopPlatform::getWindowRect(WindowHandle dlg) {
@@ -208,6 +228,10 @@ void DesktopPlatform::stopSound() {
   soundWatch_->stop();
   sound_.stop();
 }
+
+int64_t DesktopPlatform::currentTime() { return QDateTime::currentSecsSinceEpoch(); }
+
+uint64_t DesktopPlatform::randomSeed() { return seed_; }
 
 void DesktopPlatform::watchSound() {
   if (!sound_.playing()) soundWatch_->stop();

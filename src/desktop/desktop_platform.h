@@ -37,6 +37,10 @@ class DesktopPlatform final : public Platform {
   void listSetRows(WindowHandle dlg, int item, const std::vector<std::string>& rows) override;
   int listGetSelection(WindowHandle dlg, int item) override;
   void listSetSelection(WindowHandle dlg, int item, int row) override;
+  void setItemUnicodeText(WindowHandle dlg, int item, const char* utf8) override;
+  void showItem(WindowHandle dlg, int item, bool shown) override;
+  PictureArea pictureArea(WindowHandle dlg, int item) override;
+  void setItemPicture(WindowHandle dlg, int item, const Picture& picture) override;
   WindowRect getWindowRect(WindowHandle dlg) override;
   void sizeWindow(WindowHandle dlg, int width, int height) override;
   int messageBox(const char* title, const char* text) override;
@@ -44,6 +48,8 @@ class DesktopPlatform final : public Platform {
   void killTimer(uintptr_t id) override;
   Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
+  int64_t currentTime() override;
+  uint64_t randomSeed() override;
 
   // Stops the sound and lets the audio device go, before the process ends.
   void closeAudio();
@@ -71,6 +77,7 @@ class DesktopPlatform final : public Platform {
   QElapsedTimer clock_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
   bool ending_ = false;
+  uint64_t seed_;  // one for the run
 };
 
 }  // namespace parlomat

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "logic/resources/dialog_templates.h"
+#include "platform/platform.h"
 
 class QWidget;
 
@@ -33,6 +34,9 @@ class DialogControl {
   // Shows `text`. Edit fields and the name list's field report the change at
   // once; the others stay silent.
   virtual void setText(const char* text) = 0;
+  // A label's text beyond the program's 8-bit text (UTF-8 decoded), shown
+  // in a face that has its letters.
+  virtual void setUnicodeText(const QString&) {}
   virtual bool checked() const { return false; }
   virtual void setChecked(bool) {}
 
@@ -41,6 +45,10 @@ class DialogControl {
   virtual void setRows(const std::vector<std::string>&) {}
   virtual int selection() const { return -1; }
   virtual void setSelection(int) {}
+
+  // A picture the program draws: its area, and the picture to show.
+  virtual PictureArea pictureArea() const { return {}; }
+  virtual void setPicture(const Picture&) {}
 
   // Building the dialog. Takes its place, the template's area in pixels.
   virtual void place(QRect area);

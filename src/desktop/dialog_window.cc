@@ -100,9 +100,10 @@ void DialogWindow::focusFirstField() {
 }
 
 bool DialogWindow::focusNextPrevChild(bool next) {
-  // Tab goes through the controls as they read, not as they were made.
+  // Tab goes through the controls as they read, not as they were made;
+  // those the program shows later have their place too.
   std::vector<QWidget*> stops;
-  for (size_t i : tabOrder(source_)) {
+  for (size_t i : tabOrderWithHidden(source_)) {
     DialogControl* c = control(source_.controls[i].id);
     QWidget* target = c != nullptr ? c->focusWidget() : nullptr;
     if (target != nullptr && target->isVisibleTo(this) && target->isEnabled()) stops.push_back(target);

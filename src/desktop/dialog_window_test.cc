@@ -230,24 +230,37 @@ TEST_F(DialogWindowTest, NumberFieldsHaveTheirUnitsAndOnlyTheCountJoinsTheLabelA
     EXPECT_EQ(joinedLabel(options, options.controls[i]), nullptr) << i;
 }
 
-TEST_F(DialogWindowTest, AltCOpensTheFilterAndAltOPressesOptions) {
-  runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {
-    activate(dlg);
-    auto* filter = controlOf<QComboBox>(dlg, 1006);
-    auto* options = controlOf<QPushButton>(dlg, 1144);
-    EXPECT_EQ(filter->toolTip(), QStringLiteral("Alt+C"));
-    EXPECT_EQ(filter->accessibleDescription(), QStringLiteral("Alt+C"));
-    EXPECT_EQ(options->toolTip(), QStringLiteral("Alt+O"));
-    EXPECT_EQ(options->accessibleDescription(), QStringLiteral("Alt+O"));
-    gCommands.clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-    EXPECT_EQ(gCommands, (std::vector<Command>{{1144, kButtonClicked}}));
-    gCommands.clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(filter->hasFocus());
-    EXPECT_NE(std::find(gCommands.begin(), gCommands.end(), Command{1006, kComboDropDown}), gCommands.end());
-    filter->hidePopup();
-  });
+// In both main dialogs; the learner's also presses "Practice..." with Alt+P.
+TEST_F(DialogWindowTest, AltCOpensTheFilterAndAltOAndAltPPressTheirButtons) {
+  struct Case {
+    int16_t dialog;
+    std::vector<std::pair<Qt::Key, int>> buttons;
+  } cases[] = {
+      {kMainDialogID, {{Qt::Key_O, 1144}}},
+      {kLearnerDialogID, {{Qt::Key_O, 1144}, {Qt::Key_P, 1163}}},
+  };
+  for (const Case& c : cases) {
+    runDialog(desktop, c.dialog, [&c](WindowHandle dlg) {
+      activate(dlg);
+      for (const auto& [key, item] : c.buttons) {
+        auto* button = controlOf<QPushButton>(dlg, item);
+        const QString keys = QStringLiteral("Alt+") + QKeySequence(key).toString();
+        EXPECT_EQ(button->toolTip(), keys);
+        EXPECT_EQ(button->accessibleDescription(), keys);
+        gCommands.clear();
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_EQ(gCommands, (std::vector<Command>{{item, kButtonClicked}})) << c.dialog << " " << item;
+      }
+      auto* filter = controlOf<QComboBox>(dlg, 1006);
+      EXPECT_EQ(filter->toolTip(), QStringLiteral("Alt+C"));
+      EXPECT_EQ(filter->accessibleDescription(), QStringLiteral("Alt+C"));
+      gCommands.clear();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+      EXPECT_TRUE(filter->hasFocus()) << c.dialog;
+      EXPECT_NE(std::find(gCommands.begin(), gCommands.end(), Command{1006, kComboDropDown}), gCommands.end());
+      filter->hidePopup();
+    });
+  }
 }
 
 TEST_F(DialogWindowTest, EndDialogEndsTheLoopWithItsValue) {

@@ -3,9 +3,11 @@
 // lies wholly inside its dialog, nothing is cut, the name list scrolled to
 // its middle shows whole rows, the logo fills its strip and, with the strip
 // taken away, nothing stands flush on the dialog's edge; the dialogs open
-// where they belong. With PARLOMAT_ARTIFACTS set, screenshots of both
-// dialogs (the main one with and without its logo) and a message box go to
-// that folder, named after the scale.
+// where they belong; the learner's dialog likewise with its map panel shown
+// and hidden, and a picture the program draws shows each of its pixels on
+// one of the screen's. With PARLOMAT_ARTIFACTS set, screenshots of the
+// dialogs (the main ones with and without their logo and map) and a
+// message box go to that folder, named after the scale.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +27,10 @@
 
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
+#include "learner_dialog_support.h"
+#include "logic/resources/control_ids.h"
 #include "long_name_list.h"
+#include "test_pictures.h"
 
 namespace parlomat {
 
@@ -224,6 +229,119 @@ TEST_F(LayoutTest, TheOptionsDialogOpensCentredOverTheMainDialogAndABoxOverIt) {
       return 1;
     };
     gDesktop->runModalDialog(kOptionsDialogID, main, proc, 0);
+  });
+}
+
+// The scale the test runs at, from the environment as the test command sets it.
+double screenScale() {
+  const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+  return factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
+// The picture's area is known from the start (the program draws before the
+// dialog shows), and what is drawn for it shows pixel for pixel: any
+// resampling changes a one-pixel stripe.
+TEST_F(LayoutTest, APictureTheProgramDrawsShowsEachPixelOnOneOfTheScreens) {
+  static DesktopPlatform* gDesktop = nullptr;
+  static PictureArea atStart;
+  gDesktop = &desktop;
+  testApplication();
+  auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) -> int {
+    if (messg != kMsgInitDialog) return 1;
+    atStart = gDesktop->pictureArea(dlg, kMapPicture);
+    QTimer::singleShot(0, [dlg] {
+      QWidget* window = DesktopPlatform::dialogWidget(dlg);
+      (void)QTest::qWaitForWindowExposed(window);
+      showMapPanel(*gDesktop, dlg, true);
+      const PictureArea area = gDesktop->pictureArea(dlg, kMapPicture);
+      EXPECT_EQ(area.width, atStart.width);
+      EXPECT_EQ(area.height, atStart.height);
+      EXPECT_EQ(area.scale, atStart.scale);
+      // The template's area at base units 6 x 13, at the screen's scale.
+      EXPECT_EQ(area.width, 225);
+      EXPECT_EQ(area.height, 224);
+      EXPECT_DOUBLE_EQ(area.scale, screenScale());
+      EXPECT_EQ(gDesktop->pictureArea(dlg, kSayButton).width, 0) << "a button is no picture";
+
+      auto* map = controlOf<QLabel>(dlg, kMapPicture);
+      ASSERT_NE(map, nullptr);
+      const Picture picture = stripedPicture(area, "Copernicus on the near side, north up");
+      gDesktop->setItemPicture(dlg, kMapPicture, picture);
+      const QImage shown = map->grab().toImage();
+      ASSERT_GE(shown.width(), picture.width);
+      ASSERT_GE(shown.height(), picture.height);
+      int wrong = 0;
+      QString first;
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const uint32_t given = picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)];
+          const uint32_t seen = shown.pixel(x, y) & 0xFFFFFFu;
+          if (seen == given) continue;
+          if (wrong++ == 0) first = QStringLiteral("%1,%2: %3 for %4").arg(x).arg(y).arg(seen, 6, 16).arg(given, 6, 16);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << "pixels changed, the first at " << first.toStdString();
+      EXPECT_EQ(map->accessibleDescription(), QStringLiteral("Copernicus on the near side, north up"));
+      keepPicture(window, "learner-dialog-striped-picture");
+
+      // Pixels that do not fill the size given are not shown at all.
+      Picture cut = picture;
+      cut.pixels.pop_back();
+      gDesktop->setItemPicture(dlg, kMapPicture, cut);
+      EXPECT_TRUE(map->pixmap().isNull());
+      gDesktop->endDialog(dlg, 0);
+    });
+    return 1;
+  };
+  desktop.runModalDialog(kLearnerDialogID, nullptr, proc, 0);
+}
+
+TEST_F(LayoutTest, TheLearnersDialogHoldsItsControlsWholeWithAndWithoutItsMap) {
+  runDialog(desktop, kLearnerDialogID, [this](WindowHandle dlg) {
+    QWidget* window = DesktopPlatform::dialogWidget(dlg);
+    desktop.listSetRows(dlg, kNameList, std::vector<std::string>(std::begin(kLongNameList), std::end(kLongNameList)));
+    desktop.listSetSelection(dlg, kNameList, int(std::size(kLongNameList)) / 2);
+    desktop.setItemText(dlg, kNameCountText, "2057");
+    desktop.listSetRows(dlg, kMapViewPopup, {"As seen with the eye", "Inverted (reflector)", "Mirrored (star diagonal)"});
+    desktop.listSetSelection(dlg, kMapViewPopup, 2);
+    desktop.setItemText(dlg, kMapCaption, "Copernicus: near side, south up, mirrored");
+    QLabel* logo = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+      if (label->text().isEmpty() && !label->pixmap().isNull() && label != controlOf<QLabel>(dlg, kMapPicture)) logo = label;
+    ASSERT_NE(logo, nullptr);
+    auto* line = controlOf<QLabel>(dlg, kPronunciationLine);
+    const int templateRight = window->width();
+    struct Line {
+      const char* utf8;
+      const char* name;
+    } lines[] = {
+        {"koh-PUR-nih-kus   /k\u0259\u028a\u02c8p\u025c\u02d0n\u026ak\u0259s/", "copernicus"},
+        {"MAIR trang-kwil-ih-TAY-tis   /\u02c8m\u0251\u02d0re\u026a tr\u00e6\u014bkw\u026al\u026a\u02c8te\u026at\u026as/", "long-line"},
+    };
+    for (const Line& l : lines) {
+      SCOPED_TRACE(l.name);
+      desktop.setItemUnicodeText(dlg, kPronunciationLine, l.utf8);
+      // Never into the panel's room, whatever the text.
+      EXPECT_LE(line->geometry().right(), templateRight - line->x());
+      expectTidy(window, logo);
+      showMapPanel(desktop, dlg, true);
+      const PictureArea area = desktop.pictureArea(dlg, kMapPicture);
+      desktop.setItemPicture(dlg, kMapPicture, discPicture(area, "Copernicus on the near side, north up"));
+      expectTidy(window);
+      EXPECT_LE(window->width() - controlOf<QLabel>(dlg, kMapPicture)->geometry().right() - 1, 12);
+      keepPicture(window, (QStringLiteral("learner-dialog-map-") + QLatin1String(l.name)).toLatin1().constData());
+      showMapPanel(desktop, dlg, false);
+      expectTidy(window, logo);
+      EXPECT_EQ(window->width(), templateRight);
+    }
+    keepPicture(window, "learner-dialog");
+    // The logo strip taken away, with the map and without.
+    const WindowRect frame = desktop.getWindowRect(dlg);
+    desktop.sizeWindow(dlg, frame.right - frame.left, frame.bottom - frame.top - kLogoStrip);
+    expectTidy(window, logo);
+    showMapPanel(desktop, dlg, true);
+    expectTidy(window, logo);
+    keepPicture(window, "learner-dialog-map-without-logo");
   });
 }
 

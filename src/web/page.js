@@ -232,8 +232,12 @@
 
   // ---- layout: logical pixels to CSS pixels, fitted to the window
 
+  // The first dialog (the main one) fits the window, at whatever size the
+  // program gives it; the others take its scale.
+  let baseId = null;
   let baseWidth = 0;
   let baseHeight = 0;
+  let unit = 1;
   const root = document.documentElement;
 
   function fontSize() {
@@ -246,12 +250,24 @@
     return average > 0 ? (100 * 6) / average : 11;
   }
 
+  function fitUnit(width, height) {
+    const across = (window.innerWidth - 2) / width;
+    const down = (window.innerHeight - 2) / height;
+    return Math.min(1.5, across, Math.max(0.75, down));
+  }
+
   function fit() {
     if (!baseWidth) return;
-    const width = (window.innerWidth - 2) / baseWidth;
-    const height = (window.innerHeight - 2) / baseHeight;
-    const unit = Math.min(1.5, width, Math.max(0.75, height));
+    unit = fitUnit(baseWidth, baseHeight);
     root.style.setProperty('--u', unit + 'px');
+    for (const canvas of document.querySelectorAll('canvas.drawn')) snapToPixelGrid(canvas);
+  }
+
+  // Device pixels per logical pixel in dialog `id` at that outer size
+  // (logical pixels), as it will show once the page has it.
+  function pictureScale(id, width, height) {
+    const scale = baseId === null || baseId === id ? fitUnit(width, height) : unit;
+    return scale * (window.devicePixelRatio || 1);
   }
   root.style.setProperty('--font', fontSize().toFixed(3));
   root.style.setProperty('--fonts', kFonts);
@@ -308,6 +324,7 @@
       post({ kind: kKey, value: kEscape, dialog: id });
     });
     if (!baseWidth) {
+      baseId = id;
       baseWidth = width * kUnitX + 2 * kBorder;
       baseHeight = height * kUnitY + kCaption + 2 * kBorder;
       fit();
@@ -353,7 +370,13 @@
     view.element.style.height = px(height);
     view.clientHeight = height - kCaption - 2 * kBorder;
     view.client.style.height = px(Math.max(0, view.clientHeight));
+    view.client.style.width = px(Math.max(0, width - 2 * kBorder));
     for (const control of view.controls) outside(view, control);
+    if (id === baseId) {
+      baseWidth = width;
+      baseHeight = height;
+      fit();
+    }
   }
 
   // A control the dialog has shrunk away from is neither seen nor reached.
@@ -374,6 +397,7 @@
     label: (control, text) => makeLabel(control, text, 'label'),
     count: (control, text) => makeLabel(control, text, 'label count'),
     picture: (control, text, post1, name) => makePicture(control, name),
+    canvas: (control) => makeCanvas(control),
     'name-list': (control, text, post1, name) => makeNameList(control, name, post1),
     'drop-down': (control, text, post1, name) => makeDropDown(control, name, post1),
   };
@@ -453,6 +477,55 @@
     picture.alt = name;
     picture.className = 'picture';
     control.element = picture;
+  }
+
+  // A picture the program draws, shown a pixel of its own to each of the
+  // screen's.
+  function makeCanvas(control) {
+    const canvas = document.createElement('canvas');
+    canvas.className = 'drawn';
+    canvas.setAttribute('role', 'img');
+    canvas.width = 0;
+    canvas.height = 0;
+    control.element = canvas;
+    control.canvas = canvas;
+  }
+
+  // The grid in CSS pixels that the browser puts a canvas on: whole CSS
+  // pixels where the density is whole (an emulated density rounds there),
+  // else the screen's own pixels.
+  function pixelGrid() {
+    const dpr = window.devicePixelRatio || 1;
+    return Number.isInteger(dpr) ? 1 : 1 / dpr;
+  }
+
+  // The canvas takes the picture's size in the screen's pixels, rounded up
+  // to the grid (the spare edge left clear), and stands on the grid.
+  function setPicture(id, index, bytes, width, height, description) {
+    const canvas = dialogs.get(id).controls[index].canvas;
+    const dpr = window.devicePixelRatio || 1;
+    const grid = pixelGrid();
+    const cssWidth = Math.ceil(width / dpr / grid - 1e-9) * grid;
+    const cssHeight = Math.ceil(height / dpr / grid - 1e-9) * grid;
+    canvas.width = Math.round(cssWidth * dpr);
+    canvas.height = Math.round(cssHeight * dpr);
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssHeight + 'px';
+    if (width > 0 && height > 0) canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    canvas.setAttribute('aria-label', description);
+    snapToPixelGrid(canvas);
+  }
+
+  // Moved onto the grid (less than a pixel): a canvas between two of the
+  // screen's pixels is drawn resampled.
+  function snapToPixelGrid(canvas) {
+    canvas.style.marginLeft = '0px';
+    canvas.style.marginTop = '0px';
+    if (canvas.hidden || canvas.width === 0) return;
+    const grid = pixelGrid();
+    const box = canvas.getBoundingClientRect();
+    canvas.style.marginLeft = Math.round(box.left / grid) * grid - box.left + 'px';
+    canvas.style.marginTop = Math.round(box.top / grid) * grid - box.top + 'px';
   }
 
   function makeLabel(control, text, className) {
@@ -677,7 +750,7 @@
       storedValue, store, removeStored, storedKeys,
       nextEvent, setTimer, killTimer,
       play, stopSound, soundError: () => soundError,
-      openDialog, addControl, showDialog, closeDialog, sizeDialog, updateControl, setRows,
+      openDialog, addControl, showDialog, closeDialog, sizeDialog, updateControl, setRows, setPicture, pictureScale,
       messageBox, closeBox, ended,
     },
     print: () => {},

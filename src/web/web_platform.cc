@@ -5,13 +5,16 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
 #include "logic/lists/control_rules.h"
 #include "logic/resources/control_labels.h"
 #include "logic/resources/dialog_templates.h"
+#include "logic/resources/tab_order.h"
 #include "logic/text/text_1252.h"
+#include "platform/start_seed.h"
 #include "web/wave_samples.h"
 
 namespace parlomat {
@@ -61,6 +64,16 @@ EM_JS(void, pageUpdateControl, (uint32_t dialog, int index, const char* text, in
 EM_JS(void, pageSetRows, (uint32_t dialog, int index, const char* rows, size_t length), {
   Module.parlomat.setRows(dialog, index, new TextDecoder().decode(HEAPU8.subarray(rows, rows + length)));
 });
+// The picture as RGBA bytes, shown on a canvas of its own pixels.
+EM_JS(void, pageSetPicture, (uint32_t dialog, int index, const uint8_t* rgba, int width, int height,
+                             const char* description), {
+  const bytes = new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer);
+  Module.parlomat.setPicture(dialog, index, bytes, width, height, UTF8ToString(description));
+});
+// Device pixels per logical pixel for dialog `dialog` of that outer size.
+EM_JS(double, pagePictureScale, (uint32_t dialog, int width, int height), {
+  return Module.parlomat.pictureScale(dialog, width, height);
+});
 EM_JS(void, pageMessageBox, (uint32_t box, const char* title, const char* text), {
   Module.parlomat.messageBox(box, UTF8ToString(title), UTF8ToString(text));
 });
@@ -108,7 +121,9 @@ const char* pageForm(const DialogTemplate& dialog, const ControlTemplate& c) {
     case ControlClass::Edit:
       return "field";
     case ControlClass::Static:
-      if ((c.style & 0x1F) == kSsBitmap) return "picture";
+      // The logo is named in the template; a picture without a name is one
+      // the program draws.
+      if ((c.style & 0x1F) == kSsBitmap) return c.text != nullptr && c.text[0] != 0 ? "picture" : "canvas";
       // A count read with the label after it grows to the left, toward it.
       return joinedLabel(dialog, c) != nullptr ? "count" : "label";
     case ControlClass::ComboBox:
@@ -117,9 +132,43 @@ const char* pageForm(const DialogTemplate& dialog, const ControlTemplate& c) {
   return "label";
 }
 
+bool isDrawnPicture(const ControlTemplate& c) {
+  return c.controlClass == ControlClass::Static && (c.style & 0x1F) == kSsBitmap && (c.text == nullptr || c.text[0] == 0);
+}
+
 // The control's state as the page shows it, its rows apart.
 ShownControl shownState(const HeadlessControl& c) {
-  return {visibleText(c), c.visible, c.enabled, c.checkState, c.selection, c.topRow, {}};
+  return {c.unicodeText.empty() ? utf8(visibleText(c)) : c.unicodeText, c.visible, c.enabled, c.checkState,
+          c.selection, c.topRow, {}};
+}
+
+// The order the page makes the controls in, which is the order Tab takes
+// there: the tab stops as the dialog reads (those shown later too), then
+// the rest.
+std::vector<size_t> pageOrder(const DialogTemplate& t) {
+  std::vector<size_t> order = tabOrderWithHidden(t);
+  for (size_t i = 0; i < t.numControls; ++i)
+    if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+  return order;
+}
+
+HeadlessDialog* dialogBehind(HeadlessPlatform& platform, WindowHandle dlg) {
+  for (HeadlessDialog* dialog : platform.openDialogs())
+    if (platform.handleOf(*dialog) == dlg) return dialog;
+  return nullptr;
+}
+
+// 0xRRGGBB to the canvas's red, green, blue, alpha bytes.
+std::vector<uint8_t> rgbaBytes(const Picture& picture) {
+  std::vector<uint8_t> bytes(picture.pixels.size() * 4);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    const uint32_t p = picture.pixels[i];
+    bytes[i * 4] = uint8_t(p >> 16);
+    bytes[i * 4 + 1] = uint8_t(p >> 8);
+    bytes[i * 4 + 2] = uint8_t(p);
+    bytes[i * 4 + 3] = 0xFF;
+  }
+  return bytes;
 }
 
 bool sameState(const ShownControl& a, const ShownControl& b) {
@@ -140,7 +189,7 @@ std::string rowLines(const std::vector<std::string>& rows) {
 
 }  // namespace
 
-WebPlatform::WebPlatform() {
+WebPlatform::WebPlatform() : seed_(startSeed()) {
   // What the in-memory controls would write down is of no use here.
   setSink(nullptr);
   setInputSource([this] {
@@ -167,7 +216,7 @@ void WebPlatform::showDialog(HeadlessDialog& dialog, std::vector<ShownControl>& 
   const uint32_t id = pageId(&dialog);
   if (added) {
     pageOpenDialog(id, t.id, utf8(t.title).c_str(), t.width, t.height);
-    for (size_t i = 0; i < t.numControls; ++i) {
+    for (size_t i : pageOrder(t)) {
       const ControlTemplate& c = t.controls[i];
       std::string name = utf8(controlName(t, c));
       pageAddControl(id, int(i), c.id, pageForm(t, c), hasStyle(c.style, kWsTabStop),
@@ -191,12 +240,20 @@ void WebPlatform::showDialog(HeadlessDialog& dialog, std::vector<ShownControl>& 
     }
     ShownControl now = shownState(c);
     if (added || !sameState(now, shown[i])) {
-      pageUpdateControl(id, int(i), utf8(now.text).c_str(), now.visible, now.enabled, int(now.checkState),
+      pageUpdateControl(id, int(i), now.text.c_str(), now.visible, now.enabled, int(now.checkState),
                         now.selection, now.topRow);
       now.rows = std::move(shown[i].rows);
       shown[i] = std::move(now);
     }
   }
+  for (const PendingPicture& pending : pictures_) {
+    if (pending.dialog != &dialog) continue;
+    const Picture& picture = pending.picture;
+    const std::vector<uint8_t> bytes = rgbaBytes(picture);
+    pageSetPicture(id, int(pending.index), bytes.data(), picture.width, picture.height,
+                   cp1252ToUtf8(picture.description).c_str());
+  }
+  std::erase_if(pictures_, [&dialog](const PendingPicture& p) { return p.dialog == &dialog; });
   if (added) pageShowDialog(id);
 }
 
@@ -206,6 +263,8 @@ void WebPlatform::showChanges() {
     if (std::find(open.begin(), open.end(), it->first) == open.end()) {
       pageCloseDialog(pageId(it->first));
       shownRects_.erase(it->first);
+      HeadlessDialog* gone = it->first;
+      std::erase_if(pictures_, [gone](const PendingPicture& p) { return p.dialog == gone; });
       it = shown_.erase(it);
     } else {
       ++it;
@@ -255,6 +314,45 @@ void WebPlatform::perform(const PageEvent& event) {
     default:
       break;
   }
+}
+
+// ---- pictures
+
+PictureArea WebPlatform::pictureArea(WindowHandle dlg, int item) {
+  HeadlessDialog* dialog = dialogBehind(*this, dlg);
+  const DialogTemplate* t = dialog == nullptr ? nullptr : findDialogTemplate(dialog->id);
+  const ControlTemplate* c = t == nullptr ? nullptr : findControlTemplate(*t, item);
+  if (c == nullptr || !isDrawnPicture(*c)) return {};
+  PictureArea area = HeadlessPlatform::pictureArea(dlg, item);
+  // The dialog's size now, which the page has yet to be told of when the
+  // program has just widened it.
+  area.scale = pagePictureScale(pageId(dialog), dialog->rect.right - dialog->rect.left,
+                                dialog->rect.bottom - dialog->rect.top);
+  return area;
+}
+
+void WebPlatform::setItemPicture(WindowHandle dlg, int item, const Picture& picture) {
+  HeadlessDialog* dialog = dialogBehind(*this, dlg);
+  const DialogTemplate* t = dialog == nullptr ? nullptr : findDialogTemplate(dialog->id);
+  const ControlTemplate* c = t == nullptr ? nullptr : findControlTemplate(*t, item);
+  if (c == nullptr || !isDrawnPicture(*c)) return;
+  Picture shown = picture;
+  // Pixels that do not fill the size given show nothing.
+  if (shown.width <= 0 || shown.height <= 0 || shown.pixels.size() != size_t(shown.width) * size_t(shown.height) ||
+      !(shown.scale > 0)) {
+    shown.width = shown.height = 0;
+    shown.scale = 1;
+    shown.pixels.clear();
+  }
+  // Shown with the control's other changes, before the next event; a newer
+  // picture for the control replaces one not yet shown.
+  const size_t index = size_t(c - t->controls);
+  std::erase_if(pictures_, [&](const PendingPicture& p) { return p.dialog == dialog && p.index == index; });
+  pictures_.push_back({dialog, index, std::move(shown)});
+}
+
+int64_t WebPlatform::currentTime() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 // ---- message boxes

@@ -18,7 +18,7 @@ namespace parlomat {
 
 // What the page shows of one control, to tell what has changed since.
 struct ShownControl {
-  std::string text;
+  std::string text;  // UTF-8
   bool visible = false, enabled = false;
   unsigned checkState = 0;
   int selection = -1, topRow = 0;
@@ -36,6 +36,12 @@ class WebPlatform final : public HeadlessPlatform {
   void killTimer(uintptr_t id) override;
   Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
+  // In the page's pixels: the scale is the screen's density times the
+  // page's fit of the dialog to the window.
+  PictureArea pictureArea(WindowHandle dlg, int item) override;
+  void setItemPicture(WindowHandle dlg, int item, const Picture& picture) override;
+  int64_t currentTime() override;
+  uint64_t randomSeed() override { return seed_; }
 
   // The program has ended: the page says so, and nothing happens after.
   [[noreturn]] void programEnded();
@@ -55,6 +61,14 @@ class WebPlatform final : public HeadlessPlatform {
   uintptr_t lastBoxId_ = 0;
   std::map<HeadlessDialog*, std::vector<ShownControl>> shown_;
   std::map<HeadlessDialog*, WindowRect> shownRects_;
+  // Pictures given since the page last showed them.
+  struct PendingPicture {
+    HeadlessDialog* dialog;
+    size_t index;  // the control's
+    Picture picture;
+  };
+  std::vector<PendingPicture> pictures_;
+  uint64_t seed_;
 };
 
 }  // namespace parlomat

@@ -17,6 +17,8 @@ bool isPicture(const ControlTemplate& c) {
   return c.controlClass == ControlClass::Static && (c.style & 0x1F) == kSsBitmap;
 }
 
+bool hasName(const ControlTemplate& c) { return c.text != nullptr && c.text[0] != 0; }
+
 bool isNameList(const ControlTemplate& c) {
   return c.controlClass == ControlClass::ComboBox && (c.style & kCbsTypeMask) == kCbsSimple;
 }
@@ -95,6 +97,9 @@ void fitNameList(HWND dialog, const DialogTemplate& source, const std::vector<HW
 
 }  // namespace
 
+bool isLogo(const ControlTemplate& c) { return isPicture(c) && hasName(c); }
+bool isDrawnPicture(const ControlTemplate& c) { return isPicture(c) && !hasName(c); }
+
 // Systems before Windows 10 have one density, the screen's, and lack the
 // calls that ask for a window's: looked up, so that the program still runs.
 template <typename Call>
@@ -162,7 +167,7 @@ void layOutDialog(HWND dialog, const DialogTemplate& source, const std::vector<H
     HWND control = controls[i];
     SendMessageW(control, WM_SETFONT, WPARAM(fresh.font), FALSE);
     int width = px(c.width), height = py(c.height);
-    if (isPicture(c)) {
+    if (isLogo(c)) {
       // The picture at its own size in program pixels, at this density.
       width = screenPixelsX(fresh, kLogoWidth);
       height = screenPixelsY(fresh, kLogoHeight);
@@ -201,8 +206,7 @@ void fitText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>&
   const ControlTemplate& c = source.controls[index];
   const bool checkBox = c.controlClass == ControlClass::Button && (c.style & kBsTypeMask) == kBsAutoCheckBox &&
                         !hasStyle(c.style, kBsPushLike);
-  if (!(checkBox || (c.controlClass == ControlClass::Static && !isPicture(c))) || !hasStyle(c.style, kWsVisible))
-    return;
+  if (!(checkBox || (c.controlClass == ControlClass::Static && !isPicture(c)))) return;
   HWND control = controls[index];
   const int length = GetWindowTextLengthW(control);
   std::wstring text(size_t(length) + 1, L'\0');

@@ -24,6 +24,11 @@ struct DialogLayout {
   HBITMAP logo = nullptr;
 };
 
+// The logo (the picture named in the template) and a picture the program
+// draws itself (the map: a picture control with no name).
+bool isLogo(const ControlTemplate& c);
+bool isDrawnPicture(const ControlTemplate& c);
+
 // The density of the monitor a window is on; a system metric at a density.
 unsigned windowDpi(HWND window);
 int systemMetric(int index, unsigned dpi);
@@ -40,7 +45,8 @@ void layOutDialog(HWND dialog, const DialogTemplate& source, const std::vector<H
                   unsigned dpi, DialogLayout& layout);
 void releaseLayout(DialogLayout& layout);
 
-// A text or check box whose text does not fit the font grows: a number (in
+// A text or check box whose text does not fit the font grows (hidden ones
+// too, for when the program shows them): a number (in
 // front of its label) and a right-aligned box to the left, any other to the
 // right. Other controls are left as they are.
 void fitText(HWND dialog, const DialogTemplate& source, const std::vector<HWND>& controls, size_t index);

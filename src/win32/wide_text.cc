@@ -8,8 +8,9 @@ namespace parlomat {
 
 // Through UTF-8, so that the 1252 table (and its best fits) is the program's
 // own, whatever code pages the system has installed.
-std::wstring wideFrom1252(std::string_view text) {
-  std::string utf8 = cp1252ToUtf8(text);
+std::wstring wideFrom1252(std::string_view text) { return wideFromUtf8(cp1252ToUtf8(text)); }
+
+std::wstring wideFromUtf8(std::string_view utf8) {
   if (utf8.empty()) return {};
   int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
   std::wstring wide(size_t(length), L'\0');

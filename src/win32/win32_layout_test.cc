@@ -2,12 +2,16 @@
 // this under wine at 96, 120, 144 and 192 DPI): every shown control lies
 // inside its dialog, none overlaps another, no text is cut, the name list
 // scrolled to its middle shows whole rows, and the logo fills its strip; with
-// the strip taken away, nothing stands flush on the dialog's edge. With
-// PARLOMAT_ARTIFACTS set, screenshots of the dialogs and a message box go to
-// that folder, named after the density.
+// the strip taken away, nothing stands flush on the dialog's edge; the
+// learner's dialog likewise with its map panel shown and hidden, and a
+// picture the program draws shows each of its pixels on one of the
+// screen's. With PARLOMAT_ARTIFACTS set, screenshots of the dialogs and a
+// message box go to that folder, named after the density.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "win32/dialog_layout.h"
 #include "win32/win32_platform.h"
 #include "long_name_list.h"
+#include "test_pictures.h"
 #include "win32/win32_test_support.h"
 
 namespace parlomat {
@@ -248,6 +253,157 @@ TEST_F(Win32Layout, TheOptionsAndAMessageBoxOverThem) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   }, [this] { win32_.endDialog(reinterpret_cast<WindowHandle>(gDialog), 0); }});
   EXPECT_EQ(win32_.runModalDialog(kOptionsDialogID, nullptr, optionsProc, 0), 0);
+}
+
+// How much wider the learner's dialog is with its map, in program pixels.
+constexpr int kMapPanelWidth = 245;
+
+void showMapPanel(Win32Platform& win32, HWND dialog, bool shown) {
+  const auto dlg = reinterpret_cast<WindowHandle>(dialog);
+  // Against the screen's left edge: wider by the map, the dialog at 192 DPI
+  // is nearly the test screen's 1280 pixels, and the screen is read back.
+  SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const WindowRect frame = win32.getWindowRect(dlg);
+  win32.sizeWindow(dlg, frame.right - frame.left + (shown ? kMapPanelWidth : -kMapPanelWidth),
+                   frame.bottom - frame.top);
+  for (int item : {kMapPicture, kMapViewPopup, kMapCaption}) win32.showItem(dlg, item, shown);
+}
+
+// The control's pixels as the screen shows them, 0xRRGGBB, rows from the top.
+std::vector<uint32_t> screenPixels(HWND control, int width, int height) {
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  GdiFlush();
+  RECT place{};
+  GetWindowRect(control, &place);
+  BITMAPINFO format{};
+  format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC copy = CreateCompatibleDC(screen);
+  HBITMAP shot = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(copy, shot);
+  BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+  GdiFlush();
+  std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits), static_cast<const uint32_t*>(bits) + size_t(width) * size_t(height));
+  for (uint32_t& p : pixels) p &= 0xFFFFFFu;
+  SelectObject(copy, old);
+  DeleteObject(shot);
+  DeleteDC(copy);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+PictureArea gAreaAtStart;
+int learnerProc(WindowHandle dlg, unsigned message, uintptr_t, intptr_t) {
+  if (message != kMsgInitDialog) return 0;
+  gDialog = reinterpret_cast<HWND>(dlg);
+  // Asked before the dialog shows, as the program draws then.
+  gAreaAtStart = gWin32->pictureArea(dlg, kMapPicture);
+  gWin32->listSetRows(dlg, kNameList, std::vector<std::string>(std::begin(kLongNameList), std::end(kLongNameList)));
+  gWin32->listSetSelection(dlg, kNameList, 20);
+  gWin32->setItemText(dlg, kNameCountText, "1999");
+  gWin32->listSetRows(dlg, kMapViewPopup, {"As seen with the eye", "Inverted (reflector)", "Mirrored (star diagonal)"});
+  gWin32->listSetSelection(dlg, kMapViewPopup, 2);
+  gWin32->setItemText(dlg, kMapCaption, "Copernicus: near side, south up, mirrored");
+  gWin32->setItemUnicodeText(dlg, kPronunciationLine, "koh-PUR-nih-kus   /k\u0259\u028a\u02c8p\u025c\u02d0n\u026ak\u0259s/");
+  return 1;
+}
+
+TEST_F(Win32Layout, APictureTheProgramDrawsShowsEachPixelOnOneOfTheScreens) {
+  runSteps({[] {}, [this] {
+    HWND dialog = gDialog;
+    const auto dlg = reinterpret_cast<WindowHandle>(dialog);
+    showMapPanel(win32_, dialog, true);
+    const PictureArea area = win32_.pictureArea(dlg, kMapPicture);
+    EXPECT_EQ(area.width, gAreaAtStart.width);
+    EXPECT_EQ(area.height, gAreaAtStart.height);
+    EXPECT_EQ(area.scale, gAreaAtStart.scale);
+    const unsigned dpi = GetDpiForWindow(dialog);
+    EXPECT_DOUBLE_EQ(area.scale, dpi / 96.0);
+    // The area at the scale is the control's own pixels.
+    HWND map = GetDlgItem(dialog, kMapPicture);
+    const RECT place = placeOf(dialog, map);
+    for (const auto& [programPixels, screenPixels] :
+         {std::pair{area.width, place.right - place.left}, std::pair{area.height, place.bottom - place.top}}) {
+      EXPECT_LE(programPixels * area.scale, screenPixels);
+      EXPECT_GT(programPixels * area.scale, screenPixels - area.scale);
+    }
+    if (dpi == 96) {
+      EXPECT_EQ(area.width, 225);
+      EXPECT_EQ(area.height, 224);
+    }
+    EXPECT_EQ(win32_.pictureArea(dlg, kSayButton).width, 0) << "a button is no picture";
+
+    const Picture picture = stripedPicture(area, "Copernicus on the near side, north up");
+    win32_.setItemPicture(dlg, kMapPicture, picture);
+    // Shown at its own size, from the area's top-left corner.
+    const RECT shownAt = placeOf(dialog, map);
+    EXPECT_EQ(shownAt.left, place.left);
+    EXPECT_EQ(shownAt.top, place.top);
+    EXPECT_EQ(shownAt.right - shownAt.left, picture.width);
+    EXPECT_EQ(shownAt.bottom - shownAt.top, picture.height);
+    EXPECT_EQ(win32_.pictureArea(dlg, kMapPicture).width, area.width) << "the area stays the template's";
+    const std::vector<uint32_t> shown = screenPixels(map, picture.width, picture.height);
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const size_t at = size_t(y) * size_t(picture.width) + size_t(x);
+        if (shown[at] == picture.pixels[at]) continue;
+        if (wrong++ == 0) {
+          char seen[64];
+          std::snprintf(seen, sizeof seen, ": %06X for %06X", unsigned(shown[at]), unsigned(picture.pixels[at]));
+          first = std::to_string(x) + "," + std::to_string(y) + seen;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels changed, the first at " << first << " of " << picture.width << "x" << picture.height;
+    // Its description is its name for assistive tools.
+    EXPECT_EQ(textOf(map), L"Copernicus on the near side, north up");
+    keepPicture(dialog, "learner-dialog-striped-picture");
+    // Pixels that do not fill the size given show nothing.
+    Picture cut = picture;
+    cut.pixels.pop_back();
+    win32_.setItemPicture(dlg, kMapPicture, cut);
+    EXPECT_EQ(SendMessageW(map, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    win32_.endDialog(dlg, 0);
+  }});
+  EXPECT_EQ(win32_.runModalDialog(kLearnerDialogID, nullptr, learnerProc, 0), 0);
+}
+
+TEST_F(Win32Layout, TheLearnersDialogWithAndWithoutItsMapAndLogo) {
+  runSteps({[] {}, [this] {
+    HWND dialog = gDialog;
+    RECT client{};
+    GetClientRect(dialog, &client);
+    HWND logo = GetDlgItem(dialog, -1);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      if (isPicture(child) && GetDlgCtrlID(child) != kMapPicture) logo = child;
+    expectTidy(dialog);
+    keepPicture(dialog, "learner-dialog");
+    showMapPanel(win32_, dialog, true);
+    const auto dlg = reinterpret_cast<WindowHandle>(dialog);
+    const PictureArea area = win32_.pictureArea(dlg, kMapPicture);
+    win32_.setItemPicture(dlg, kMapPicture, discPicture(area, "Copernicus on the near side, north up"));
+    expectTidy(dialog);
+    RECT wide{};
+    GetClientRect(dialog, &wide);
+    const RECT map = placeOf(dialog, GetDlgItem(dialog, kMapPicture));
+    EXPECT_LE(wide.right - map.right, MulDiv(12, unitsOf(dialog).x, 6)) << "room to the right of the map";
+    keepPicture(dialog, "learner-dialog-map");
+    // Without the logo strip, map shown and hidden.
+    const WindowRect frame = win32_.getWindowRect(dlg);
+    win32_.sizeWindow(dlg, frame.right - frame.left, frame.bottom - frame.top - kLogoStrip);
+    expectTidy(dialog, {logo});
+    keepPicture(dialog, "learner-dialog-map-without-logo");
+    showMapPanel(win32_, dialog, false);
+    expectTidy(dialog, {logo});
+    RECT narrow{};
+    GetClientRect(dialog, &narrow);
+    EXPECT_EQ(narrow.right, client.right) << "back to the width it had";
+    win32_.endDialog(dlg, 0);
+  }});
+  EXPECT_EQ(win32_.runModalDialog(kLearnerDialogID, nullptr, learnerProc, 0), 0);
 }
 
 }  // namespace

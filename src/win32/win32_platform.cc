@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,12 +12,22 @@
 #include "logic/resources/access_keys.h"
 #include "logic/resources/dialog_templates.h"
 #include "logic/resources/tab_order.h"
+#include "platform/start_seed.h"
 #include "win32/dialog_layout.h"
+#include "win32/drawn_picture.h"
+#include "win32/unicode_font.h"
 #include "win32/wide_text.h"
 
 namespace parlomat {
 
 namespace {
+
+// A label showing text beyond the program's letters, in a face of its own.
+struct UnicodeLabel {
+  int item;
+  std::wstring text;
+  HFONT font = nullptr;
+};
 
 // What a running dialog's procedure needs, kept in its DWLP_USER slot for
 // as long as its modal loop runs.
@@ -27,6 +38,8 @@ struct DialogState {
   std::vector<HWND> controls;  // in template order
   DialogLayout layout;
   HICON icons[2] = {nullptr, nullptr};  // small, big
+  std::vector<UnicodeLabel> unicodeLabels;
+  std::map<int, HBITMAP> pictures;  // shown by the picture controls, ours to delete
 };
 
 // The open dialogs, innermost last: a message box belongs to the last.
@@ -106,10 +119,11 @@ void setIcons(HWND hwnd, DialogState& state) {
   }
 }
 
-// Tab follows the window order: the controls take their reading order.
+// Tab follows the window order: the controls take their reading order,
+// those the program shows later too.
 void orderForTab(const DialogState& state) {
   HWND after = HWND_TOP;
-  for (size_t i : tabOrder(*state.source)) {
+  for (size_t i : tabOrderWithHidden(*state.source)) {
     if (i >= state.controls.size()) continue;
     SetWindowPos(state.controls[i], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = state.controls[i];
@@ -139,6 +153,59 @@ void initialise(HWND hwnd, DialogState& state) {
   openDialogs().push_back(hwnd);
 }
 
+// The label's text in a face that draws its letters, growing to the right
+// as far as the dialog's margin, never into what lies beyond the template's
+// width (the map's panel); a text longer still ends in an ellipsis on the
+// screen and stays whole in the control, for assistive tools.
+void showUnicodeText(HWND dialog, DialogState& state, UnicodeLabel& label) {
+  HWND control = GetDlgItem(dialog, label.item);
+  const ControlTemplate* c = findControlTemplate(*state.source, label.item);
+  if (control == nullptr || c == nullptr) return;
+  if (label.font != nullptr) DeleteObject(label.font);
+  label.font = makeUnicodeFont(label.text, state.source->pointSize, state.layout.dpi);
+  HFONT font = label.font != nullptr ? label.font : state.layout.font;
+  SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+  SetWindowTextW(control, label.text.c_str());
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE needed{};
+  GetTextExtentPoint32W(dc, label.text.c_str(), int(label.text.size()), &needed);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  const int unitX = state.layout.unitX, unitY = state.layout.unitY;
+  const int templateWidth = MulDiv(c->width, unitX, 4);
+  const int room = std::max(templateWidth, MulDiv(state.source->width, unitX, 4) - 2 * MulDiv(c->x, unitX, 4));
+  const LONG style = GetWindowLongW(control, GWL_STYLE) & ~SS_ELLIPSISMASK;
+  SetWindowLongW(control, GWL_STYLE, needed.cx > room ? style | SS_ENDELLIPSIS : style);
+  SetWindowPos(control, nullptr, MulDiv(c->x, unitX, 4), MulDiv(c->y, unitY, 8),
+               std::max(templateWidth, std::min<int>(needed.cx, room)),
+               std::max<int>(MulDiv(c->height, unitY, 8), metrics.tmHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
+// Program text again in a label that showed Unicode text: the dialog's font back.
+void endUnicodeText(HWND dialog, DialogState& state, int item) {
+  auto& labels = state.unicodeLabels;
+  const auto found = std::find_if(labels.begin(), labels.end(), [item](const UnicodeLabel& l) { return l.item == item; });
+  if (found == labels.end()) return;
+  HWND control = GetDlgItem(dialog, item);
+  SendMessageW(control, WM_SETFONT, WPARAM(state.layout.font), FALSE);
+  SetWindowLongW(control, GWL_STYLE, GetWindowLongW(control, GWL_STYLE) & ~SS_ELLIPSISMASK);
+  if (found->font != nullptr) DeleteObject(found->font);
+  labels.erase(found);
+}
+
+void releaseDialogState(DialogState& state) {
+  releaseLayout(state.layout);
+  for (HICON icon : state.icons)
+    if (icon != nullptr) DestroyIcon(icon);
+  for (const UnicodeLabel& label : state.unicodeLabels)
+    if (label.font != nullptr) DeleteObject(label.font);
+  for (const auto& [item, bitmap] : state.pictures) DeleteObject(bitmap);
+}
+
 // Laid out again at the new density, the program's own changes to the
 // dialog's size kept, at the place the system suggests.
 void changeDensity(HWND hwnd, DialogState& state, unsigned dpi, const RECT& suggested) {
@@ -148,6 +215,7 @@ void changeDensity(HWND hwnd, DialogState& state, unsigned dpi, const RECT& sugg
   const int extraX = programPixelsX(old, client.right - MulDiv(state.source->width, old.unitX, 4));
   const int extraY = programPixelsY(old, client.bottom - MulDiv(state.source->height, old.unitY, 8));
   layOutDialog(hwnd, *state.source, state.controls, dpi, state.layout);
+  for (UnicodeLabel& label : state.unicodeLabels) showUnicodeText(hwnd, state, label);
   setIcons(hwnd, state);
   SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   setClientSize(hwnd, MulDiv(state.source->width, state.layout.unitX, 4) + screenPixelsX(state.layout, extraX),
@@ -216,7 +284,7 @@ intptr_t Win32Platform::runModalDialog(int16_t templateId, WindowHandle owner, D
                                        intptr_t initParam) {
   const DialogTemplate* source = findDialogTemplate(templateId);
   if (source == nullptr || proc == nullptr) return -1;
-  DialogState state{proc, initParam, source, {}, {}};
+  DialogState state{proc, initParam, source, {}, {}, {nullptr, nullptr}, {}, {}};
   HHOOK keys = openDialogs().empty() ? SetWindowsHookExW(WH_MSGFILTER, accessKeyFilter, nullptr,
                                                           GetCurrentThreadId())
                                      : nullptr;
@@ -225,9 +293,7 @@ intptr_t Win32Platform::runModalDialog(int16_t templateId, WindowHandle owner, D
                                           dialogThunk, LPARAM(&state));
   openDialogs().resize(depth);
   if (keys != nullptr) UnhookWindowsHookEx(keys);
-  releaseLayout(state.layout);
-  for (HICON icon : state.icons)
-    if (icon != nullptr) DestroyIcon(icon);
+  releaseDialogState(state);
   return result;
 }
 
@@ -248,6 +314,7 @@ void Win32Platform::setItemText(WindowHandle dlg, int item, const char* text) {
   if (c == nullptr || (c->controlClass == ControlClass::ComboBox &&
                        (c->style & kCbsTypeMask) == kCbsDropDownList))
     return;
+  if (c->controlClass == ControlClass::Static) endUnicodeText(hwnd, *stateOf(hwnd), item);
   SetDlgItemTextW(hwnd, item, wideFrom1252(text != nullptr ? text : "").c_str());
   if (c->controlClass == ControlClass::Static) {
     // A longer number than the template's must still show whole.
@@ -292,6 +359,63 @@ int Win32Platform::listGetSelection(WindowHandle dlg, int item) {
 void Win32Platform::listSetSelection(WindowHandle dlg, int item, int row) {
   LRESULT count = isComboBox(hwndOf(dlg), item) ? SendDlgItemMessageW(hwndOf(dlg), item, CB_GETCOUNT, 0, 0) : 0;
   SendDlgItemMessageW(hwndOf(dlg), item, CB_SETCURSEL, WPARAM(row >= 0 && row < count ? row : -1), 0);
+}
+
+void Win32Platform::setItemUnicodeText(WindowHandle dlg, int item, const char* utf8) {
+  HWND hwnd = hwndOf(dlg);
+  const ControlTemplate* c = templateOf(hwnd, item);
+  if (c == nullptr || c->controlClass != ControlClass::Static || isDrawnPicture(*c) || isLogo(*c)) return;
+  DialogState& state = *stateOf(hwnd);
+  auto& labels = state.unicodeLabels;
+  auto found = std::find_if(labels.begin(), labels.end(), [item](const UnicodeLabel& l) { return l.item == item; });
+  if (found == labels.end()) found = labels.insert(labels.end(), UnicodeLabel{item, {}, nullptr});
+  found->text = wideFromUtf8(utf8 != nullptr ? utf8 : "");
+  showUnicodeText(hwnd, state, *found);
+}
+
+void Win32Platform::showItem(WindowHandle dlg, int item, bool shown) {
+  HWND dialog = hwndOf(dlg);
+  HWND control = GetDlgItem(dialog, item);
+  if (control == nullptr) return;
+  // The focus moves on first: a hidden control keeps none.
+  HWND focus = GetFocus();
+  if (!shown && focus != nullptr && (focus == control || IsChild(control, focus)))
+    SendMessageW(dialog, WM_NEXTDLGCTL, 0, FALSE);
+  ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+}
+
+PictureArea Win32Platform::pictureArea(WindowHandle dlg, int item) {
+  HWND dialog = hwndOf(dlg);
+  const ControlTemplate* c = templateOf(dialog, item);
+  if (c == nullptr || !isDrawnPicture(*c)) return {};
+  const DialogLayout& layout = stateOf(dialog)->layout;
+  const int dpi = int(layout.dpi);
+  // The template's area as laid out, whatever size the picture shown in it
+  // has; rounded down, so that the area at the scale never runs past it.
+  return {MulDiv(c->width, layout.unitX, 4) * 96 / dpi, MulDiv(c->height, layout.unitY, 8) * 96 / dpi, dpi / 96.0};
+}
+
+void Win32Platform::setItemPicture(WindowHandle dlg, int item, const Picture& picture) {
+  HWND dialog = hwndOf(dlg);
+  const ControlTemplate* c = templateOf(dialog, item);
+  if (c == nullptr || !isDrawnPicture(*c)) return;
+  DialogState& state = *stateOf(dialog);
+  HWND control = GetDlgItem(dialog, item);
+  HBITMAP bitmap = bitmapFromPicture(picture);
+  SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, LPARAM(bitmap));
+  HBITMAP& kept = state.pictures[item];
+  if (kept != nullptr) DeleteObject(kept);
+  kept = bitmap;
+  // The control is the picture's own size (a control larger than its
+  // bitmap stretches it under wine), never beyond the template's area.
+  const int width = MulDiv(c->width, state.layout.unitX, 4), height = MulDiv(c->height, state.layout.unitY, 8);
+  SetWindowPos(control, nullptr, 0, 0, bitmap != nullptr ? std::min(width, picture.width) : width,
+               bitmap != nullptr ? std::min(height, picture.height) : height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Its name for assistive tools: the window text, set past the control,
+  // which would take it for the name of a bitmap resource.
+  DefWindowProcW(control, WM_SETTEXT, 0, LPARAM(wideFrom1252(picture.description).c_str()));
+  InvalidateRect(control, nullptr, FALSE);
 }
 
 // In the program's pixels (see dialog_layout.h).
@@ -352,5 +476,11 @@ Status Win32Platform::playSound(const uint8_t* image, size_t size, bool wait, co
 }
 
 void Win32Platform::stopSound() { PlaySoundW(nullptr, nullptr, 0); }
+
+int64_t Win32Platform::currentTime() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance), seed_(startSeed()) {}
 
 }  // namespace parlomat

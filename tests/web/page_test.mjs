@@ -2,7 +2,9 @@
 // a typed name hands Web Audio the recording's own samples; Options are kept
 // across a reload; a damaged recording or listing gets the program's
 // message; names are shown as text; the layout at a phone's size and a
-// desktop's, with screenshots to look at. No test leaves an error or a
+// desktop's, with screenshots to look at; the learner's dialog (on a page
+// of its own, tests/web/learner) shows the IPA whole, a picture the program
+// draws pixel for pixel, and keeps hidden controls out of Tab. No test leaves an error or a
 // warning in the console. Run by scripts/test after scripts/build-web:
 //   node --test tests/web/page_test.mjs
 import { test, before, after } from 'node:test';
@@ -12,6 +14,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { inflateSync } from 'node:zlib';
 
 import { launch, mainDialogReady, openPage } from './browser.mjs';
 import { serveSite } from './site_server.mjs';
@@ -20,17 +23,21 @@ const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const siteRoot = process.env.PARLOMAT_WEB_SITE || path.join(top, 'build/web/site');
 const tool = process.env.PARLOMAT_TOOL || path.join(top, 'build/normal/src/tool/parlomat-tool');
 const artifacts = path.join(top, 'build/web/artifacts');
+const learnerRoot = process.env.PARLOMAT_LEARNER_SITE || path.join(top, 'build/web/learner-site');
 
 let browser;
 let site;
+let learnerSite;
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
   site = await serveSite(siteRoot);
+  learnerSite = await serveSite(learnerRoot);
   browser = await launch();
 });
 after(async () => {
   await browser.close();
   await site.close();
+  await learnerSite.close();
 });
 
 // The first channel of a recording as the program deciphers it, as floats.
@@ -379,6 +386,187 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     const box = await page.$eval('dialog.box[open]', (d) => d.getBoundingClientRect().toJSON());
     assert.ok(box.left >= 0 && box.right <= size.width && box.bottom <= size.height, `the box fits ${at}`);
     await page.screenshot({ path: path.join(artifacts, `message-${at}.png`) });
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+// ---- the learner's dialog
+
+// The pixels of a PNG (8 bits a channel, RGB or RGBA, not interlaced), as
+// a screenshot comes.
+function decodePng(buffer) {
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  while (at < buffer.length) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString('latin1', at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      assert.equal(body[8], 8, 'an 8-bit screenshot');
+      assert.equal(body[12], 0, 'not interlaced');
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') {
+      data.push(body);
+    } else if (type === 'IEND') {
+      break;
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    const row = pixels.subarray(y * stride, (y + 1) * stride);
+    const up = y > 0 ? pixels.subarray((y - 1) * stride, y * stride) : Buffer.alloc(stride);
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? row[x - channels] : 0;
+      const b = up[x];
+      const c = x >= channels ? up[x - channels] : 0;
+      let v = line[x];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a);
+        const pb = Math.abs(p - b);
+        const pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      row[x] = v & 0xff;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
+// The picture tests/web/learner/learner_page.cc draws (tests/test_pictures.h):
+// neighbouring pixels far apart in colour, so that any resampling shows.
+function stripe(x, y) {
+  return [(x & 1) ? 0xe0 : (x * 7) & 0x7f, (y & 1) ? 0xe0 : (y * 5) & 0x7f, (x + y * 3) & 0xff];
+}
+
+// Where the screenshot's pixels match the picture's, trying each device
+// pixel the canvas may begin at: the number that differ there, or the least.
+function pictureMismatches(shot, left, top, width, height) {
+  let best = Infinity;
+  for (const dx of [Math.floor(left), Math.ceil(left)]) {
+    for (const dy of [Math.floor(top), Math.ceil(top)]) {
+      let wrong = 0;
+      for (let y = 0; y < height && wrong < best; ++y) {
+        for (let x = 0; x < width; ++x) {
+          const at = ((dy + y) * shot.width + dx + x) * shot.channels;
+          const [r, g, b] = stripe(x, y);
+          if (shot.pixels[at] !== r || shot.pixels[at + 1] !== g || shot.pixels[at + 2] !== b) ++wrong;
+        }
+      }
+      best = Math.min(best, wrong);
+    }
+  }
+  return best;
+}
+
+// The controls Tab visits from the first of the learner's dialog to its
+// last, by their names.
+async function tabWalk(page) {
+  const dialog = 'dialog[data-template="131"]';
+  await page.$eval(`${dialog} select`, (select) => select.focus());
+  const names = [];
+  for (let i = 0; i < 20; ++i) {
+    const name = await page.evaluate(() => {
+      const at = document.activeElement;
+      const label = at.closest('label');
+      if (label) return label.textContent;
+      if (at.getAttribute('role') === 'combobox') return 'names';
+      return at.tagName === 'SELECT' ? `drop-down ${at.getAttribute('aria-label')}` : at.textContent;
+    });
+    names.push(name);
+    if (name === 'Hide Logo') break;
+    await page.keyboard.press('Tab');
+  }
+  return names;
+}
+
+for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 1280, height: 800 }]) {
+  const at = `${size.width}x${size.height}`;
+  test(`the learner's dialog at ${at}: the IPA whole, the map pixel for pixel, hidden controls passed by Tab`, async () => {
+    const dialog = 'dialog[data-template="131"]';
+    const { page, problems, context } = await openPage(browser, learnerSite.url, size);
+    await page.waitForSelector(`${dialog}[open]`, { timeout: 15000 });
+    const line = await page.$$eval(`${dialog} .label`, (labels) => labels.map((l) => l.textContent));
+    assert.ok(line.includes('koh-PUR-nih-kus   /k\u0259\u028a\u02c8p\u025c\u02d0n\u026ak\u0259s/'), line.join(' | '));
+    assert.equal(await page.$eval(`${dialog} canvas`, (c) => c.checkVisibility()), false);
+    assert.deepEqual(await checkLayout(page, dialog), []);
+    await page.screenshot({ path: path.join(artifacts, `learner-${at}.png`) });
+    const withoutMap = ['drop-down Choose from:', 'names', 'Say', 'Say Next', 'Say Many', 'Practice...', 'Options...', 'Show Map',
+      'Slow', 'Exit', 'Hide Logo'];
+    assert.deepEqual(await tabWalk(page), withoutMap);
+
+    await page.click(`${dialog} label.check ::-p-text(Show Map)`);
+    await page.waitForFunction((d) => {
+      const canvas = document.querySelector(`${d} canvas`);
+      return canvas.checkVisibility() && canvas.width > 0;
+    }, {}, dialog);
+    await page.evaluate(() => document.activeElement.blur());
+    assert.deepEqual(await checkLayout(page, dialog), []);
+    const box = await page.$eval(dialog, (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(box.right <= size.width && box.bottom <= size.height, `the dialog with its map fits ${at}`);
+    // Drawn at the page's scale, each of its pixels on one of the screen's:
+    // the area's program pixels (225 x 224 for the template's 150 x 138
+    // units) at the density times the page's fit.
+    const scale = size.deviceScaleFactor || 1;
+    const unit = await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--u')));
+    const width = Math.trunc(225 * unit * scale);
+    const height = Math.trunc(224 * unit * scale);
+    const canvas = await page.$eval(`${dialog} canvas`, (c) => {
+      const r = c.getBoundingClientRect();
+      return { width: c.width, height: c.height, left: r.left, top: r.top, shown: r.width, label: c.getAttribute('aria-label') };
+    });
+    assert.equal(canvas.label, 'Copernicus on the near side, north up');
+    assert.ok(canvas.width >= width && canvas.width <= width + scale, `${canvas.width} pixels for a picture of ${width}`);
+    assert.ok(canvas.height >= height && canvas.height <= height + scale, `${canvas.height} pixels for a picture of ${height}`);
+    assert.equal(canvas.shown * scale, canvas.width, 'one of the canvas\'s pixels to one of the screen\'s');
+    const given = await page.$eval(`${dialog} canvas`, (c, w, h) => {
+      const data = c.getContext('2d').getImageData(0, 0, w, h).data;
+      let wrong = 0;
+      for (let y = 0; y < h; ++y) {
+        for (let x = 0; x < w; ++x) {
+          const i = (y * w + x) * 4;
+          const want = [(x & 1) ? 0xe0 : (x * 7) & 0x7f, (y & 1) ? 0xe0 : (y * 5) & 0x7f, (x + y * 3) & 0xff, 0xff];
+          if (want.some((v, k) => data[i + k] !== v)) ++wrong;
+        }
+      }
+      return wrong;
+    }, width, height);
+    assert.equal(given, 0, 'the canvas holds the picture as drawn');
+    const shot = decodePng(await page.screenshot({ type: 'png' }));
+    assert.equal(pictureMismatches(shot, canvas.left * scale, canvas.top * scale, width, height), 0,
+      'the screen shows each of the picture\'s pixels as it is');
+    await page.screenshot({ path: path.join(artifacts, `learner-map-${at}.png`) });
+    // The map's view choice, shown now, after Exit on its line.
+    const views = await page.$$eval(`${dialog} select`, (all) => all.map((select) => select.getAttribute('aria-label')));
+    const view = `drop-down ${views[1]}`;
+    assert.deepEqual(await tabWalk(page), [...withoutMap.slice(0, -1), view, 'Hide Logo']);
+
+    // Hidden by the program: neither seen nor reached.
+    await page.click(`${dialog} label.check ::-p-text(Slow)`);
+    await page.waitForFunction((d) => ![...document.querySelectorAll(`${d} button`)].some(
+      (b) => b.textContent === 'Practice...' && b.checkVisibility()), {}, dialog);
+    const withoutPractice = await tabWalk(page);
+    assert.ok(!withoutPractice.includes('Practice...'), withoutPractice.join(', '));
+    await page.click(`${dialog} label.check ::-p-text(Slow)`);
+    await page.click(`${dialog} label.check ::-p-text(Show Map)`);
+    await page.waitForFunction((d) => !document.querySelector(`${d} canvas`).checkVisibility(), {}, dialog);
+    await page.evaluate(() => document.activeElement.blur());
+    assert.deepEqual(await checkLayout(page, dialog), []);
+    assert.deepEqual(await tabWalk(page), withoutMap);
     assert.deepEqual(problems, []);
     await context.close();
   });

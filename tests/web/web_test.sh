@@ -14,6 +14,16 @@ source tests/web/npm_modules.sh
 scripts/build-web > /dev/null
 web_npm_modules
 
+# The learner's dialog alone on the back-end (tests/web/learner), on a site
+# of its own beside the program's.
+NODE_PATH=/usr/share/nodejs cmake --build build/web -j "$(nproc)" --target learner-page > /dev/null
+learner=build/web/learner-site
+rm -rf "$learner"
+mkdir -p "$learner"
+cp build/web/site/index.html build/web/site/style.css build/web/site/page.js build/web/site/logo.bmp \
+  build/web/site/icon.png build/web/src/web/learner/parlomat.js build/web/src/web/learner/parlomat.wasm "$learner/"
+: > "$learner/library.txt"
+
 echo "-- every transcript, on the WebAssembly build under node"
 PARLOMAT_SCRIPT_DRIVER=$PWD/tests/web/node_script_driver.sh \
   "$normal/tests/script_cases_test" --gtest_brief=1

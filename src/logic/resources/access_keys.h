@@ -19,6 +19,9 @@ struct AccessKey {
 inline constexpr AccessKey kAccessKeys[] = {
     {kMainDialogID, kFilterPopup, 'C'},
     {kMainDialogID, kOptionsButton, 'O'},
+    {kLearnerDialogID, kFilterPopup, 'C'},
+    {kLearnerDialogID, kOptionsButton, 'O'},
+    {kLearnerDialogID, kPracticeButton, 'P'},
 };
 
 }  // namespace parlomat

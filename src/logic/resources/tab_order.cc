@@ -9,9 +9,9 @@ namespace {
 // The closed height of a drop-down list.
 constexpr int kClosedComboHeight = 14;
 
-bool takesTab(const ControlTemplate& c) {
-  return hasStyle(c.style, kWsTabStop | kWsVisible) && !hasStyle(c.style, kWsDisabled) &&
-         c.controlClass != ControlClass::Static;
+bool takesTab(const ControlTemplate& c, bool hiddenToo) {
+  const uint32_t needed = hiddenToo ? kWsTabStop : kWsTabStop | kWsVisible;
+  return hasStyle(c.style, needed) && !hasStyle(c.style, kWsDisabled) && c.controlClass != ControlClass::Static;
 }
 
 bool takesTyping(const ControlTemplate& c) {
@@ -27,10 +27,12 @@ int shownHeight(const ControlTemplate& c) {
   return c.height;
 }
 
-std::vector<size_t> tabOrder(const DialogTemplate& dialog) {
+namespace {
+
+std::vector<size_t> readingOrder(const DialogTemplate& dialog, bool hiddenToo) {
   std::vector<size_t> order;
   for (size_t i = 0; i < dialog.numControls; ++i)
-    if (takesTab(dialog.controls[i])) order.push_back(i);
+    if (takesTab(dialog.controls[i], hiddenToo)) order.push_back(i);
   auto top = [&](size_t i) { return int(dialog.controls[i].y); };
   auto bottom = [&](size_t i) { return top(i) + shownHeight(dialog.controls[i]); };
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return top(a) < top(b); });
@@ -50,6 +52,12 @@ std::vector<size_t> tabOrder(const DialogTemplate& dialog) {
   }
   return order;
 }
+
+}  // namespace
+
+std::vector<size_t> tabOrder(const DialogTemplate& dialog) { return readingOrder(dialog, false); }
+
+std::vector<size_t> tabOrderWithHidden(const DialogTemplate& dialog) { return readingOrder(dialog, true); }
 
 size_t firstFocus(const DialogTemplate& dialog) {
   const std::vector<size_t> order = tabOrder(dialog);

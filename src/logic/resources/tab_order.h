@@ -18,6 +18,11 @@ int shownHeight(const ControlTemplate& control);
 // shown heights overlap stand on one line, read from the left (a column on
 // one line from the top); lines are read from the top.
 std::vector<size_t> tabOrder(const DialogTemplate& dialog);
+// The same rule over every enabled tab stop, hidden ones too: a dialog
+// whose program shows controls later (the map's panel) gives them their
+// place in reading order, and a back-end passes over whatever is hidden at
+// the moment.
+std::vector<size_t> tabOrderWithHidden(const DialogTemplate& dialog);
 
 // The control that has the focus when the dialog opens, as an index into
 // dialog.controls: the first in tab order that takes typing, else the first

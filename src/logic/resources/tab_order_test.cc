@@ -28,6 +28,31 @@ TEST(TabOrder, EveryShownControlInReadingOrder) {
             (std::vector<int>{kRepeatField, kDelayField, kSayManyField, kUseAltsBox, kIdOk}));
 }
 
+// The learner's dialog: its own controls in their lines, and the map's
+// view choice, hidden until the program shows the panel, on the line of
+// "Show Map" at its far end; the hidden default button last.
+TEST(TabOrder, HiddenStopsTakeTheirPlaceInReadingOrderWhenAskedFor) {
+  const DialogTemplate& learner = *findDialogTemplate(kLearnerDialogID);
+  std::vector<int> ids;
+  for (size_t i : tabOrderWithHidden(learner)) ids.push_back(learner.controls[i].id);
+  EXPECT_EQ(ids, (std::vector<int>{kFilterPopup, kNameList, kSayButton, kSayNextButton, kSayManyButton,
+                                   kPracticeButton, kOptionsButton, kShowMapBox, kSlowBox, kIdCancel,
+                                   kMapViewPopup, kHideLogoBox, kIdOk}));
+  EXPECT_EQ(idsInTabOrder(learner),
+            (std::vector<int>{kFilterPopup, kNameList, kSayButton, kSayNextButton, kSayManyButton,
+                              kPracticeButton, kOptionsButton, kShowMapBox, kSlowBox, kIdCancel,
+                              kHideLogoBox}));
+  EXPECT_EQ(learner.controls[firstFocus(learner)].id, kNameList);
+  // The stops shown at first keep their order among themselves.
+  for (int16_t id : {kMainDialogID, kOptionsDialogID, kLearnerDialogID}) {
+    const DialogTemplate& dialog = *findDialogTemplate(id);
+    std::vector<size_t> shown;
+    for (size_t i : tabOrderWithHidden(dialog))
+      if (hasStyle(dialog.controls[i].style, kWsVisible)) shown.push_back(i);
+    EXPECT_EQ(shown, tabOrder(dialog)) << id;
+  }
+}
+
 TEST(TabOrder, TheFocusStartsInTheFirstFieldThatTakesTyping) {
   const DialogTemplate& main = *findDialogTemplate(kMainDialogID);
   EXPECT_EQ(main.controls[firstFocus(main)].id, kNameList);
