@@ -83,8 +83,9 @@ class Platform {
 
   // Builds dialog `templateId` from the resource templates, owned by `owner`
   // (null: no owner), sends `proc` kMsgInitDialog with lParam = `initParam`,
-  // shows it and sends kMsgShowWindow, then runs a nested modal loop (timers
-  // keep firing) until endDialog.
+  // shows it and, once it is on screen, sends kMsgShowWindow with wParam 1
+  // (once; wParam 0 tells of a hiding and is ignored), then runs a nested
+  // modal loop (timers keep firing) until endDialog.
   // Returns the value given to endDialog, or -1 when the dialog could not be
   // created (unknown template); then `proc` is never called.
   virtual intptr_t runModalDialog(int16_t templateId, WindowHandle owner,

@@ -65,8 +65,9 @@ int mainDlgProc(Platform& platform, DialogStack& stack, WindowHandle hDlg, unsig
     return 1;
   }
   if (messg == kMsgShowWindow) {
+    // Only the showing counts; a system also tells of the hiding at the end.
     const DialogHandlers* handlers = handlersOf(stack, currentDialog(stack));
-    if (handlers != nullptr && handlers->shown) handlers->shown(hDlg);
+    if (wParam != 0 && handlers != nullptr && handlers->shown) handlers->shown(hDlg);
     return 1;
   }
   if (messg != kMsgCommand) return 0;

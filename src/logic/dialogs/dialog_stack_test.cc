@@ -41,6 +41,19 @@ TEST_F(DialogStackTest, OtherMessagesAndCommandsAreLeftAlone) {
   EXPECT_EQ(stack_.gDlgStack, 1);
 }
 
+TEST_F(DialogStackTest, TheShowingReachesTheTopDialogsHandlerAndTheHidingDoesNot) {
+  int shown = 0;
+  registerDialog(stack_, 500, {nullptr, nullptr, nullptr, [&shown](WindowHandle) { ++shown; }});
+  registerDialog(stack_, 501, {});
+  doDlgInit(platform_, stack_, nullptr, 500);
+  EXPECT_EQ(mainDlgProc(platform_, stack_, nullptr, kMsgShowWindow, 1, 0), 1);
+  EXPECT_EQ(mainDlgProc(platform_, stack_, nullptr, kMsgShowWindow, 0, 0), 1);
+  EXPECT_EQ(shown, 1);
+  doDlgInit(platform_, stack_, nullptr, 501);
+  EXPECT_EQ(mainDlgProc(platform_, stack_, nullptr, kMsgShowWindow, 1, 0), 1) << "no handler: nothing to do";
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(DialogStackTest, AnUnknownTemplateOpensNothing) {
   EXPECT_EQ(GetNewDialog(platform_, stack_, 130, kInFrontOfAll), nullptr);
   EXPECT_EQ(stack_.gDlgStack, 0);
