@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
 #include "headless/headless_platform.h"
 #include "headless/script_runner.h"
 #include "logic/files/file_system.h"
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = BenchClock;
 
 constexpr size_t kNames = 1999;
 constexpr size_t kHistoryNames = 1000;
@@ -112,12 +113,6 @@ std::vector<double> timings(const std::vector<Line>& lines, const std::string& s
       }
   }
   return times;
-}
-
-double percentile(std::vector<double> values, double share) {
-  if (values.empty()) return -1;
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
 void row(const char* what, const std::vector<double>& times, const char* limit) {

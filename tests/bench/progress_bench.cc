@@ -7,13 +7,13 @@
 // counts and the next name over the 1,999 names of the demo's size.
 //   progress_bench [FOLDER] [ANSWERS]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
 #include "logic/practice/practice_queue.h"
 #include "logic/practice/progress.h"
 
@@ -23,21 +23,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = BenchClock;
 
 constexpr int64_t kStart = 1669725000;
 constexpr int kHistoryNames = 1000;
 constexpr int kSetNames = 1999;
 constexpr int kAnswersPerName = 5;
-
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-}
 
 std::string nameOf(int i) {
   char name[32];
