@@ -18,7 +18,7 @@
 #include "layout_checks.h"
 #include "logic/resources/control_ids.h"
 #include "logic/text/text_1252.h"
-#include "program_in_library.h"
+#include "desktop_program.h"
 
 namespace parlomat {
 
@@ -39,12 +39,6 @@ const std::vector<LibraryName> kNames = {
     {"R\u00e9aumur", "Crater", "RAY-oh-myoor", "\u02c8re\u026a\u0259\u028amj\u028a\u0259"},
 };
 
-const LibraryName* nameEntry(const std::string& name) {
-  for (const LibraryName& n : kNames)
-    if (n.name == name) return &n;
-  return nullptr;
-}
-
 QWidget* widgetOf(WindowHandle dlg, int id) { return DesktopPlatform::controlWidget(dlg, id); }
 QString labelText(WindowHandle dlg, int id) { return static_cast<QLabel*>(widgetOf(dlg, id))->text(); }
 bool shown(WindowHandle dlg, int id) { return widgetOf(dlg, id)->isVisible(); }
@@ -53,18 +47,6 @@ std::string wholeText(DesktopPlatform& desktop, WindowHandle dlg, int id) {
   char text[256];
   desktop.getItemText(dlg, id, text, sizeof text);
   return cp1252ToUtf8(text);
-}
-
-// The name of the last recording played since note `from`, or "".
-std::string lastPlayed(const std::vector<std::string>& notes, size_t from = 0) {
-  std::string name;
-  for (size_t i = from; i < notes.size(); ++i) {
-    const std::string& note = notes[i];
-    const std::string prefix = "play Audio/";
-    if (note.compare(0, prefix.size(), prefix) != 0) continue;
-    name = note.substr(prefix.size(), note.rfind(".QebA") - prefix.size());
-  }
-  return name;
 }
 
 void expectFaceHasLetters(QWidget* w, const QString& text) {
@@ -113,7 +95,7 @@ void expectListenQuestion(WindowHandle dlg) {
 
 // The Listen drill: the first name plays once the dialog is seen; a right
 // pick by the keyboard, Enter for the next, a wrong pick and Tab on from it.
-void practiseListening(ProgramInLibrary& program, WindowHandle dlg) {
+void practiseListening(DesktopProgram& program, WindowHandle dlg) {
   DesktopPlatform& desktop = program.desktop;
   const std::vector<std::string>& notes = program.watched.notes;
   QWidget* window = DesktopPlatform::dialogWidget(dlg);
@@ -142,7 +124,7 @@ void practiseListening(ProgramInLibrary& program, WindowHandle dlg) {
   for (int id : kChoices) EXPECT_FALSE(shown(dlg, id)) << id;
   for (int id : {kReplayButton, kSlowReplayButton, kNextButton}) EXPECT_TRUE(shown(dlg, id)) << id;
   EXPECT_EQ(QApplication::focusWidget(), window) << "the focus left with the choice";
-  const LibraryName* entry = nameEntry(first);
+  const LibraryName* entry = findName(kNames, first);
   ASSERT_NE(entry, nullptr);
   const QString saying = QString::fromStdString(entry->respelling + "   /" + entry->ipa + "/");
   EXPECT_EQ(labelText(dlg, kPracticeSaying), saying);
@@ -171,7 +153,7 @@ void practiseListening(ProgramInLibrary& program, WindowHandle dlg) {
 }
 
 // The Say drill: the name asked, heard on request, graded.
-void practiseSaying(ProgramInLibrary& program, WindowHandle dlg) {
+void practiseSaying(DesktopProgram& program, WindowHandle dlg) {
   DesktopPlatform& desktop = program.desktop;
   const std::vector<std::string>& notes = program.watched.notes;
   QWidget* window = DesktopPlatform::dialogWidget(dlg);
@@ -187,7 +169,7 @@ void practiseSaying(ProgramInLibrary& program, WindowHandle dlg) {
   const size_t before = notes.size();
   static_cast<QPushButton*>(widgetOf(dlg, kHearItButton))->click();
   EXPECT_EQ(lastPlayed(notes, before), asked);
-  const LibraryName* entry = nameEntry(asked);
+  const LibraryName* entry = findName(kNames, asked);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(labelText(dlg, kPracticeSaying).toStdString(), entry->respelling + "   /" + entry->ipa + "/");
   expectTidy(window);
@@ -199,7 +181,7 @@ void practiseSaying(ProgramInLibrary& program, WindowHandle dlg) {
 }
 
 TEST_F(PracticeLayoutTest, OpenedFromTheLearnersDialogItHoldsItsControlsWholeAndTakesPicksAndGrades) {
-  ProgramInLibrary program(kNames);
+  DesktopProgram program(kNames);
   program.run([&program](WindowHandle learner) {
     const std::vector<std::string>& notes = program.watched.notes;
     program.when(
@@ -217,7 +199,7 @@ TEST_F(PracticeLayoutTest, OpenedFromTheLearnersDialogItHoldsItsControlsWholeAnd
   });
   // Every answer was kept where the program keeps its data.
   bool kept = false;
-  for (const auto& entry : std::filesystem::directory_iterator(program.dataFolder()))
+  for (const auto& entry : std::filesystem::directory_iterator(program.library.dataFolder()))
     kept = kept || (entry.path().filename().string().rfind("progress-", 0) == 0 && entry.file_size() > 0);
   EXPECT_TRUE(kept);
 }
