@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "desktop/dialog_window.h"
@@ -72,13 +74,45 @@ class PushButtonControl : public DialogControl {
  public:
   PushButtonControl(const ControlTemplate& source, QAbstractButton* button)
       : DialogControl(source, button), button_(button) {}
-  std::string text() const override { return programTextFromQt(button_->text()); }
-  void setText(const char* text) override { button_->setText(qtFromProgramText(text)); }
+  std::string text() const override { return programTextFromQt(unicode_.isNull() ? button_->text() : unicode_); }
+  void setText(const char* text) override {
+    if (!unicode_.isNull()) {
+      // Back to the dialog's own font and the text's own name.
+      unicode_ = QString();
+      button_->setFont(QFont());
+      button_->setToolTip(QString());
+      button_->setAccessibleName(QString());
+    }
+    button_->setText(qtFromProgramText(text));
+  }
+  void setUnicodeText(const QString& text) override;
   void activate() override { button_->click(); }
 
  protected:
   QAbstractButton* button_;
+
+ private:
+  QString unicode_;  // the whole text set as Unicode, else null
 };
+
+void PushButtonControl::setUnicodeText(const QString& text) {
+  unicode_ = text;
+  // The dialog's face where the program's letters do; else one that has them all.
+  QFont font = button_->parentWidget() != nullptr ? button_->parentWidget()->font() : QFont();
+  if (qtFromProgramText(programTextFromQt(text)) != text) font = unicodeTextFont(font, true);
+  button_->setFont(font);
+  // A text wider than the button ends in an ellipsis, whole in the tooltip
+  // and for assistive tools; '&' is a letter here, not an access key.
+  QStyleOptionButton option;
+  option.initFrom(button_);
+  const int room = button_->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button_).width() - 2;
+  const QFontMetrics metrics(font);
+  const bool whole = metrics.horizontalAdvance(text) <= room;
+  QString shown = whole ? text : metrics.elidedText(text, Qt::ElideRight, room);
+  button_->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+  button_->setToolTip(whole ? QString() : text);
+  button_->setAccessibleName(whole ? QString() : text);
+}
 
 // A push button that stays pressed while checked ("Say Many").
 class ToggleControl : public PushButtonControl {

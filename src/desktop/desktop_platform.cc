@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <ctime>
 #include <string>
 
 #include "desktop/accessibility.h"
@@ -112,8 +113,8 @@ void DesktopPlatform::setItemUnicodeText(WindowHandle dlg, int item, const char*
 }
 
 void DesktopPlatform::showItem(WindowHandle dlg, int item, bool shown) {
-  // Hidden, it takes no focus and Tab passes it.
-  if (DialogControl* c = findControl(dlg, item)) c->widget()->setVisible(shown);
+  DialogWindow* dialog = DialogWindow::fromHandle(dlg);
+  if (DialogControl* c = dialog != nullptr ? dialog->control(item) : nullptr) dialog->showControl(*c, shown);
 }
 
 PictureArea DesktopPlatform::pictureArea(WindowHandle dlg, int item) {
@@ -230,6 +231,15 @@ void DesktopPlatform::stopSound() {
 }
 
 int64_t DesktopPlatform::currentTime() { return QDateTime::currentSecsSinceEpoch(); }
+
+int32_t DesktopPlatform::utcOffset() {
+  // The zone as the environment names it now (TZ may have changed since).
+  tzset();
+  const time_t now = time(nullptr);
+  tm local{};
+  if (localtime_r(&now, &local) == nullptr) return 0;
+  return int32_t(local.tm_gmtoff);
+}
 
 uint64_t DesktopPlatform::randomSeed() { return seed_; }
 

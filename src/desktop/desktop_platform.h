@@ -49,6 +49,7 @@ class DesktopPlatform final : public Platform {
   Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
   int64_t currentTime() override;
+  int32_t utcOffset() override;
   uint64_t randomSeed() override;
 
   // Stops the sound and lets the audio device go, before the process ends.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "desktop/dialog_controls.h"
@@ -102,21 +103,39 @@ void DialogWindow::focusFirstField() {
 bool DialogWindow::focusNextPrevChild(bool next) {
   // Tab goes through the controls as they read, not as they were made;
   // those the program shows later have their place too.
-  std::vector<QWidget*> stops;
+  std::vector<QWidget*> order;
   for (size_t i : tabOrderWithHidden(source_)) {
     DialogControl* c = control(source_.controls[i].id);
-    QWidget* target = c != nullptr ? c->focusWidget() : nullptr;
-    if (target != nullptr && target->isVisibleTo(this) && target->isEnabled()) stops.push_back(target);
+    if (QWidget* target = c != nullptr ? c->focusWidget() : nullptr) order.push_back(target);
   }
-  if (stops.empty()) return QDialog::focusNextPrevChild(next);
-  const auto at = std::find(stops.begin(), stops.end(), QApplication::focusWidget());
-  size_t index = 0;
-  if (at != stops.end()) {
-    const size_t now = size_t(at - stops.begin());
-    index = next ? (now + 1) % stops.size() : (now + stops.size() - 1) % stops.size();
-  }
-  stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  QWidget* from = QApplication::focusWidget();
+  // On the dialog itself since a control was hidden: on from that control.
+  if ((from == nullptr || from == this) && focusPlace_ != nullptr) from = focusPlace_;
+  focusPlace_ = nullptr;
+  auto takes = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+  if (std::none_of(order.begin(), order.end(), takes)) return QDialog::focusNextPrevChild(next);
+  const size_t count = order.size();
+  const auto at = std::find(order.begin(), order.end(), from);
+  // From outside the order: the first stop, or the last going back.
+  size_t index = at != order.end() ? size_t(at - order.begin()) : (next ? count - 1 : 0);
+  do {
+    index = next ? (index + 1) % count : (index + count - 1) % count;
+  } while (!takes(order[index]));
+  order[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
+}
+
+void DialogWindow::showControl(DialogControl& c, bool shown) {
+  QWidget* widget = c.widget();
+  QWidget* focus = QApplication::focusWidget();
+  if (!shown && focus != nullptr && (focus == widget || widget->isAncestorOf(focus))) {
+    // The focus stays in the dialog but on no control (a choice hidden
+    // once it is clicked): Enter means the dialog's default button, and Tab
+    // goes on from the hidden control's place.
+    focusPlace_ = c.focusWidget();
+    setFocus(Qt::OtherFocusReason);
+  }
+  widget->setVisible(shown);
 }
 
 intptr_t DialogWindow::run(intptr_t initParam) {
@@ -126,6 +145,8 @@ intptr_t DialogWindow::run(intptr_t initParam) {
     show();
     raise();
     activateWindow();
+    // Told once it is exposed, after the exposure has painted it.
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     QEventLoop loop;
     loop_ = &loop;
     if (!ended_) loop.exec(QEventLoop::DialogExec);
@@ -133,6 +154,24 @@ intptr_t DialogWindow::run(intptr_t initParam) {
   }
   hide();
   return result_;
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  QWindow* window = windowHandle();
+  if (watched == window && event->type() == QEvent::Expose && window->isExposed() && !shownTold_) {
+    shownTold_ = true;
+    window->removeEventFilter(this);
+    QMetaObject::invokeMethod(this, &DialogWindow::tellShown, Qt::QueuedConnection);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::tellShown() {
+  QPointer<DialogWindow> self(this);
+  runWhenNotHeld([self] {
+    if (self == nullptr || self->ended_) return;
+    self->proc_(self->handle(), kMsgShowWindow, 1, 0);
+  });
 }
 
 void DialogWindow::end(intptr_t result) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,8 @@ class DialogWindow final : public QDialog {
   DialogBaseUnits baseUnits() const { return units_; }
   // The first control with that id, or null.
   DialogControl* control(int id);
+  // Shows or hides a control; a hidden one takes no focus and no input.
+  void showControl(DialogControl& c, bool shown);
 
   // Initialises the dialog through its procedure, shows it and runs its
   // loop until end(); returns the value given to end().
@@ -51,10 +54,13 @@ class DialogWindow final : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void placeWindow(QWidget* owner);
   void focusFirstField();
+  // Tells the procedure, once, that the dialog is on the screen.
+  void tellShown();
 
   const DialogTemplate& source_;
   DialogProc proc_;
@@ -62,6 +68,8 @@ class DialogWindow final : public QDialog {
   DialogControls controls_;
   QEventLoop* loop_ = nullptr;
   bool ended_ = false;
+  bool shownTold_ = false;
+  QPointer<QWidget> focusPlace_;  // a control hidden while it had the focus
   intptr_t result_ = 0;
 };
 

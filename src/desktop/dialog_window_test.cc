@@ -273,20 +273,74 @@ TEST_F(DialogWindowTest, EndDialogEndsTheLoopWithItsValue) {
 }
 
 int gInitCalls = 0;
+int gShownCalls = 0;
 DesktopPlatform* gEndingDesktop = nullptr;
 int endAtOnce(WindowHandle dlg, unsigned messg, uintptr_t, intptr_t) {
   if (messg == kMsgInitDialog) {
     ++gInitCalls;
     gEndingDesktop->endDialog(dlg, 5);
   }
+  if (messg == kMsgShowWindow) ++gShownCalls;
   return 1;
 }
 
 TEST_F(DialogWindowTest, ADialogEndedWhileItStartsIsNeverShownAndItsValueReturns) {
   gInitCalls = 0;
+  gShownCalls = 0;
   gEndingDesktop = &desktop;
   EXPECT_EQ(desktop.runModalDialog(kMainDialogID, nullptr, endAtOnce, 129), 5);
+  QTest::qWait(50);
   EXPECT_EQ(gInitCalls, 1);
+  EXPECT_EQ(gShownCalls, 0);
+}
+
+// Notes a control's paintings.
+class PaintWatch final : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The procedure hears of the showing after the initialisation, once the
+// dialog is on the screen and painted (what it does then is seen), and
+// once only: hidden and shown again, or exposed anew, it is not told again.
+TEST_F(DialogWindowTest, TheShowingIsToldOnceWhenTheDialogIsOnTheScreenAndPainted) {
+  static std::vector<std::string> heard;
+  static PaintWatch* watch = nullptr;
+  static DesktopPlatform* gDesktop = nullptr;
+  heard.clear();
+  PaintWatch paints;
+  watch = &paints;
+  gDesktop = &desktop;
+  testApplication();
+  auto proc = [](WindowHandle dlg, unsigned messg, uintptr_t wParam, intptr_t) -> int {
+    QWidget* window = DesktopPlatform::dialogWidget(dlg);
+    if (messg == kMsgInitDialog) {
+      heard.push_back("init");
+      DesktopPlatform::controlWidget(dlg, 1139)->installEventFilter(watch);
+      QTimer::singleShot(0, [dlg, window] {
+        (void)QTest::qWaitForWindowExposed(window);
+        QTest::qWait(50);
+        window->hide();
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window);
+        QTest::qWait(50);
+        gDesktop->endDialog(dlg, 0);
+      });
+    } else if (messg == kMsgShowWindow) {
+      const bool onScreen = window->isVisible() && window->windowHandle()->isExposed();
+      heard.push_back("shown " + std::to_string(wParam) + (onScreen ? " on the screen" : "") +
+                      (watch->paints > 0 ? " painted" : ""));
+    }
+    return 1;
+  };
+  desktop.runModalDialog(kMainDialogID, nullptr, proc, 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"init", "shown 1 on the screen painted"}));
 }
 
 TEST_F(DialogWindowTest, AnUnknownTemplateFailsWithoutCallingTheProcedure) {

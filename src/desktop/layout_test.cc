@@ -11,7 +11,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -22,11 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <iterator>
 
 #include "desktop/name_list_box.h"
 #include "desktop_test_support.h"
+#include "layout_checks.h"
 #include "learner_dialog_support.h"
 #include "logic/resources/control_ids.h"
 #include "long_name_list.h"
@@ -38,54 +37,8 @@ namespace {
 
 using LayoutTest = DesktopTest;
 
-QString describe(const QWidget* w) {
-  QString name = w->accessibleName();
-  if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
-  const QRect r = w->geometry();
-  return QStringLiteral("%1 (%2,%3 %4x%5)").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // The program's logo strip, in its pixels.
 constexpr int kLogoStrip = 166;
-
-
-// Every shown control but `leftOut` inside the window, none overlapping
-// another, no text cut.
-void expectTidy(QWidget* window, const QWidget* leftOut = nullptr) {
-  QList<QWidget*> shown;
-  for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!w->isWindow() && w->isVisibleTo(window) && w != leftOut) shown.push_back(w);
-  ASSERT_FALSE(shown.isEmpty());
-  for (int i = 0; i < shown.size(); ++i) {
-    // A text label shows its whole text.
-    if (auto* label = qobject_cast<QLabel*>(shown[i]); label != nullptr && label->pixmap().isNull()) {
-      if (label->wordWrap()) {
-        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << describe(label).toStdString() << " cut";
-      } else {
-        const QSize needed = label->fontMetrics().size(0, label->text());
-        EXPECT_GE(label->width(), needed.width()) << describe(label).toStdString() << " cut";
-        EXPECT_GE(label->height(), needed.height()) << describe(label).toStdString() << " cut";
-      }
-    }
-    EXPECT_TRUE(window->rect().contains(shown[i]->geometry()))
-        << describe(shown[i]).toStdString() << " leaves its dialog";
-    for (int j = i + 1; j < shown.size(); ++j) {
-      EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-          << describe(shown[i]).toStdString() << " overlaps " << describe(shown[j]).toStdString();
-    }
-  }
-}
-
-void keepPicture(QWidget* window, const char* name) {
-  const char* folder = getenv("PARLOMAT_ARTIFACTS");
-  if (folder == nullptr || folder[0] == 0) return;
-  QDir().mkpath(QString::fromLocal8Bit(folder));
-  const QString scale = QString::fromLatin1(qgetenv("QT_SCALE_FACTOR")).replace('.', '_');
-  const QString file = QStringLiteral("%1/%2-scale-%3.png")
-                           .arg(QString::fromLocal8Bit(folder), QString::fromLatin1(name),
-                                scale.isEmpty() ? QStringLiteral("1") : scale);
-  EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-}
 
 TEST_F(LayoutTest, TheMainDialogHoldsItsControlsWhole) {
   runDialog(desktop, kMainDialogID, [this](WindowHandle dlg) {

@@ -15,6 +15,7 @@
 #include "desktop_test_support.h"
 #include "learner_dialog_support.h"
 #include "logic/resources/control_ids.h"
+#include "scoped_env.h"
 
 namespace parlomat {
 
@@ -145,10 +146,27 @@ TEST_F(LearnerDialogTest, TheIpaReachesTheLabelWholeInAFaceThatHasItsLetters) {
     EXPECT_EQ(line->font(), window->font());
     EXPECT_TRUE(line->toolTip().isEmpty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QStringLiteral("koh-PUR-nih-kus"));
-    // Only labels take such text.
-    desktop.setItemUnicodeText(dlg, kSayButton, "/k\u0259\u028a/");
-    EXPECT_EQ(controlOf<QAbstractButton>(dlg, kSayButton)->text(), QStringLiteral("Say"));
+    // A picture has no text to take.
+    desktop.setItemUnicodeText(dlg, kMapPicture, "/k\u0259\u028a/");
+    EXPECT_TRUE(controlOf<QLabel>(dlg, kMapPicture)->text().isEmpty());
   });
+}
+
+// Where the user's days begin: the zone the environment names at the time
+// of asking, daylight saving or not.
+TEST_F(LearnerDialogTest, TheOffsetFromUtcIsTheZonesNow) {
+  ScopedEnv zone("TZ");
+  const struct {
+    const char* tz;
+    int32_t seconds;
+  } cases[] = {{"UTC0", 0}, {"IST-5:30", 19800}, {"EST5", -18000}, {"NZST-12", 43200}, {"NPT-5:45", 20700}};
+  for (const auto& c : cases) {
+    zone.set(c.tz);
+    EXPECT_EQ(desktop.utcOffset(), c.seconds) << c.tz;
+  }
+  // A zone with daylight saving all year round: summer time from 1 January.
+  zone.set("XST3XDT,0/0,J365/25");
+  EXPECT_EQ(desktop.utcOffset(), -2 * 3600);
 }
 
 TEST_F(LearnerDialogTest, TheClockIsTheSystemsAndTheSeedDiffersAtEachStart) {

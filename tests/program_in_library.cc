@@ -1,0 +1,34 @@
+#include "program_in_library.h"
+
+#include "logic/files/file_system.h"
+#include "logic/program/parlomat.h"
+#include "recordings.h"
+
+namespace parlomat {
+
+LibraryFolder::LibraryFolder(const std::vector<LibraryName>& names) {
+  // (On Windows both are %APPDATA%: the second wins.)
+  config_.set((folder_.path() / "config").string());
+  data_.set((folder_.path() / "data").string());
+  std::string table = "name\trecording\ttype\trespelling\tipa\tlatitude\tlongitude_east\tdiameter_km\n";
+  for (const LibraryName& n : names) {
+    writeRecording(folder_.path() / "Audio" / pathOfUtf8(n.name + ".QebA"), 0.05);
+    table += n.name + "\t" + n.name + ".QebA\t" + n.type + "\t" + n.respelling + "\t" + n.ipa + "\t\t\t\n";
+  }
+  writeFileBytes(folder_.path() / "Names.tsv", table);
+}
+
+std::filesystem::path LibraryFolder::dataFolder() const { return userDataFolder().value_or(folder_.path()); }
+
+int runProgram(Platform& platform) {
+  Parlomat program(platform, systemFileSystem());
+  return program.runParlomat();
+}
+
+const LibraryName* findName(const std::vector<LibraryName>& names, const std::string& name) {
+  for (const LibraryName& n : names)
+    if (n.name == name) return &n;
+  return nullptr;
+}
+
+}  // namespace parlomat

@@ -1,0 +1,39 @@
+// The whole program on a back-end, in a library of its own: a temporary
+// folder, made the current one, with short silent recordings and a names
+// file; the settings and the program's data (the practice progress) in
+// folders of their own there.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "scoped_env.h"
+#include "temp_folder.h"
+
+namespace parlomat {
+
+struct LibraryName {
+  std::string name, type, respelling, ipa;  // UTF-8
+};
+
+class LibraryFolder {
+ public:
+  explicit LibraryFolder(const std::vector<LibraryName>& names);
+  // Where the program keeps its own data now.
+  std::filesystem::path dataFolder() const;
+
+ private:
+  TempFolder folder_;
+  ScopedEnv config_{kConfigHomeVariable}, data_{kDataHomeVariable};
+};
+
+// Runs the program on `platform` in the current folder until it ends;
+// returns its exit status.
+int runProgram(Platform& platform);
+
+// The entry of `names` named `name`, or null.
+const LibraryName* findName(const std::vector<LibraryName>& names, const std::string& name);
+
+}  // namespace parlomat
