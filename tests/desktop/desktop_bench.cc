@@ -10,10 +10,17 @@
 //     disk driver writing into a pipe read at once. The driver is given no
 //     pause of its own between buffers, so the figure holds no device
 //     buffering (its thread spins while this part runs).
+// With --learner, on a library of the gazetteer's first 3,325 names with a
+// names file, so the program shows the learner's dialog with its map:
+//  1. Start-up to that dialog mapped, against the same floor.
+//  2. At screen scale 2: selecting a name until its line and the map are
+//     updated and painted.
 //   desktop_bench [RUNS]       (the helpers are looked for beside it)
+//   desktop_bench --learner NOMENCLATURE.tsv [RUNS]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -36,14 +43,21 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "desktop/desktop_platform.h"
-#include "logic/settings/user_prefs.h"
+#include "desktop/qt_text.h"
 #include "logic/files/file_system.h"
+#include "logic/names/accented_names.h"
 #include "logic/program/parlomat.h"
+#include "logic/settings/user_prefs.h"
+#include "logic/text/text_1252.h"
+#include "recordings.h"
 
 namespace fs = std::filesystem;
 
@@ -246,45 +260,136 @@ void measureFilters() {
   prepareSay();
 }
 
-}  // namespace
-}  // namespace parlomat
+// --- The learner's dialog ---
 
-int main(int argc, char** argv) {
-  using namespace parlomat;
-  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-  const fs::path here = fs::canonical("/proc/self/exe").parent_path();
-  const fs::path folder = fs::temp_directory_path() / ("parlomat-bench-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  const std::string maker = (here / "make_recordings").string();
-  if (!run({maker, folder.string(), "--seconds", "0.05", "--count", "3325", "Welcome"}) ||
-      !run({maker, folder.string(), "--seconds", "5", kLongName})) {
-    fprintf(stderr, "desktop_bench: cannot make the recordings\n");
-    return 1;
+constexpr size_t kLearnerNames = 3325;  // as many as the program lists
+constexpr int kSelections = 60;
+std::vector<double> gSelectMs;
+int gLinesNotShown = 0;
+// Each name's respelling is its own ("say-N"), so the benchmark can see
+// that the line followed the selection.
+std::map<QString, QString> gRespellings;
+
+// The gazetteer's first names that a file may be named after, with their
+// types and places, each given a short recording and a line of the names
+// file; with the welcome recording the program plays. Accented names past
+// the program's limit of them are left out.
+bool writeLearnerLibrary(const char* nomenclature, const fs::path& folder, const std::string& maker) {
+  std::ifstream in(nomenclature);
+  std::string table =
+      "name\trecording\ttype\trespelling\tipa\tlatitude\tlongitude_east\tdiameter_km\n";
+  std::set<std::string> seen;
+  size_t rows = 0;
+  int accented = 0;
+  for (std::string line; std::getline(in, line) && rows < kLearnerNames;) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string id, name, code, type, latitude, longitude, diameter;
+    for (std::string* field : {&id, &name, &code, &type, &latitude, &longitude, &diameter})
+      std::getline(fields, *field, '\t');
+    if (name.find_first_of("/\\:") != std::string::npos || !seen.insert(name).second) continue;
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!plain && ++accented > kMaxHiAsciiNames) continue;
+    const double east = atof(longitude.c_str());
+    writeRecording(folder / "Audio" / pathOfUtf8(name + ".QebA"), 0.05);
+    const std::string respelling = "say-" + std::to_string(rows);
+    // As the list shows it: in the program's letters.
+    gRespellings[qtFromProgramText(utf8ToCp1252(name))] = QString::fromStdString(respelling);
+    table += name + "\t" + name + ".QebA\t" + type + "\t" + respelling + "\t\u02c8s\u025b\t" +
+             latitude + "\t" + std::to_string(east > 180 ? east - 360 : east) + "\t" + diameter + "\n";
+    ++rows;
   }
+  std::ofstream(folder / "Names.tsv", std::ios::binary) << table;
+  return rows == kLearnerNames && run({maker, folder.string(), "--seconds", "0.05", "Welcome"});
+}
 
-  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(x)) {
-    fprintf(stderr, "desktop_bench: no X server (DISPLAY)\n");
-    return 1;
+bool lineShows(QWidget* dialog, const QString& text) {
+  for (QLabel* label : dialog->findChildren<QLabel*>())
+    if (label->isVisible() && label->text().contains(text)) return true;
+  return false;
+}
+
+// Selects names spread over the list, each until the dialog is painted
+// again with its line and the map.
+void measureSelections() {
+  QWidget* dialog = mainDialog();
+  auto* list = dialog != nullptr ? dialog->findChild<QListView*>() : nullptr;
+  if (list == nullptr || list->model()->rowCount() == 0) {
+    QTimer::singleShot(20, measureSelections);
+    return;
   }
-  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
-  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
-  xcb_flush(x);
+  const int rows = list->model()->rowCount();
+  for (int i = 0; i < kSelections; ++i) {
+    const int row = int((size_t(i) * 7919 + 1) % size_t(rows));
+    QElapsedTimer clock;
+    clock.start();
+    list->setCurrentIndex(list->model()->index(row, 0));
+    QCoreApplication::processEvents();
+    dialog->repaint();
+    gSelectMs.push_back(clock.nsecsElapsed() / 1e6);
+    const QString name = list->model()->index(row, 0).data().toString();
+    const auto respelling = gRespellings.find(name);
+    if (respelling == gRespellings.end() || !lineShows(dialog, respelling->second)) ++gLinesNotShown;
+  }
+  dialog->close();
+}
 
+// Start-ups of the program, the floor and the bare dialog in `folder`,
+// alternating; the first of each is left out (files not yet cached).
+struct StartUps {
+  Series program, floor, bare;
+};
+
+StartUps measureStartUps(xcb_connection_t* x, const fs::path& here, const fs::path& folder, int runs) {
   const std::string programPath = (here / "parlomat").string();
   const std::string floorPath = (here / "floor_dialog").string();
   const std::string barePath = (here / "bare_dialog").string();
   for (const std::string& p : {programPath, floorPath, barePath}) startToMapped(x, p, folder);
-  Series program, floor, bare;
+  StartUps s;
   for (int i = 0; i < runs; ++i) {
-    program.add(startToMapped(x, programPath, folder));
-    floor.add(startToMapped(x, floorPath, folder));
-    bare.add(startToMapped(x, barePath, folder));
+    s.program.add(startToMapped(x, programPath, folder));
+    s.floor.add(startToMapped(x, floorPath, folder));
+    s.bare.add(startToMapped(x, barePath, folder));
   }
+  return s;
+}
 
-  // The connection above stays open until Qt has its own: an X server whose
-  // last client leaves resets, and would refuse Qt meanwhile.
+void printStartUps(const char* what, const StartUps& s, int runs, const char* targets) {
+  const double programMs = median(s.program.ms), floorMs = median(s.floor.ms);
+  const double programMb = median(s.program.mb), floorMb = median(s.floor.mb);
+  const char* bus = getenv("DBUS_SESSION_BUS_ADDRESS");
+  printf("Start-up to %s mapped, 3,325 recordings, median of %d alternating runs\n(%s)\n", what, runs,
+         bus != nullptr && bus[0] != 0
+             ? "both under one session bus, as on a desktop"
+             : "no session bus: each start launches a bus daemon of its own, as on no desktop");
+  printf("%-44s %10s %14s\n", "", "ms", "resident MB");
+  printf("%-44s %10.1f %14.1f\n", "parlomat", programMs, programMb);
+  printf("%-44s %10.1f %14.1f\n", "floor: the main dialog in plain Qt", floorMs, floorMb);
+  printf("%-44s %10.1f %14.1f\n", "bare empty Qt dialog (the old yardstick)", median(s.bare.ms),
+         median(s.bare.mb));
+  printf("%-44s %10.2f %14.1f\n", "parlomat / floor, parlomat - floor",
+         floorMs > 0 ? programMs / floorMs : 0.0, programMb - floorMb);
+  printf("%-44s %10.2f\n", "parlomat / bare dialog",
+         median(s.bare.ms) > 0 ? programMs / median(s.bare.ms) : 0.0);
+  printf("targets: %s\n\n", targets);
+}
+
+xcb_connection_t* watchWindows() {
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(x)) return nullptr;
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(x);
+  return x;
+}
+
+// Runs the program in this process on the desktop back-end, in `folder`,
+// with `measure` called from its event loop; `x` is closed once Qt has its
+// own connection (an X server whose last client leaves resets, and would
+// refuse Qt meanwhile).
+void runInProcess(xcb_connection_t* x, const fs::path& folder, void (*measure)(),
+                  UserPrefs* prefs) {
   static char name[] = "parlomat";
   static char* fakeArgv[] = {name, nullptr};
   static int fakeArgc = 1;
@@ -292,41 +397,43 @@ int main(int argc, char** argv) {
   xcb_disconnect(x);
   DesktopPlatform desktop;
   gDesktop = &desktop;
+  const fs::path before = fs::current_path();
   fs::current_path(folder);
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  gTap.pipe = (folder / "sound.pipe").string();
-  mkfifo(gTap.pipe.c_str(), 0600);
-  QTimer::singleShot(0, measureFilters);
+  QTimer::singleShot(0, measure);
   {
-    // Each press says the name once.
-    UserPrefs once{1, 21, 0, 1, 0, 1, 2.0f, 12};
-    writeUserPrefs(systemFileSystem(), once);
+    if (prefs != nullptr) writeUserPrefs(systemFileSystem(), *prefs);
     Parlomat program(desktop, systemFileSystem());
     program.runParlomat();
   }
   desktop.closeAudio();  // the pipe's writer goes, and the reader ends
   if (gTap.reader.joinable()) gTap.reader.join();
-  fs::current_path(here);
-  fs::remove_all(folder);
+  fs::current_path(before);
+}
 
-  const double programMs = median(program.ms), floorMs = median(floor.ms);
-  const double programMb = median(program.mb), floorMb = median(floor.mb);
-  const char* bus = getenv("DBUS_SESSION_BUS_ADDRESS");
-  printf("Start-up to the main dialog mapped, 3,325 recordings, median of %d alternating runs\n"
-         "(%s)\n",
-         runs, bus != nullptr && bus[0] != 0
-                   ? "both under one session bus, as on a desktop"
-                   : "no session bus: each start launches a bus daemon of its own, as on no desktop");
-  printf("%-44s %10s %14s\n", "", "ms", "resident MB");
-  printf("%-44s %10.1f %14.1f\n", "parlomat", programMs, programMb);
-  printf("%-44s %10.1f %14.1f\n", "floor: the same dialog in plain Qt", floorMs, floorMb);
-  printf("%-44s %10.1f %14.1f\n", "bare empty Qt dialog (the old yardstick)", median(bare.ms),
-         median(bare.mb));
-  printf("%-44s %10.2f %14.1f\n", "parlomat / floor, parlomat - floor",
-         floorMs > 0 ? programMs / floorMs : 0.0, programMb - floorMb);
-  printf("%-44s %10.2f\n", "parlomat / bare dialog", median(bare.ms) > 0 ? programMs / median(bare.ms) : 0.0);
-  printf("targets: start-up <= 1.2 times the floor; memory <= 10 MB above it\n\n");
+int mainDialogBench(const fs::path& here, const fs::path& folder, int runs) {
+  const std::string maker = (here / "make_recordings").string();
+  if (!run({maker, folder.string(), "--seconds", "0.05", "--count", "3325", "Welcome"}) ||
+      !run({maker, folder.string(), "--seconds", "5", kLongName})) {
+    fprintf(stderr, "desktop_bench: cannot make the recordings\n");
+    return 1;
+  }
+  xcb_connection_t* x = watchWindows();
+  if (x == nullptr) {
+    fprintf(stderr, "desktop_bench: no X server (DISPLAY)\n");
+    return 1;
+  }
+  const StartUps startUps = measureStartUps(x, here, folder, runs);
+  gTap.pipe = (folder / "sound.pipe").string();
+  mkfifo(gTap.pipe.c_str(), 0600);
+  // Each press says the name once.
+  UserPrefs once{1, 21, 0, 1, 0, 1, 2.0f, 12};
+  runInProcess(x, folder, measureFilters, &once);
+
+  printStartUps("the main dialog", startUps, runs,
+                "start-up <= 1.2 times the floor; memory <= 10 MB above it");
   printf("Filter change until painted: median %.2f ms, slowest full rebuild (3,325 names) "
          "%.2f ms (target <= 5 ms), %zu changes\n",
          median(gFilterMs), gFullRebuildMs, gFilterMs.size());
@@ -337,4 +444,47 @@ int main(int argc, char** argv) {
          median(gSayMs), say.empty() ? 0.0 : say.front(), say.empty() ? 0.0 : say.back(),
          say.size());
   return 0;
+}
+
+int learnerDialogBench(const fs::path& here, const fs::path& folder, const char* nomenclature,
+                       int runs) {
+  if (!writeLearnerLibrary(nomenclature, folder, (here / "make_recordings").string())) {
+    fprintf(stderr, "desktop_bench: cannot make the library from %s\n", nomenclature);
+    return 1;
+  }
+  xcb_connection_t* x = watchWindows();
+  if (x == nullptr) {
+    fprintf(stderr, "desktop_bench: no X server (DISPLAY)\n");
+    return 1;
+  }
+  const StartUps startUps = measureStartUps(x, here, folder, runs);
+  setenv("QT_SCALE_FACTOR", "2", 1);
+  runInProcess(x, folder, measureSelections, nullptr);
+
+  printStartUps("the learner's dialog with its map", startUps, runs,
+                "start-up <= 1.1 times the floor (the plain main dialog, no map)");
+  std::vector<double> select = gSelectMs;
+  std::sort(select.begin(), select.end());
+  printf("Select a name until its line and the map are painted, at scale 2: median %.2f ms, "
+         "fastest %.2f, slowest %.2f (target <= 10 ms), %zu selections, line not shown %d\n",
+         median(gSelectMs), select.empty() ? 0.0 : select.front(),
+         select.empty() ? 0.0 : select.back(), select.size(), gLinesNotShown);
+  return gLinesNotShown == 0 && !select.empty() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace parlomat
+
+int main(int argc, char** argv) {
+  using namespace parlomat;
+  const bool learner = argc > 2 && strcmp(argv[1], "--learner") == 0;
+  const char* runsArg = learner ? (argc > 3 ? argv[3] : nullptr) : (argc > 1 ? argv[1] : nullptr);
+  const int runs = runsArg != nullptr ? std::max(1, atoi(runsArg)) : 15;
+  const fs::path here = fs::canonical("/proc/self/exe").parent_path();
+  const fs::path folder = fs::temp_directory_path() / ("parlomat-bench-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const int status = learner ? learnerDialogBench(here, folder, argv[2], runs)
+                             : mainDialogBench(here, folder, runs);
+  fs::remove_all(folder);
+  return status;
 }
