@@ -572,6 +572,25 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
   });
 }
 
+// The offset from UTC the back-end reads in the browser's zone, east and
+// west (the browser's own offset has the other sign), against node's.
+test('the offset from UTC is the browser\'s zone\'s, east and west of Greenwich', async () => {
+  const { page, problems, context } = await openPage(browser, learnerSite.url);
+  for (const zone of ['Asia/Kolkata', 'America/St_Johns']) {
+    await page.emulateTimezone(zone);
+    await page.reload();
+    await page.waitForSelector('dialog[data-template="131"][open]', { timeout: 15000 });
+    const named = new Intl.DateTimeFormat('en', { timeZone: zone, timeZoneName: 'longOffset' })
+      .formatToParts(new Date()).find((part) => part.type === 'timeZoneName').value;
+    const [, sign, hours, minutes] = named.match(/GMT([+-])(\d\d):(\d\d)/);
+    const seconds = (sign === '-' ? -1 : 1) * (Number(hours) * 3600 + Number(minutes) * 60);
+    assert.equal(await page.$eval('dialog[data-template="131"] [data-item="1166"]', (e) => e.textContent),
+      `UTC offset ${seconds}`, zone);
+  }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 // ---- the practice, on the real page
 
 const kMain = 'dialog.window[data-template="131"]';
