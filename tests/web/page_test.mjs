@@ -658,6 +658,11 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     assert.equal(await text(1177), `Right: ${second}.`);
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.dataset.item), '1179', 'Tab on to Again');
+    // Slow: the site's slow recording of the name, fetched when first played.
+    const before = await page.evaluate(() => window.played.length);
+    await page.click(item(1180));
+    const slow = (await played(page, before + 1))[before];
+    assert.deepEqual(slow.samples, recordingSamples(`Audio/Slow/${second}.QebA`), 'the slow recording');
 
     // The Say drill: a grade moves on.
     await page.$eval(item(1170), (select) => {
