@@ -30,7 +30,8 @@ struct UnicodeLabel {
   HFONT font = nullptr;
 };
 
-// Posted once the dialog shows; handled after the showing, before painting.
+// Posted when the dialog is first shown; its handler paints the dialog
+// before the program hears of the showing.
 constexpr UINT kShownMessage = WM_APP + kMsgShowWindow;
 
 // What a running dialog's procedure needs, kept in its DWLP_USER slot for
