@@ -28,35 +28,14 @@ namespace parlomat {
 
 namespace {
 
-constexpr int16_t kChoices[] = {kChoiceButton1, kChoiceButton1 + 1, kChoiceButton1 + 2, kChoiceButton1 + 3};
-constexpr int16_t kGrades[] = {kGradeAgainButton, kGradeAgainButton + 1, kGradeAgainButton + 2, kGradeAgainButton + 3};
-
-// Four names of one type, so that every question offers them all: the
-// longest name of the demo, an accented one, IPA beyond the dialog's letters.
-const std::vector<LibraryName> kNames = {
-    {"Bellinsgauzen (Bellingshausen)", "Crater", "bel-ins-GOW-zen", "\u02ccb\u025bl\u026ans\u02c8\u0261a\u028az\u0259n"},
-    {"Copernicus", "Crater", "koh-PUR-nih-kus", "k\u0259\u028a\u02c8p\u025c\u02d0n\u026ak\u0259s"},
-    {"Kepler", "Crater", "KEP-lur", "\u02c8k\u025bpl\u0259"},
-    {"R\u00e9aumur", "Crater", "RAY-oh-myoor", "\u02c8re\u026a\u0259\u028amj\u028a\u0259"},
-};
-
 HWND itemOf(HWND dialog, int id) { return GetDlgItem(dialog, id); }
 bool shown(HWND dialog, int id) { return IsWindowVisible(itemOf(dialog, id)) != FALSE; }
+// A control's text as it shows, UTF-8.
 std::string utf8Text(HWND dialog, int id) {
   const std::wstring text = textOf(itemOf(dialog, id));
-  std::string out;
-  for (wchar_t c : text) {
-    if (c < 0x80) {
-      out += char(c);
-    } else if (c < 0x800) {
-      out += char(0xC0 | (c >> 6));
-      out += char(0x80 | (c & 0x3F));
-    } else {
-      out += char(0xE0 | (c >> 12));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    }
-  }
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(size_t(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size, nullptr, nullptr);
   return out;
 }
 // A control's whole text as the program set it, UTF-8.
@@ -94,7 +73,7 @@ class Win32PracticeLayout : public ::testing::Test {
 // pick by the keyboard, Enter for the next, a wrong pick and Tab on from it;
 // then the Say drill: the name heard on request, graded.
 TEST_F(Win32PracticeLayout, ThePracticeDialogOpenedFromTheLearnersDialogTakesPicksAndGrades) {
-  LibraryFolder library(kNames);
+  LibraryFolder library(kPracticeNames);
   static HWND learner = nullptr, practice = nullptr;
   static std::string first, second, asked;
   static size_t mark = 0;
@@ -119,32 +98,32 @@ TEST_F(Win32PracticeLayout, ThePracticeDialogOpenedFromTheLearnersDialogTakesPic
     EXPECT_EQ(init[2], "play Audio/" + first + ".QebA") << "the first name plays once the dialog is seen";
     EXPECT_EQ(utf8Text(practice, kPracticePrompt), "Which name is it?");
     std::set<std::string> offered;
-    for (int id : kChoices) {
+    for (int id : kPracticeChoices) {
       EXPECT_TRUE(shown(practice, id)) << id;
       offered.insert(wholeText(win32_, practice, id));
     }
-    EXPECT_EQ(offered.size(), kNames.size());
+    EXPECT_EQ(offered.size(), kPracticeNames.size());
     EXPECT_TRUE(offered.count(first));
     expectTidy(practice);
     keepPicture(practice, "practice-listen");
     SetForegroundWindow(practice);
   });
   addTabWalk(steps, &practice,
-             {kDrillPopup, kNewPerDayField, kChoices[0], kChoices[1], kChoices[2], kChoices[3], kReplayButton,
+             {kDrillPopup, kNewPerDayField, kPracticeChoices[0], kPracticeChoices[1], kPracticeChoices[2], kPracticeChoices[3], kReplayButton,
               kSlowReplayButton, kIdCancel, kDrillPopup},
              "a question");
   steps.push_back([this] {
-    for (int id : kChoices)
+    for (int id : kPracticeChoices)
       if (wholeText(win32_, practice, id) == first) SetFocus(itemOf(practice, id));
     pressKey(VK_SPACE);
   });
   steps.push_back([&notes] {
     // A right pick: the choice goes, the focus stays in the dialog.
     EXPECT_EQ(utf8Text(practice, kPracticeResult), "Right: " + first + ".");
-    for (int id : kChoices) EXPECT_FALSE(shown(practice, id)) << id;
+    for (int id : kPracticeChoices) EXPECT_FALSE(shown(practice, id)) << id;
     for (int id : {kReplayButton, kSlowReplayButton, kNextButton}) EXPECT_TRUE(shown(practice, id)) << id;
     EXPECT_EQ(GetFocus(), practice) << "the focus left with the choice";
-    const LibraryName* entry = findName(kNames, first);
+    const LibraryName* entry = findName(kPracticeNames, first);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(utf8Text(practice, kPracticeSaying), entry->respelling + "   /" + entry->ipa + "/");
     EXPECT_TRUE(drawsEveryLetter(fontOf(itemOf(practice, kPracticeSaying)), textOf(itemOf(practice, kPracticeSaying))));
@@ -160,7 +139,7 @@ TEST_F(Win32PracticeLayout, ThePracticeDialogOpenedFromTheLearnersDialogTakesPic
     second = lastPlayed(notes, mark);
     EXPECT_FALSE(second.empty()) << "the next name was not played";
     mark = notes.size();
-    for (int id : kChoices)
+    for (int id : kPracticeChoices)
       if (wholeText(win32_, practice, id) != second) SetFocus(itemOf(practice, id));
     pressKey(VK_SPACE);
   });
@@ -178,24 +157,24 @@ TEST_F(Win32PracticeLayout, ThePracticeDialogOpenedFromTheLearnersDialogTakesPic
     const std::string prompt = utf8Text(practice, kPracticePrompt);
     ASSERT_EQ(prompt.rfind("Say it aloud: ", 0), 0u) << prompt;
     asked = prompt.substr(14);
-    for (int id : {kHearItButton, kGrades[0], kGrades[1], kGrades[2], kGrades[3]}) EXPECT_TRUE(shown(practice, id)) << id;
-    for (int id : {kChoices[0], kReplayButton, kSlowReplayButton, kNextButton}) EXPECT_FALSE(shown(practice, id)) << id;
+    for (int id : {kHearItButton, kPracticeGrades[0], kPracticeGrades[1], kPracticeGrades[2], kPracticeGrades[3]}) EXPECT_TRUE(shown(practice, id)) << id;
+    for (int id : {kPracticeChoices[0], kReplayButton, kSlowReplayButton, kNextButton}) EXPECT_FALSE(shown(practice, id)) << id;
   });
   addTabWalk(steps, &practice,
-             {kDrillPopup, kNewPerDayField, kHearItButton, kGrades[0], kGrades[1], kGrades[2], kGrades[3], kIdCancel,
+             {kDrillPopup, kNewPerDayField, kHearItButton, kPracticeGrades[0], kPracticeGrades[1], kPracticeGrades[2], kPracticeGrades[3], kIdCancel,
               kDrillPopup},
              "say");
   steps.push_back([&notes] {
     mark = notes.size();
     SendMessageW(itemOf(practice, kHearItButton), BM_CLICK, 0, 0);
     EXPECT_EQ(lastPlayed(notes, mark), asked);
-    const LibraryName* entry = findName(kNames, asked);
+    const LibraryName* entry = findName(kPracticeNames, asked);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(utf8Text(practice, kPracticeSaying), entry->respelling + "   /" + entry->ipa + "/");
     expectTidy(practice);
     keepPicture(practice, "practice-say");
     const std::string prompt = utf8Text(practice, kPracticePrompt);
-    SendMessageW(itemOf(practice, kGrades[2]), BM_CLICK, 0, 0);
+    SendMessageW(itemOf(practice, kPracticeGrades[2]), BM_CLICK, 0, 0);
     EXPECT_NE(utf8Text(practice, kPracticePrompt), prompt) << "a grade moves on";
     SendMessageW(itemOf(practice, kIdCancel), BM_CLICK, 0, 0);
   });
@@ -271,7 +250,7 @@ TEST_F(Win32Practice, AFocusedButtonHiddenLeavesEnterToTheDefaultAndTabToItsPlac
     SCOPED_TRACE(c.key + c.modifier);
     pressed.clear();
     runSteps({[] {}, [this] {
-      for (int id : kChoices) win32_.showItem(dlg(), id, true);
+      for (int id : kPracticeChoices) win32_.showItem(dlg(), id, true);
       SetForegroundWindow(gPractice);
       SetFocus(itemOf(gPractice, kChoiceButton1 + 1));
     }, [this, &c] {
