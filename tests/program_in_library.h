@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/resources/control_ids.h"
 #include "platform/platform.h"
 #include "scoped_env.h"
 #include "temp_folder.h"
@@ -28,6 +29,16 @@ class LibraryFolder {
   TempFolder folder_;
   ScopedEnv config_{kConfigHomeVariable}, data_{kDataHomeVariable};
 };
+
+// Four names of one type, so that every Practice question offers them all:
+// the longest name of the demo, an accented one, IPA beyond the dialogs'
+// letters.
+extern const std::vector<LibraryName> kPracticeNames;
+// The Practice dialog's choice and grade buttons, in order.
+inline constexpr int16_t kPracticeChoices[] = {kChoiceButton1, kChoiceButton1 + 1, kChoiceButton1 + 2,
+                                               kChoiceButton1 + 3};
+inline constexpr int16_t kPracticeGrades[] = {kGradeAgainButton, kGradeAgainButton + 1, kGradeAgainButton + 2,
+                                              kGradeAgainButton + 3};
 
 // Runs the program on `platform` in the current folder until it ends;
 // returns its exit status.

@@ -27,18 +27,6 @@ namespace {
 using PracticeLayoutTest = DesktopTest;
 using PracticeDialogTest = DesktopTest;
 
-constexpr int16_t kChoices[] = {kChoiceButton1, kChoiceButton1 + 1, kChoiceButton1 + 2, kChoiceButton1 + 3};
-constexpr int16_t kGrades[] = {kGradeAgainButton, kGradeAgainButton + 1, kGradeAgainButton + 2, kGradeAgainButton + 3};
-
-// Four names of one type, so that every question offers them all: the
-// longest name of the demo, an accented one, IPA beyond the dialog's letters.
-const std::vector<LibraryName> kNames = {
-    {"Bellinsgauzen (Bellingshausen)", "Crater", "bel-ins-GOW-zen", "\u02ccb\u025bl\u026ans\u02c8\u0261a\u028az\u0259n"},
-    {"Copernicus", "Crater", "koh-PUR-nih-kus", "k\u0259\u028a\u02c8p\u025c\u02d0n\u026ak\u0259s"},
-    {"Kepler", "Crater", "KEP-lur", "\u02c8k\u025bpl\u0259"},
-    {"R\u00e9aumur", "Crater", "RAY-oh-myoor", "\u02c8re\u026a\u0259\u028amj\u028a\u0259"},
-};
-
 QWidget* widgetOf(WindowHandle dlg, int id) { return DesktopPlatform::controlWidget(dlg, id); }
 QString labelText(WindowHandle dlg, int id) { return static_cast<QLabel*>(widgetOf(dlg, id))->text(); }
 bool shown(WindowHandle dlg, int id) { return widgetOf(dlg, id)->isVisible(); }
@@ -74,7 +62,7 @@ void expectTabWalk(WindowHandle dlg, const std::vector<int>& order, const char* 
 // Picks the choice showing `name` (or, with `right` false, another one)
 // from the keyboard; returns the name picked.
 std::string pickWithSpace(DesktopPlatform& desktop, WindowHandle dlg, const std::string& name, bool right) {
-  for (int id : kChoices) {
+  for (int id : kPracticeChoices) {
     const std::string text = wholeText(desktop, dlg, id);
     if ((text == name) != right) continue;
     widgetOf(dlg, id)->setFocus(Qt::TabFocusReason);
@@ -87,7 +75,7 @@ std::string pickWithSpace(DesktopPlatform& desktop, WindowHandle dlg, const std:
 
 void expectListenQuestion(WindowHandle dlg) {
   EXPECT_EQ(labelText(dlg, kPracticePrompt), QStringLiteral("Which name is it?"));
-  for (int id : kChoices) EXPECT_TRUE(shown(dlg, id)) << id;
+  for (int id : kPracticeChoices) EXPECT_TRUE(shown(dlg, id)) << id;
   EXPECT_FALSE(shown(dlg, kNextButton));
   EXPECT_TRUE(labelText(dlg, kPracticeResult).isEmpty());
   EXPECT_TRUE(labelText(dlg, kPracticeSaying).isEmpty());
@@ -108,23 +96,23 @@ void practiseListening(DesktopProgram& program, WindowHandle dlg) {
   EXPECT_EQ(init[2], "play Audio/" + first + ".QebA") << "the first name plays once the dialog is seen";
   expectListenQuestion(dlg);
   std::set<std::string> offered;
-  for (int id : kChoices) offered.insert(wholeText(desktop, dlg, id));
-  EXPECT_EQ(offered.size(), kNames.size());
+  for (int id : kPracticeChoices) offered.insert(wholeText(desktop, dlg, id));
+  EXPECT_EQ(offered.size(), kPracticeNames.size());
   EXPECT_TRUE(offered.count(first));
   expectTidy(window);
   keepPicture(window, "practice-listen");
   activate(dlg);
-  expectTabWalk(dlg, {kDrillPopup, kNewPerDayField, kChoices[0], kChoices[1], kChoices[2], kChoices[3], kReplayButton,
+  expectTabWalk(dlg, {kDrillPopup, kNewPerDayField, kPracticeChoices[0], kPracticeChoices[1], kPracticeChoices[2], kPracticeChoices[3], kReplayButton,
                       kSlowReplayButton, kIdCancel, kDrillPopup},
                 "a question");
 
   // A right pick: the clicked choice goes, the focus stays in the dialog.
   pickWithSpace(desktop, dlg, first, true);
   EXPECT_EQ(labelText(dlg, kPracticeResult).toStdString(), "Right: " + first + ".");
-  for (int id : kChoices) EXPECT_FALSE(shown(dlg, id)) << id;
+  for (int id : kPracticeChoices) EXPECT_FALSE(shown(dlg, id)) << id;
   for (int id : {kReplayButton, kSlowReplayButton, kNextButton}) EXPECT_TRUE(shown(dlg, id)) << id;
   EXPECT_EQ(QApplication::focusWidget(), window) << "the focus left with the choice";
-  const LibraryName* entry = findName(kNames, first);
+  const LibraryName* entry = findName(kPracticeNames, first);
   ASSERT_NE(entry, nullptr);
   const QString saying = QString::fromStdString(entry->respelling + "   /" + entry->ipa + "/");
   EXPECT_EQ(labelText(dlg, kPracticeSaying), saying);
@@ -161,27 +149,27 @@ void practiseSaying(DesktopProgram& program, WindowHandle dlg) {
   const QString prompt = labelText(dlg, kPracticePrompt);
   ASSERT_TRUE(prompt.startsWith(QStringLiteral("Say it aloud: "))) << prompt.toStdString();
   const std::string asked = prompt.mid(14).toStdString();
-  for (int id : {kHearItButton, kGrades[0], kGrades[1], kGrades[2], kGrades[3]}) EXPECT_TRUE(shown(dlg, id)) << id;
-  for (int id : {kChoices[0], kReplayButton, kSlowReplayButton, kNextButton}) EXPECT_FALSE(shown(dlg, id)) << id;
-  expectTabWalk(dlg, {kDrillPopup, kNewPerDayField, kHearItButton, kGrades[0], kGrades[1], kGrades[2], kGrades[3],
+  for (int id : {kHearItButton, kPracticeGrades[0], kPracticeGrades[1], kPracticeGrades[2], kPracticeGrades[3]}) EXPECT_TRUE(shown(dlg, id)) << id;
+  for (int id : {kPracticeChoices[0], kReplayButton, kSlowReplayButton, kNextButton}) EXPECT_FALSE(shown(dlg, id)) << id;
+  expectTabWalk(dlg, {kDrillPopup, kNewPerDayField, kHearItButton, kPracticeGrades[0], kPracticeGrades[1], kPracticeGrades[2], kPracticeGrades[3],
                       kIdCancel, kDrillPopup},
                 "say");
   const size_t before = notes.size();
   static_cast<QPushButton*>(widgetOf(dlg, kHearItButton))->click();
   EXPECT_EQ(lastPlayed(notes, before), asked);
-  const LibraryName* entry = findName(kNames, asked);
+  const LibraryName* entry = findName(kPracticeNames, asked);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(labelText(dlg, kPracticeSaying).toStdString(), entry->respelling + "   /" + entry->ipa + "/");
   expectTidy(window);
   keepPicture(window, "practice-say");
-  static_cast<QPushButton*>(widgetOf(dlg, kGrades[2]))->click();
+  static_cast<QPushButton*>(widgetOf(dlg, kPracticeGrades[2]))->click();
   EXPECT_NE(labelText(dlg, kPracticePrompt), prompt) << "a grade moves on";
   EXPECT_TRUE(labelText(dlg, kPracticeSaying).isEmpty());
   (void)desktop;
 }
 
 TEST_F(PracticeLayoutTest, OpenedFromTheLearnersDialogItHoldsItsControlsWholeAndTakesPicksAndGrades) {
-  DesktopProgram program(kNames);
+  DesktopProgram program(kPracticeNames);
   program.run([&program](WindowHandle learner) {
     const std::vector<std::string>& notes = program.watched.notes;
     program.when(
@@ -268,7 +256,7 @@ TEST_F(PracticeDialogTest, AFocusedButtonHiddenLeavesEnterToTheDefaultAndTabToIt
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     runDialog(desktop, kPracticeDialogID, [this, &c](WindowHandle dlg) {
-      for (int id : kChoices) desktop.showItem(dlg, id, true);
+      for (int id : kPracticeChoices) desktop.showItem(dlg, id, true);
       activate(dlg);
       widgetOf(dlg, kChoiceButton1 + 1)->setFocus(Qt::TabFocusReason);
       desktop.showItem(dlg, kChoiceButton1 + 1, false);

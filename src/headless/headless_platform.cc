@@ -55,6 +55,7 @@ intptr_t HeadlessPlatform::runModalDialog(int16_t templateId, WindowHandle, Dial
 
   proc(handleOf(dialog), kMsgInitDialog, 0, initParam);
   record("dialog " + std::to_string(templateId) + " open");
+  if (!dialog.ended) showingDialog(dialog);
   if (!dialog.ended) proc(handleOf(dialog), kMsgShowWindow, 1, 0);
   runLoop(dialog);
   record("dialog " + std::to_string(templateId) + " closed");

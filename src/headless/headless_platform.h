@@ -117,6 +117,11 @@ class HeadlessPlatform : public Platform {
   // Adds a line of the caller's own (UTF-8) to the transcript.
   void note(std::string line) { record(std::move(line)); }
 
+ protected:
+  // Called once a dialog is set up, before it is told that it shows: a
+  // back-end with a screen puts it there first.
+  virtual void showingDialog(HeadlessDialog& dialog) { (void)dialog; }
+
  private:
   void record(std::string line);
   HeadlessDialog* dialogOf(WindowHandle dlg);

@@ -54,11 +54,19 @@
     return Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
   }
 
+  // A character per byte, a piece at a time: a whole file at once would
+  // pass more arguments than a call takes.
+  function byteText(bytes) {
+    const pieces = [];
+    for (let at = 0; at < bytes.length; at += 8192) pieces.push(String.fromCharCode(...bytes.subarray(at, at + 8192)));
+    return pieces.join('');
+  }
+
   function store(key, bytes) {
     const target = storage();
     if (!target) return 0;
     try {
-      target.setItem(key, String.fromCharCode(...bytes));
+      target.setItem(key, byteText(bytes));
       return 1;
     } catch (error) {
       return 0;
@@ -295,7 +303,10 @@
   }
 
   function openDialog(id, templateId, title, width, height) {
-    const view = { id, controls: [], clientHeight: height * kUnitY, element: document.createElement('dialog') };
+    const view = {
+      id, controls: [], order: [], focusPlace: null, clientHeight: height * kUnitY,
+      element: document.createElement('dialog'),
+    };
     const element = view.element;
     element.className = 'window';
     element.dataset.template = String(templateId);
@@ -318,7 +329,13 @@
     element.append(caption, client);
     element.setAttribute('aria-labelledby', heading.id);
     view.client = client;
+    // The dialog itself takes the focus when the control that had it is
+    // hidden (a choice once it is clicked).
+    element.tabIndex = -1;
     element.addEventListener('keydown', (event) => dialogKey(view, event));
+    element.addEventListener('focusin', (event) => {
+      if (event.target !== element) view.focusPlace = null;
+    });
     element.addEventListener('cancel', (event) => {
       event.preventDefault();
       post({ kind: kKey, value: kEscape, dialog: id });
@@ -339,12 +356,30 @@
     if (event.key === 'Escape') {
       event.preventDefault();
       post({ kind: kKey, value: kEscape, dialog: view.id });
+    } else if (event.key === 'Tab' && target === view.element && view.focusPlace) {
+      // On from the place of the control hidden while it had the focus.
+      event.preventDefault();
+      const next = nextStop(view, view.focusPlace, event.shiftKey ? -1 : 1);
+      if (next) next.focus.focus();
     } else if (event.key === 'Enter') {
       // Enter on a push button presses it; anywhere else it is the default button.
       if (target.tagName === 'BUTTON' && !target.hasAttribute('aria-pressed') && !target.classList.contains('close')) return;
       event.preventDefault();
       post({ kind: kKey, value: kEnter, dialog: view.id });
     }
+  }
+
+  // The control Tab reaches from `from` going `step` (1 on, -1 back), in
+  // the order the page holds them, round at the ends; null when none.
+  function nextStop(view, from, step) {
+    const order = view.order;
+    const count = order.length;
+    for (let i = 1; i <= count; ++i) {
+      const control = order[(from.order + step * i + count * count) % count];
+      if (control.tabStop && control.focus && !control.focus.disabled && !control.element.hidden &&
+          !control.element.inert) return control;
+    }
+    return null;
   }
 
   function showDialog(id) {
@@ -354,6 +389,11 @@
     performance.mark('parlomat-shown-' + view.element.dataset.template);
     const first = view.controls.find((c) => c.tabStop && c.focus && !c.focus.disabled && !c.element.hidden);
     if (first) first.focus.focus();
+  }
+
+  // Resolves once what the page shows now has been painted.
+  function painted() {
+    return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve())));
   }
 
   function closeDialog(id) {
@@ -415,11 +455,14 @@
       height = (kEntryHeight + 2 + rows * kRowHeight) / kUnitY;
     }
     control.element.classList.add('control');
+    control.element.dataset.item = String(item);
     place(control.element, x * kUnitX, y * kUnitY, width * kUnitX, height * kUnitY);
     // The logo shows at its own size, whatever the template says.
     if (form === 'picture') place(control.element, x * kUnitX, y * kUnitY, kLogoWidth, kLogoHeight);
     if (form === 'default-button') control.element.classList.add('default');
     view.controls[index] = control;
+    control.order = view.order.length;
+    view.order.push(control);
     view.client.append(control.element);
     outside(view, control);
   }
@@ -620,7 +663,14 @@
   }
 
   function updateControl(id, index, text, visible, enabled, checkState, selection, topRow) {
-    const control = dialogs.get(id).controls[index];
+    const view = dialogs.get(id);
+    const control = view.controls[index];
+    if (!visible && !control.element.hidden && control.element.contains(document.activeElement)) {
+      // The focus stays in the dialog but on no control: Enter means the
+      // default button, Tab goes on from here.
+      view.focusPlace = control;
+      view.element.focus({ preventScroll: true });
+    }
     control.element.hidden = !visible;
     if (control.focus) control.focus.disabled = !enabled;
     if (control.box) {
@@ -750,7 +800,7 @@
       storedValue, store, removeStored, storedKeys,
       nextEvent, setTimer, killTimer,
       play, stopSound, soundError: () => soundError,
-      openDialog, addControl, showDialog, closeDialog, sizeDialog, updateControl, setRows, setPicture, pictureScale,
+      openDialog, addControl, showDialog, painted, closeDialog, sizeDialog, updateControl, setRows, setPicture, pictureScale,
       messageBox, closeBox, ended,
     },
     print: () => {},

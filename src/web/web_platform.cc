@@ -52,6 +52,10 @@ EM_JS(void, pageAddControl, (uint32_t dialog, int index, int item, const char* f
                              x, y, width, height, UTF8ToString(name));
 });
 EM_JS(void, pageShowDialog, (uint32_t dialog), { Module.parlomat.showDialog(dialog); });
+// Returns once the page has painted what it shows now.
+EM_ASYNC_JS(void, pagePainted, (), { await Module.parlomat.painted(); });
+// Minutes UTC is ahead of local time now (the browser's sign).
+EM_JS(int, pageTimezoneOffset, (), { return new Date().getTimezoneOffset(); });
 EM_JS(void, pageCloseDialog, (uint32_t dialog), { Module.parlomat.closeDialog(dialog); });
 EM_JS(void, pageSizeDialog, (uint32_t dialog, int width, int height), {
   Module.parlomat.sizeDialog(dialog, width, height);
@@ -350,6 +354,13 @@ void WebPlatform::setItemPicture(WindowHandle dlg, int item, const Picture& pict
   std::erase_if(pictures_, [&](const PendingPicture& p) { return p.dialog == dialog && p.index == index; });
   pictures_.push_back({dialog, index, std::move(shown)});
 }
+
+void WebPlatform::showingDialog(HeadlessDialog&) {
+  showChanges();
+  pagePainted();
+}
+
+int32_t WebPlatform::utcOffset() { return -60 * pageTimezoneOffset(); }
 
 int64_t WebPlatform::currentTime() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();

@@ -41,10 +41,16 @@ class WebPlatform final : public HeadlessPlatform {
   PictureArea pictureArea(WindowHandle dlg, int item) override;
   void setItemPicture(WindowHandle dlg, int item, const Picture& picture) override;
   int64_t currentTime() override;
+  // From the browser's clock: its offset for now, with the sign turned.
+  int32_t utcOffset() override;
   uint64_t randomSeed() override { return seed_; }
 
   // The program has ended: the page says so, and nothing happens after.
   [[noreturn]] void programEnded();
+
+ protected:
+  // Shown on the page and painted there before it is told so.
+  void showingDialog(HeadlessDialog& dialog) override;
 
  private:
   struct PageEvent;

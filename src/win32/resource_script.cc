@@ -100,7 +100,8 @@ std::string resourceScript(const std::string& logoPath, const std::string& logo2
   rc += "IDB_LOGO BITMAP " + quoted(logoPath.c_str()) + "\n";
   // The same logo at twice the pixels, shrunk from for dense screens.
   rc += "IDB_LOGO_2X BITMAP " + quoted(logo2xPath.c_str()) + "\n\n";
-  for (int16_t id : {kMainDialogID, kOptionsDialogID, kLearnerDialogID}) rc += dialogScript(*findDialogTemplate(id));
+  for (int16_t id : {kMainDialogID, kOptionsDialogID, kLearnerDialogID, kPracticeDialogID})
+    rc += dialogScript(*findDialogTemplate(id));
   return rc + stringTable() + versionBlock();
 }
 

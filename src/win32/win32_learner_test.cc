@@ -123,10 +123,9 @@ TEST_F(Win32Learner, TheIpaReachesTheLabelWholeInAFaceThatDrawsEachLetter) {
     char text[32];
     win32_.getItemText(dlg(), kPronunciationLine, text, sizeof text);
     EXPECT_STREQ(text, "koh-PUR-nih-kus");
-    // Only labels take such text.
-    win32_.setItemUnicodeText(dlg(), kSayButton, "/k\u0259\u028a/");
-    win32_.getItemText(dlg(), kSayButton, text, sizeof text);
-    EXPECT_STREQ(text, "Say");
+    // A picture has no text to take.
+    win32_.setItemUnicodeText(dlg(), kMapPicture, "/k\u0259\u028a/");
+    EXPECT_EQ(GetWindowTextLengthW(GetDlgItem(gLearner, kMapPicture)), 0);
   }});
 }
 

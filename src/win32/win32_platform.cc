@@ -22,12 +22,17 @@ namespace parlomat {
 
 namespace {
 
-// A label showing text beyond the program's letters, in a face of its own.
+// A label or button showing text beyond the program's letters, in a face
+// of its own (null: the dialog's).
 struct UnicodeLabel {
   int item;
   std::wstring text;
   HFONT font = nullptr;
 };
+
+// Posted when the dialog is first shown; its handler paints the dialog
+// before the program hears of the showing.
+constexpr UINT kShownMessage = WM_APP + kMsgShowWindow;
 
 // What a running dialog's procedure needs, kept in its DWLP_USER slot for
 // as long as its modal loop runs.
@@ -40,6 +45,9 @@ struct DialogState {
   HICON icons[2] = {nullptr, nullptr};  // small, big
   std::vector<UnicodeLabel> unicodeLabels;
   std::map<int, HBITMAP> pictures;  // shown by the picture controls, ours to delete
+  bool shownPosted = false;
+  // While the dialog itself holds the focus, the control hidden with it.
+  HWND focusPlace = nullptr;
 };
 
 // The open dialogs, innermost last: a message box belongs to the last.
@@ -153,6 +161,22 @@ void initialise(HWND hwnd, DialogState& state) {
   openDialogs().push_back(hwnd);
 }
 
+// A button's text in the dialog's face where that has its letters, else in
+// one that draws them; '&' is a letter here, not an access key.
+void showUnicodeButtonText(HWND dialog, DialogState& state, UnicodeLabel& label) {
+  HWND control = GetDlgItem(dialog, label.item);
+  if (control == nullptr) return;
+  if (label.font != nullptr) DeleteObject(label.font);
+  label.font = nullptr;
+  if (wideFrom1252(cp1252FromWide(label.text)) != label.text)
+    label.font = makeUnicodeFont(label.text, state.source->pointSize, state.layout.dpi);
+  SendMessageW(control, WM_SETFONT, WPARAM(label.font != nullptr ? label.font : state.layout.font), FALSE);
+  std::wstring shown;
+  for (wchar_t c : label.text) shown += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
+  SetWindowTextW(control, shown.c_str());
+  InvalidateRect(control, nullptr, TRUE);
+}
+
 // The label's text in a face that draws its letters, growing to the right
 // as far as the dialog's margin, never into what lies beyond the template's
 // width (the map's panel); a text longer still ends in an ellipsis on the
@@ -161,6 +185,10 @@ void showUnicodeText(HWND dialog, DialogState& state, UnicodeLabel& label) {
   HWND control = GetDlgItem(dialog, label.item);
   const ControlTemplate* c = findControlTemplate(*state.source, label.item);
   if (control == nullptr || c == nullptr) return;
+  if (c->controlClass == ControlClass::Button) {
+    showUnicodeButtonText(dialog, state, label);
+    return;
+  }
   if (label.font != nullptr) DeleteObject(label.font);
   label.font = makeUnicodeFont(label.text, state.source->pointSize, state.layout.dpi);
   HFONT font = label.font != nullptr ? label.font : state.layout.font;
@@ -192,7 +220,9 @@ void endUnicodeText(HWND dialog, DialogState& state, int item) {
   if (found == labels.end()) return;
   HWND control = GetDlgItem(dialog, item);
   SendMessageW(control, WM_SETFONT, WPARAM(state.layout.font), FALSE);
-  SetWindowLongW(control, GWL_STYLE, GetWindowLongW(control, GWL_STYLE) & ~SS_ELLIPSISMASK);
+  const ControlTemplate* c = findControlTemplate(*state.source, item);
+  if (c != nullptr && c->controlClass == ControlClass::Static)
+    SetWindowLongW(control, GWL_STYLE, GetWindowLongW(control, GWL_STYLE) & ~SS_ELLIPSISMASK);
   if (found->font != nullptr) DeleteObject(found->font);
   labels.erase(found);
 }
@@ -232,9 +262,37 @@ INT_PTR CALLBACK dialogThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
   }
   DialogState* state = stateOf(hwnd);
   if (state == nullptr) return FALSE;
-  if (message == WM_DPICHANGED) {
-    changeDensity(hwnd, *state, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-    return TRUE;
+  switch (message) {
+    case WM_DPICHANGED:
+      changeDensity(hwnd, *state, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return TRUE;
+    case WM_SHOWWINDOW:
+      // The system's own showing never reaches the program: it hears of
+      // the first one once, painted (kShownMessage).
+      if (wParam != FALSE && !state->shownPosted) {
+        state->shownPosted = true;
+        PostMessageW(hwnd, kShownMessage, 0, 0);
+      }
+      return FALSE;
+    case kShownMessage:
+      if (IsWindowVisible(hwnd)) {
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        state->proc(handleOf(hwnd), kMsgShowWindow, 1, 0);
+      }
+      return TRUE;
+    case WM_SETFOCUS:
+      // Kept by the dialog itself while a hidden control left it there;
+      // else the dialog manager hands it to a control.
+      return state->focusPlace != nullptr ? TRUE : FALSE;
+    case WM_KILLFOCUS:
+      if (IsChild(hwnd, reinterpret_cast<HWND>(wParam))) state->focusPlace = nullptr;
+      return FALSE;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE || state->focusPlace == nullptr) return FALSE;
+      SetFocus(hwnd);
+      return TRUE;
+    default:
+      break;
   }
   if (message != WM_COMMAND) return FALSE;
   int item = LOWORD(wParam);
@@ -247,6 +305,17 @@ INT_PTR CALLBACK dialogThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 // dialog's own loop before the dialog manager looks for a mnemonic.
 LRESULT CALLBACK accessKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
   const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+  // Tab from the dialog itself goes on from the place of the control hidden
+  // while it had the focus.
+  if (code == MSGF_DIALOGBOX && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && !openDialogs().empty()) {
+    HWND dialog = openDialogs().back();
+    DialogState* state = stateOf(dialog);
+    if (state != nullptr && state->focusPlace != nullptr && GetFocus() == dialog) {
+      HWND next = GetNextDlgTabItem(dialog, state->focusPlace, GetKeyState(VK_SHIFT) < 0);
+      if (next != nullptr) SendMessageW(dialog, WM_NEXTDLGCTL, WPARAM(next), TRUE);
+      return TRUE;
+    }
+  }
   if (code == MSGF_DIALOGBOX && msg->message == WM_SYSCHAR && !openDialogs().empty()) {
     HWND dialog = openDialogs().back();
     DialogState* state = stateOf(dialog);
@@ -314,7 +383,8 @@ void Win32Platform::setItemText(WindowHandle dlg, int item, const char* text) {
   if (c == nullptr || (c->controlClass == ControlClass::ComboBox &&
                        (c->style & kCbsTypeMask) == kCbsDropDownList))
     return;
-  if (c->controlClass == ControlClass::Static) endUnicodeText(hwnd, *stateOf(hwnd), item);
+  if (c->controlClass == ControlClass::Static || c->controlClass == ControlClass::Button)
+    endUnicodeText(hwnd, *stateOf(hwnd), item);
   SetDlgItemTextW(hwnd, item, wideFrom1252(text != nullptr ? text : "").c_str());
   if (c->controlClass == ControlClass::Static) {
     // A longer number than the template's must still show whole.
@@ -333,6 +403,12 @@ size_t Win32Platform::getItemText(WindowHandle dlg, int item, char* buffer, size
   if (buffer == nullptr || capacity == 0) return 0;
   HWND control = GetDlgItem(hwndOf(dlg), item);
   if (control == nullptr) return copyTextOut({}, buffer, capacity);
+  // A button's Unicode text as it was given, its '&' single.
+  if (const DialogState* state = stateOf(hwndOf(dlg))) {
+    for (const UnicodeLabel& label : state->unicodeLabels)
+      if (label.item == item && templateOf(hwndOf(dlg), item)->controlClass == ControlClass::Button)
+        return copyTextOut(cp1252FromWide(label.text), buffer, capacity);
+  }
   std::wstring wide(size_t(GetWindowTextLengthW(control)) + 1, L'\0');
   wide.resize(size_t(GetWindowTextW(control, wide.data(), int(wide.size()))));
   return copyTextOut(cp1252FromWide(wide), buffer, capacity);
@@ -364,7 +440,8 @@ void Win32Platform::listSetSelection(WindowHandle dlg, int item, int row) {
 void Win32Platform::setItemUnicodeText(WindowHandle dlg, int item, const char* utf8) {
   HWND hwnd = hwndOf(dlg);
   const ControlTemplate* c = templateOf(hwnd, item);
-  if (c == nullptr || c->controlClass != ControlClass::Static || isDrawnPicture(*c) || isLogo(*c)) return;
+  if (c == nullptr || isDrawnPicture(*c) || isLogo(*c)) return;
+  if (c->controlClass != ControlClass::Static && c->controlClass != ControlClass::Button) return;
   DialogState& state = *stateOf(hwnd);
   auto& labels = state.unicodeLabels;
   auto found = std::find_if(labels.begin(), labels.end(), [item](const UnicodeLabel& l) { return l.item == item; });
@@ -377,10 +454,24 @@ void Win32Platform::showItem(WindowHandle dlg, int item, bool shown) {
   HWND dialog = hwndOf(dlg);
   HWND control = GetDlgItem(dialog, item);
   if (control == nullptr) return;
-  // The focus moves on first: a hidden control keeps none.
   HWND focus = GetFocus();
-  if (!shown && focus != nullptr && (focus == control || IsChild(control, focus)))
-    SendMessageW(dialog, WM_NEXTDLGCTL, 0, FALSE);
+  DialogState* state = stateOf(dialog);
+  if (!shown && state != nullptr && focus != nullptr && (focus == control || IsChild(control, focus))) {
+    // The focus stays in the dialog but on no control (a choice hidden once
+    // it is clicked): Enter means the dialog's default button, and Tab goes
+    // on from the hidden control's place. The button the focus made the
+    // default for a while is one no longer.
+    state->focusPlace = control;
+    SetFocus(dialog);
+    const ControlTemplate* c = templateOf(dialog, item);
+    if (c != nullptr && c->controlClass == ControlClass::Button && (c->style & kBsTypeMask) == kBsPushButton)
+      SendMessageW(control, BM_SETSTYLE, BS_PUSHBUTTON, FALSE);
+    for (size_t i = 0; i < state->source->numControls; ++i) {
+      const ControlTemplate& d = state->source->controls[i];
+      if (d.controlClass == ControlClass::Button && (d.style & kBsTypeMask) == kBsDefPushButton)
+        SendMessageW(dialog, DM_SETDEFID, WPARAM(d.id), 0);
+    }
+  }
   ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -479,6 +570,17 @@ void Win32Platform::stopSound() { PlaySoundW(nullptr, nullptr, 0); }
 
 int64_t Win32Platform::currentTime() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int32_t Win32Platform::utcOffset() {
+  // The system's zone at this moment, its daylight saving included.
+  SYSTEMTIME utc{}, local{};
+  GetSystemTime(&utc);
+  if (!SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) return 0;
+  FILETIME utcFile{}, localFile{};
+  if (!SystemTimeToFileTime(&utc, &utcFile) || !SystemTimeToFileTime(&local, &localFile)) return 0;
+  auto ticks = [](const FILETIME& f) { return int64_t((uint64_t(f.dwHighDateTime) << 32) | f.dwLowDateTime); };
+  return int32_t((ticks(localFile) - ticks(utcFile)) / 10000000);
 }
 
 Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance), seed_(startSeed()) {}

@@ -42,6 +42,7 @@ class Win32Platform : public Platform {
   Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) override;
   void stopSound() override;
   int64_t currentTime() override;
+  int32_t utcOffset() override;
   uint64_t randomSeed() override { return seed_; }
 
  private:

@@ -65,6 +65,34 @@ class Win32Dialogs : public ::testing::Test {
   Win32Platform win32_;
 };
 
+// The procedure hears of the showing after the initialisation, once the
+// dialog is on the screen and painted, and once only: the system's own
+// showings (hidden and shown again, or told so) never reach it.
+TEST_F(Win32Dialogs, TheShowingIsToldOnceWhenTheDialogIsOnTheScreenAndPainted) {
+  static std::vector<std::string> heard;
+  static HWND dialog = nullptr;
+  heard.clear();
+  runSteps({[] {}, [] {
+    ShowWindow(dialog, SW_HIDE);
+    ShowWindow(dialog, SW_SHOW);
+    SendMessageW(dialog, WM_SHOWWINDOW, TRUE, 0);
+  }, [] {}, [this] { win32_.endDialog(reinterpret_cast<WindowHandle>(dialog), 0); }});
+  win32_.runModalDialog(kMainDialogID, nullptr, [](WindowHandle dlg, unsigned message, uintptr_t wParam, intptr_t) {
+    HWND hwnd = reinterpret_cast<HWND>(dlg);
+    if (message == kMsgInitDialog) {
+      dialog = hwnd;
+      heard.push_back("init");
+    } else if (message != kMsgCommand) {
+      const bool painted = GetUpdateRect(hwnd, nullptr, FALSE) == FALSE &&
+                           GetUpdateRect(GetDlgItem(hwnd, kSayButton), nullptr, FALSE) == FALSE;
+      heard.push_back("message " + std::to_string(message) + " " + std::to_string(wParam) +
+                      (IsWindowVisible(hwnd) ? " on the screen" : "") + (painted ? " painted" : ""));
+    }
+    return 0;
+  }, 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"init", "message 24 1 on the screen painted"}));
+}
+
 TEST_F(Win32Dialogs, AnUnknownTemplateIsRefusedWithoutCallingTheProcedure) {
   EXPECT_EQ(win32_.runModalDialog(4242, nullptr, [](WindowHandle, unsigned, uintptr_t, intptr_t) {
     ADD_FAILURE() << "called";

@@ -1,5 +1,8 @@
 #include "win32/win32_test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -25,6 +28,79 @@ void CALLBACK stepTick(HWND, UINT, UINT_PTR, DWORD) {
   gSteps->steps[now]();
 }
 
+// The extent of `text` in the control's own font, and the font's height.
+SIZE extentOf(HWND control, const std::wstring& text) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  size.cy = metrics.tmHeight;
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return size;
+}
+
+std::string describe(HWND dialog, HWND control) {
+  wchar_t name[32];
+  GetClassNameW(control, name, 32);
+  const RECT r = placeOf(dialog, control);
+  std::string text;
+  for (wchar_t c : textOf(control)) text += c < 128 ? char(c) : '?';
+  std::string out;
+  for (const wchar_t* c = name; *c != 0; ++c) out += char(*c);
+  return out + " \"" + text + "\" (" + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+         std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + ")";
+}
+
+// An icon place with no icon in it (a message box without one) shows nothing.
+bool showsNothing(HWND control) {
+  return (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+         SendMessageW(control, STM_GETICON, 0, 0) == 0;
+}
+
+// The room a control's text needs, by kind: the text itself, and beside it
+// a check box's box or a button's edges.
+void expectTextWhole(HWND dialog, HWND control) {
+  wchar_t kind[32];
+  GetClassNameW(control, kind, 32);
+  const std::wstring name(kind);
+  const RECT place = placeOf(dialog, control);
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  const unsigned dpi = GetDpiForWindow(dialog);
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  // A button draws "&&" as one '&' and "&x" as an underlined x.
+  std::wstring text = textOf(control);
+  if (_wcsicmp(name.c_str(), L"Button") == 0) {
+    std::wstring drawn;
+    for (size_t i = 0; i < text.size(); ++i) drawn += text[i] == L'&' && i + 1 < text.size() ? text[++i] : text[i];
+    text = drawn;
+  }
+  SIZE needed = extentOf(control, text);
+  if (_wcsicmp(name.c_str(), L"Button") == 0) {
+    const LONG type = style & BS_TYPEMASK;
+    if (type == BS_AUTOCHECKBOX && (style & BS_PUSHLIKE) == 0)
+      needed.cx += GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) + 2;
+    else
+      needed.cx += 4 * GetSystemMetricsForDpi(SM_CXEDGE, dpi);
+  } else if (_wcsicmp(name.c_str(), L"ComboBox") == 0) {
+    // Every row of a drop-down list fits its field beside the arrow.
+    needed.cx = 0;
+    const int rows = int(SendMessageW(control, CB_GETCOUNT, 0, 0));
+    for (int row = 0; row < rows && (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; ++row) {
+      std::wstring text(size_t(SendMessageW(control, CB_GETLBTEXTLEN, WPARAM(row), 0)) + 1, L'\0');
+      SendMessageW(control, CB_GETLBTEXT, WPARAM(row), LPARAM(text.data()));
+      text.resize(wcslen(text.c_str()));
+      needed.cx = std::max(needed.cx, extentOf(control, text).cx + GetSystemMetricsForDpi(SM_CXVSCROLL, dpi));
+    }
+  } else if (_wcsicmp(name.c_str(), L"Edit") == 0) {
+    needed.cx = 0;
+  }
+  EXPECT_LE(needed.cx, width) << describe(dialog, control) << " cut";
+  EXPECT_LE(needed.cy, height) << describe(dialog, control) << " cut";
+}
+
 INPUT keyInput(WORD key, bool up) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -34,6 +110,39 @@ INPUT keyInput(WORD key, bool up) {
 }
 
 }  // namespace
+
+std::wstring textOf(HWND control) {
+  std::wstring text(size_t(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(control, text.data(), int(text.size()))));
+  return text;
+}
+
+bool isPicture(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP; }
+
+// Every shown control (but those in `leftOut`) inside the client area, none
+// overlapping another, its text whole.
+void expectTidy(HWND dialog, const std::vector<HWND>& leftOut) {
+  RECT client{};
+  GetClientRect(dialog, &client);
+  std::vector<HWND> shown;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0 && !showsNothing(child) &&
+        std::find(leftOut.begin(), leftOut.end(), child) == leftOut.end())
+      shown.push_back(child);
+  ASSERT_FALSE(shown.empty());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const RECT a = placeOf(dialog, shown[i]);
+    EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client.right && a.bottom <= client.bottom)
+        << describe(dialog, shown[i]) << " leaves its dialog of " << client.right << "x" << client.bottom;
+    if (!isPicture(shown[i])) expectTextWhole(dialog, shown[i]);
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const RECT b = placeOf(dialog, shown[j]);
+      RECT both{};
+      EXPECT_FALSE(IntersectRect(&both, &a, &b))
+          << describe(dialog, shown[i]) << " overlaps " << describe(dialog, shown[j]);
+    }
+  }
+}
 
 BaseUnits unitsOf(HWND dialog) {
   HFONT font = makeDialogFont(8, GetDpiForWindow(dialog));

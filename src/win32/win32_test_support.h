@@ -31,6 +31,14 @@ void clickAt(POINT screen);
 // its entry field), or 0.
 int focusedItem(HWND dialog);
 
+// A control's text.
+std::wstring textOf(HWND control);
+// Whether a static control shows a picture.
+bool isPicture(HWND control);
+// Every shown control of `dialog` (but those in `leftOut`) inside its
+// client area, none overlapping another, its text whole.
+void expectTidy(HWND dialog, const std::vector<HWND>& leftOut = {});
+
 // With PARLOMAT_ARTIFACTS set, the window as it shows on the screen goes to
 // that folder as NAME-DPIdpi.bmp.
 void keepPicture(HWND window, const std::string& name);

@@ -30,7 +30,7 @@ function desktopFigures(file) {
 }
 
 async function sayLatency(page, name) {
-  const field = 'dialog[data-template="129"] input[role=combobox]';
+  const field = 'dialog[data-template="131"] input[role=combobox]';
   await page.click(field, { clickCount: 3 });
   await page.type(field, name);
   const before = await page.evaluate(() => window.played.length);
@@ -55,7 +55,7 @@ try {
   for (let run = 0; run < kRuns; ++run) {
     const { page, context } = await openPage(browser, site.url);
     await mainDialogReady(page);
-    loads.push(await page.evaluate(() => performance.getEntriesByName('parlomat-shown-129')[0].startTime));
+    loads.push(await page.evaluate(() => performance.getEntriesByName('parlomat-shown-131')[0].startTime));
     fresh.push(await sayLatency(page, names[run]));
     kept.push(await sayLatency(page, names[run]));
     await context.close();

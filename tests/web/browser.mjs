@@ -11,7 +11,8 @@ export async function launch() {
   });
 }
 
-// Notes every buffer handed to Web Audio (its first channel), and when.
+// Notes every buffer handed to Web Audio (its first channel), when, and
+// which dialogs were open then.
 function watchWebAudio() {
   window.played = [];
   const start = AudioBufferSourceNode.prototype.start;
@@ -20,6 +21,7 @@ function watchWebAudio() {
     window.played.push({
       rate: buffer.sampleRate, channels: buffer.numberOfChannels,
       samples: Array.from(buffer.getChannelData(0)), at: performance.now(),
+      open: [...document.querySelectorAll('dialog.window[open]')].map((d) => d.dataset.template),
     });
     return start.apply(this, args);
   };
@@ -43,7 +45,8 @@ export async function openPage(browser, url, size = { width: 1280, height: 800 }
   return { page, problems, context: own };
 }
 
-// Waits until the main dialog shows its names and takes input.
-export async function mainDialogReady(page) {
-  await page.waitForSelector('dialog.window[data-template="129"][open] [role=option]', { timeout: 15000 });
+// Waits until the main dialog (the learner's, where the library has a names
+// file; else the plain one, 129) shows its names and takes input.
+export async function mainDialogReady(page, template = 131) {
+  await page.waitForSelector(`dialog.window[data-template="${template}"][open] [role=option]`, { timeout: 15000 });
 }

@@ -83,7 +83,7 @@ async function messageBox(page) {
 }
 
 async function typeName(page, name) {
-  const field = 'dialog[data-template="129"] input[role=combobox]';
+  const field = 'dialog[data-template="131"] input[role=combobox]';
   await page.click(field, { clickCount: 3 });
   await page.type(field, name);
 }
@@ -109,7 +109,7 @@ test('a typed name said with Enter hands Web Audio the recording\'s samples; the
 test('Options changed are kept across a reload, in the browser\'s storage', async () => {
   const { page, problems, context } = await openPage(browser, site.url);
   await mainDialogReady(page);
-  await page.click('dialog[data-template="129"] button ::-p-text(Options...)');
+  await page.click('dialog[data-template="131"] button ::-p-text(Options...)');
   await page.waitForSelector('dialog[data-template="128"][open]');
   const field = (name) => `dialog[data-template="128"] input[aria-label="${name}"]`;
   for (const [name, value] of [['Pronounce Each Name, times', '3'], ['Delay between, seconds', '4']]) {
@@ -123,7 +123,7 @@ test('Options changed are kept across a reload, in the browser\'s storage', asyn
   await mainDialogReady(page);
   const stored = await page.evaluate(() => localStorage.getItem('Zeror Parlomat/User Prefs'));
   assert.equal(stored.length, 32);
-  await page.click('dialog[data-template="129"] button ::-p-text(Options...)');
+  await page.click('dialog[data-template="131"] button ::-p-text(Options...)');
   await page.waitForSelector('dialog[data-template="128"][open]');
   assert.equal(await page.$eval(field('Pronounce Each Name, times'), (f) => f.value), '3');
   assert.equal(await page.$eval(field('Delay between, seconds'), (f) => f.value), '4.0');
@@ -259,13 +259,13 @@ test('Say Many says the rows in turn on the browser\'s timer, with the stored pa
     prefsText({ RepeatTimes: 1, DelayTime: 1, SayAtATime: 3, IntroSongOn: 0 }));
   const { page, problems } = await openPage(browser, site.url, undefined, context);
   await mainDialogReady(page);
-  const seas = await page.$$eval('dialog[data-template="129"] option', (options) => options.find((o) => o.text.includes('(Maria)')).value);
-  await page.select('dialog[data-template="129"] select', seas);
+  const seas = await page.$$eval('dialog[data-template="131"] option', (options) => options.find((o) => o.text.includes('(Maria)')).value);
+  await page.select('dialog[data-template="131"] select', seas);
   await page.waitForFunction(() => document.querySelectorAll('[role=option]').length < 100);
   const rows = await page.$$eval('[role=option]', (options) => options.map((o) => o.textContent));
   assert.ok(rows.length > 3 && rows.every((row) => row.startsWith('Mare ')), rows.join(', '));
   await page.click('[role=option][data-row="1"]');
-  await page.click('dialog[data-template="129"] button ::-p-text(Say Many)');
+  await page.click('dialog[data-template="131"] button ::-p-text(Say Many)');
   const sounds = await played(page, 3);
   for (let i = 0; i < 3; ++i) {
     assert.deepEqual(sounds[i].samples, recordingSamples(`Audio/${rows[1 + i]}.QebA`), rows[1 + i]);
@@ -310,8 +310,8 @@ test('the page\'s policy lets no inline script run and nothing load from another
 test('Exit ends the program: the page says so, and the settings are kept', async () => {
   const { page, problems, context } = await openPage(browser, site.url);
   await mainDialogReady(page);
-  await page.click('dialog[data-template="129"] label.check input');
-  await page.click('dialog[data-template="129"] button ::-p-text(Exit)');
+  await page.click('dialog[data-template="131"] label.check ::-p-text(Hide Logo)');
+  await page.click('dialog[data-template="131"] button ::-p-text(Exit)');
   await page.waitForSelector('#ended:not([hidden])');
   assert.equal(await page.$$eval('dialog[open]', (open) => open.length), 0);
   // The logo hidden: "IntroSongOn" (bytes 20 to 23) is 0.
@@ -367,15 +367,15 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     // The list scrolled to its middle.
     await typeName(page, 'Mare');
     await page.evaluate(() => document.activeElement.blur());
-    assert.deepEqual(await checkLayout(page, 'dialog[data-template="129"]'), []);
-    const dialog = await page.$eval('dialog[data-template="129"]', (d) => d.getBoundingClientRect().toJSON());
+    assert.deepEqual(await checkLayout(page, 'dialog[data-template="131"]'), []);
+    const dialog = await page.$eval('dialog[data-template="131"]', (d) => d.getBoundingClientRect().toJSON());
     assert.ok(dialog.width <= size.width && dialog.right <= size.width, `the dialog fits ${at}`);
     await page.screenshot({ path: path.join(artifacts, `main-${at}.png`) });
-    await page.click('dialog[data-template="129"] label.check input');
-    await page.waitForFunction(() => document.querySelector('dialog[data-template="129"] img').inert);
-    assert.deepEqual(await checkLayout(page, 'dialog[data-template="129"]'), []);
+    await page.click('dialog[data-template="131"] label.check ::-p-text(Hide Logo)');
+    await page.waitForFunction(() => document.querySelector('dialog[data-template="131"] img').inert);
+    assert.deepEqual(await checkLayout(page, 'dialog[data-template="131"]'), []);
     await page.screenshot({ path: path.join(artifacts, `main-no-logo-${at}.png`) });
-    await page.click('dialog[data-template="129"] button ::-p-text(Options...)');
+    await page.click('dialog[data-template="131"] button ::-p-text(Options...)');
     await page.waitForSelector('dialog[data-template="128"][open]');
     assert.deepEqual(await checkLayout(page, 'dialog[data-template="128"]'), []);
     await page.screenshot({ path: path.join(artifacts, `options-${at}.png`) });
@@ -571,3 +571,147 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     await context.close();
   });
 }
+
+// The offset from UTC the back-end reads in the browser's zone, east and
+// west (the browser's own offset has the other sign), against node's.
+test('the offset from UTC is the browser\'s zone\'s, east and west of Greenwich', async () => {
+  const { page, problems, context } = await openPage(browser, learnerSite.url);
+  for (const zone of ['Asia/Kolkata', 'America/St_Johns']) {
+    await page.emulateTimezone(zone);
+    await page.reload();
+    await page.waitForSelector('dialog[data-template="131"][open]', { timeout: 15000 });
+    const named = new Intl.DateTimeFormat('en', { timeZone: zone, timeZoneName: 'longOffset' })
+      .formatToParts(new Date()).find((part) => part.type === 'timeZoneName').value;
+    const [, sign, hours, minutes] = named.match(/GMT([+-])(\d\d):(\d\d)/);
+    const seconds = (sign === '-' ? -1 : 1) * (Number(hours) * 3600 + Number(minutes) * 60);
+    assert.equal(await page.$eval('dialog[data-template="131"] [data-item="1166"]', (e) => e.textContent),
+      `UTC offset ${seconds}`, zone);
+  }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// ---- the practice, on the real page
+
+const kMain = 'dialog.window[data-template="131"]';
+const kPractice = 'dialog.window[data-template="132"]';
+
+// Which of `names` a sound handed to Web Audio says, by its samples.
+function whichName(sound, names) {
+  return names.find((name) => {
+    const samples = recordingSamples(`Audio/${name}.QebA`);
+    return samples.length === sound.samples.length && samples.every((v, i) => v === sound.samples[i]);
+  });
+}
+
+for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 1280, height: 800 }]) {
+  const at = `${size.width}x${size.height}`;
+  test(`Practice on the real page at ${at}: a pick, Enter, a grade, the progress kept across a reload`, async () => {
+    // The welcome off, so that the first sound is the name asked.
+    const context = await browser.createBrowserContext();
+    const setup = await context.newPage();
+    await setup.goto(`${site.url}library.txt`);
+    await setup.evaluate((text) => localStorage.setItem('Zeror Parlomat/User Prefs', text), prefsText({ IntroSongOn: 0 }));
+    await setup.close();
+    const { page, problems } = await openPage(browser, site.url, size, context);
+    await mainDialogReady(page);
+    const item = (id) => `${kPractice} [data-item="${id}"]`;
+    const text = (id) => page.$eval(item(id), (e) => e.textContent);
+    const seen = (id) => page.$eval(item(id), (e) => e.checkVisibility());
+    const choices = () => Promise.all([1173, 1174, 1175, 1176].map(text));
+    await page.click(`${kMain} button ::-p-text(Practice...)`);
+    await page.waitForSelector(`${kPractice}[open]`);
+
+    // The first name plays once the dialog is on the page.
+    const first = (await played(page, 1))[0];
+    assert.deepEqual(first.open, ['131', '132']);
+    const shownAt = await page.evaluate(() => performance.getEntriesByName('parlomat-shown-132')[0].startTime);
+    assert.ok(shownAt <= first.at, 'played before the dialog showed');
+    assert.equal(await text(1172), 'Which name is it?');
+    const offered = await choices();
+    const asked = whichName(first, offered);
+    assert.ok(asked, `the name played is one of ${offered.join(', ')}`);
+    assert.deepEqual(await checkLayout(page, kPractice), []);
+    await page.screenshot({ path: path.join(artifacts, `practice-listen-${at}.png`) });
+
+    // A wrong pick: the right name again and Next; the focus stays in the
+    // dialog, so that Enter is Next and Tab goes on from the choice.
+    await page.click(item(1173 + offered.findIndex((name) => name !== asked)));
+    await page.waitForFunction((next) => document.querySelector(next).checkVisibility(), {}, item(1182));
+    assert.equal(await text(1177), `It was ${asked}.`);
+    assert.equal(whichName((await played(page, 2))[1], [asked]), asked, 'the right name again');
+    assert.ok(!(await seen(1173)));
+    assert.match(await text(1178), /\/.+\//, 'the respelling and IPA');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.template), '132');
+    assert.deepEqual(await checkLayout(page, kPractice), []);
+    await page.screenshot({ path: path.join(artifacts, `practice-listen-answered-${at}.png`) });
+    await page.keyboard.press('Enter');
+    const next = (await played(page, 3))[2];
+    assert.ok(!(await seen(1182)), 'Next gone with the new question');
+    assert.equal(await text(1177), '');
+    const second = whichName(next, await choices());
+    assert.ok(second);
+    const right = (await choices()).indexOf(second);
+    await page.focus(item(1173 + right));
+    await page.keyboard.press('Space');
+    await page.waitForFunction((result) => document.querySelector(result).textContent !== '', {}, item(1177));
+    assert.equal(await text(1177), `Right: ${second}.`);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.item), '1179', 'Tab on to Again');
+    // Slow: the site's slow recording of the name, fetched when first played.
+    const before = await page.evaluate(() => window.played.length);
+    await page.click(item(1180));
+    const slow = (await played(page, before + 1))[before];
+    assert.deepEqual(slow.samples, recordingSamples(`Audio/Slow/${second}.QebA`), 'the slow recording');
+
+    // The Say drill: a grade moves on.
+    await page.$eval(item(1170), (select) => {
+      select.selectedIndex = 1;
+      select.dispatchEvent(new Event('change'));
+    });
+    await page.waitForFunction((prompt) => document.querySelector(prompt).textContent.startsWith('Say it aloud: '), {},
+      item(1172));
+    const said = await text(1172);
+    await page.click(item(1181));
+    await page.waitForFunction((saying) => document.querySelector(saying).textContent !== '', {}, item(1178));
+    assert.deepEqual(await checkLayout(page, kPractice), []);
+    await page.screenshot({ path: path.join(artifacts, `practice-say-${at}.png`) });
+    await page.click(item(1185));
+    await page.waitForFunction((prompt, before) => document.querySelector(prompt).textContent !== before, {},
+      item(1172), said);
+    const progress = await text(1171);
+    const prompt = await text(1172);
+    const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('zeror-parlomat/progress-'))
+      .map((k) => localStorage.getItem(k).split('\n').length));
+    assert.equal(kept.length, 1, 'one progress file for the site\'s library');
+    assert.ok(kept[0] > 4, 'the answers kept in the browser\'s storage');
+
+    // After a reload: the same counts, the same name asked next.
+    await page.click(item(2));
+    await page.waitForSelector(kPractice, { hidden: true });
+    await page.reload();
+    await mainDialogReady(page);
+    await page.click(`${kMain} button ::-p-text(Practice...)`);
+    await page.waitForSelector(`${kPractice}[open]`);
+    assert.equal(await text(1171), progress);
+    assert.equal(await text(1172), prompt);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+test('a library without a names file opens the plain main dialog', async () => {
+  const listing = readFileSync(path.join(siteRoot, 'library.txt'), 'utf8');
+  assert.match(listing, /^\d+ Names\.tsv$/m, 'the site lists its names file');
+  site.answers.set('/library.txt', { status: 200, body: listing.replace(/^\d+ Names\.tsv\n/m, '') });
+  try {
+    const { page, problems, context } = await openPage(browser, site.url);
+    await mainDialogReady(page, 129);
+    assert.equal(await page.$$eval(kMain, (open) => open.length), 0);
+    assert.deepEqual(await checkLayout(page, 'dialog.window[data-template="129"]'), []);
+    assert.deepEqual(problems, []);
+    await context.close();
+  } finally {
+    site.answers.delete('/library.txt');
+  }
+});

@@ -43,7 +43,9 @@ size=$(sed -n 's/.*EstimatedSize.*REG_DWORD *0x\([0-9a-f]*\).*/\1/p' <<< "$entry
 echo "-- the installed script driver speaks from the demo"
 said=$(printf 'start\nkey escape\n' |
   wine "$install_dir/parlomat-script.exe" --dir "C:\\Program Files\\Zeror Parlomat\\Demo" 2>&1 || true)  # it ends with status 1
-grep -q '^dialog 129 open' <<< "$said" || fail "the demo did not open: $said"
+# The demo carries its names file: the learner's dialog, the name's saying.
+grep -q '^dialog 131 open' <<< "$said" || fail "the demo did not open: $said"
+grep -q '^text 1160 "[^"]*/[^"]*/"' <<< "$said" || fail "the demo's names file was not read: $said"
 
 echo "-- the installed tool finds the demo library whole"
 checked=$(wine "$install_dir/parlomat-tool.exe" check "C:\\Program Files\\Zeror Parlomat\\Demo" 2>&1) ||

@@ -25,6 +25,19 @@ trap 'wine_stop; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"' EXIT
 echo "== Windows unit tests under wine"
 ctest --test-dir "$windows_build" --output-on-failure -j "$(nproc)"
 
+echo "== the offset from UTC in zones east and west (wine takes the zone from TZ)"
+for zone in Asia/Kolkata America/St_Johns; do
+  offset=$(TZ=$zone date +%z)
+  seconds=$(( ${offset:0:1}1 * (10#${offset:1:2} * 3600 + 10#${offset:3:2} * 60) ))
+  if ! out=$(TZ=$zone PARLOMAT_EXPECTED_UTC_OFFSET=$seconds wine "$windows_build/src/win32/win32_test.exe" \
+      --gtest_filter='Win32Clock.TheOffsetFromUtcIsTheZonesNow' < /dev/null 2>&1) || ! grep -q '^\[  PASSED  \] 1 test' <<< "$out"; then
+    echo "$out"
+    echo "FAIL: the offset from UTC in $zone"
+    exit 1
+  fi
+  echo "$zone: $seconds s"
+done
+
 echo "== the dialogs' layout at 96, 120, 144 and 192 DPI (screenshots in $artifacts)"
 # The density is the user's setting, read by each program as it starts.
 set_dpi() {
@@ -35,7 +48,7 @@ mkdir -p "$artifacts"
 for dpi in 96 120 144 192; do
   set_dpi "$dpi"
   if ! out=$(PARLOMAT_ARTIFACTS=$(wine_path "$artifacts") wine "$windows_build/src/win32/win32_test.exe" \
-      --gtest_filter='Win32Layout.*' < /dev/null 2>&1); then
+      --gtest_filter='Win32Layout.*:Win32PracticeLayout.*' < /dev/null 2>&1); then
     echo "$out"
     echo "FAIL: the layout at $dpi DPI"
     exit 1

@@ -1,5 +1,6 @@
 #include "logic/program/learner.h"
 
+#include <algorithm>
 #include <string>
 
 #include "logic/dialogs/alerts.h"
@@ -118,8 +119,18 @@ void readLibraryNames(ProgramState& app) {
 bool hasLibraryNames(const ProgramState& app) { return !app.learner.namesFile.rows.empty(); }
 
 const NameRow* nameRowOf(const ProgramState& app, const std::string& name) {
-  auto found = app.learner.byRecording.find(name);
-  return found == app.learner.byRecording.end() ? nullptr : &app.learner.namesFile.rows[found->second];
+  const auto& byRecording = app.learner.byRecording;
+  auto found = byRecording.find(name);
+  // Where the file system ignores case, a name typed in another case plays
+  // its recording under the typed spelling: its row is the same.
+  if (found == byRecording.end()) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    found = std::find_if(byRecording.begin(), byRecording.end(), [&](const auto& entry) {
+      return std::equal(entry.first.begin(), entry.first.end(), name.begin(), name.end(),
+                        [&](char a, char b) { return lower(a) == lower(b); });
+    });
+  }
+  return found == byRecording.end() ? nullptr : &app.learner.namesFile.rows[found->second];
 }
 
 void initLearnerDlg(ProgramState& app, WindowHandle theDialog) {

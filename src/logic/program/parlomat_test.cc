@@ -247,8 +247,10 @@ TEST_F(ProgramRuns, ADamagedProgressFileIsKeptAsideAndPracticeStartsAfresh) {
   writePracticeLibrary();
   run(kTwoAnswers);
   const fs::path folder = progressFolder(fs::path(getenv(kDataHomeVariable)));
+  // (On Windows the settings share the folder.)
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("progress-", 0) == 0) files.push_back(entry.path());
   ASSERT_EQ(files.size(), 1u);
   const fs::path progress = files[0];
   const std::string damaged = "not a progress file\n";

@@ -5,6 +5,10 @@
 //               neighbouring pixels all differ (the page test checks them)
 //   "Slow"      hides "Practice..." while checked
 //   Exit        ends it
+// Until the map shows, its caption gives the offset from UTC the back-end
+// reads from the browser ("UTC offset SECONDS"; the page test sets zones).
+#include <string>
+
 #include "logic/resources/control_ids.h"
 #include "logic/resources/dialog_templates.h"
 #include "test_pictures.h"
@@ -22,6 +26,7 @@ void showMap(WindowHandle dlg, bool shown) {
                    frame.bottom - frame.top);
   for (int item : {kMapPicture, kMapViewPopup, kMapCaption}) gWeb->showItem(dlg, item, shown);
   if (!shown) return;
+  gWeb->setItemText(dlg, kMapCaption, "Copernicus: near side, north up");
   const PictureArea area = gWeb->pictureArea(dlg, kMapPicture);
   gWeb->setItemPicture(dlg, kMapPicture, stripedPicture(area, "Copernicus on the near side, north up"));
 }
@@ -35,7 +40,7 @@ int learnerProc(WindowHandle dlg, unsigned message, uintptr_t wParam, intptr_t) 
     gWeb->setItemUnicodeText(dlg, kPronunciationLine, "koh-PUR-nih-kus   /k\u0259\u028a\u02c8p\u025c\u02d0n\u026ak\u0259s/");
     gWeb->listSetRows(dlg, kMapViewPopup, {"As seen with the eye", "Inverted (reflector)", "Mirrored (star diagonal)"});
     gWeb->listSetSelection(dlg, kMapViewPopup, 0);
-    gWeb->setItemText(dlg, kMapCaption, "Copernicus: near side, north up");
+    gWeb->setItemText(dlg, kMapCaption, ("UTC offset " + std::to_string(gWeb->utcOffset())).c_str());
     return 1;
   }
   if (message != kMsgCommand || (wParam >> 16) != kButtonClicked) return 0;
