@@ -71,6 +71,26 @@ PARLOMAT_WINDOWS_SCRIPT="$windows_build/src/app/parlomat-script.exe" \
 PARLOMAT_SCRIPT_DRIVER="$here/parlomat_script_wine.sh" PARLOMAT_SCRIPT_SYSTEM=windows \
   "$linux_build/tests/script_cases_test"
 
+echo "== parlomat-script.exe in a library named in letters outside Windows-1252"
+# The folder reaches the program as the command line's wide text, so it is
+# entered and listed as on Linux (run straight from wine: a batch file would
+# read it in the console's code page).
+letters=$(mktemp -d)
+"$linux_build/src/desktop/make_recordings" "$letters/Луна" Copernicus Kepler > /dev/null
+printf 'start\nkey enter\nwait 3\nkey escape\n' > "$letters/script.txt"
+expected=$(XDG_CONFIG_HOME="$letters/config" "$linux_build/src/app/parlomat-script" \
+  --dir "$letters/Луна" "$letters/script.txt" || true)
+# Both start from the settings' defaults.
+rm -f "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Zeror Parlomat/User Prefs"
+said=$(wine "$windows_build/src/app/parlomat-script.exe" --dir "$(wine_path "$letters/Луна")" \
+  "$(wine_path "$letters/script.txt")" < /dev/null 2>&1 | tr -d '\r' || true)
+rm -rf "$letters"
+if [ "$said" != "$expected" ] || ! grep -q 'play "Audio/Copernicus.QebA"' <<< "$said"; then
+  printf 'expected:\n%s\nsaid:\n%s\n' "$expected" "$said"
+  echo "FAIL: the library in a folder named Луна"
+  exit 1
+fi
+
 echo "== parlomat-tool.exe under wine"
 "$here/tool_test.sh" "$windows_build/src/tool/parlomat-tool.exe" "$root/tests/fixtures"
 
