@@ -332,6 +332,38 @@ TEST_F(Win32Dialogs, ANewDensityLaysTheDialogOutAgain) {
   });
 }
 
+// The title bar and the taskbar show the program's moon, each icon drawn at
+// the size the dialog's density asks for, and again after a change of it
+// (a dialog given no icon answers none, and the system draws its generic one).
+TEST_F(Win32Dialogs, TheIconsAreTheProgramsAtTheDialogsDensity) {
+  run(kMainDialogID, [&](WindowHandle dlg) {
+    HWND hwnd = reinterpret_cast<HWND>(dlg);
+    auto expectIcons = [hwnd](unsigned dpi) {
+      const struct {
+        WPARAM which;
+        int metric;
+      } icons[] = {{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}};
+      for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.which == ICON_SMALL ? "small icon" : "big icon");
+        HICON shown = reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, icon.which, 0));
+        ASSERT_NE(shown, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(shown, &info));
+        BITMAP mask{};
+        GetObjectW(info.hbmMask, sizeof mask, &mask);
+        if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        EXPECT_EQ(mask.bmWidth, GetSystemMetricsForDpi(icon.metric, dpi)) << dpi << " DPI";
+      }
+    };
+    expectIcons(GetDpiForWindow(hwnd));
+    const unsigned dpi = GetDpiForWindow(hwnd) == 192 ? 120 : 192;
+    RECT suggested{40, 30, 1000, 1000};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+    expectIcons(dpi);
+  });
+}
+
 }  // namespace
 
 }  // namespace parlomat
