@@ -786,6 +786,12 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     assert.deepEqual(await checkLayout(page, kMain), []);
     const box = await page.$eval(kMain, (d) => d.getBoundingClientRect().toJSON());
     assert.ok(box.right <= size.width && box.bottom <= size.height, `the dialog with its map fits ${at}`);
+    // The dialog refitted to its new width still shows the typed name's row.
+    assert.ok(await page.$eval(`${kMain} .rows`, (rows) => {
+      const chosen = [...rows.children].find((row) => row.textContent === 'Copernicus').getBoundingClientRect();
+      const shown = rows.getBoundingClientRect();
+      return chosen.top >= shown.top - 0.5 && chosen.bottom <= shown.bottom + 0.5;
+    }), 'the typed name\'s row in sight');
     // The canvas carries the program's own account of its picture.
     const told = () => page.$eval(kPicture, (c) => c.getAttribute('aria-label'));
     assert.match(await told(), /^map near eye /);
