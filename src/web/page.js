@@ -269,6 +269,15 @@
     unit = fitUnit(baseWidth, baseHeight);
     root.style.setProperty('--u', unit + 'px');
     for (const canvas of document.querySelectorAll('canvas.drawn')) snapToPixelGrid(canvas);
+    // Rows change height with the unit: each list is scrolled to its top
+    // row again, or it would show rows further on.
+    for (const view of dialogs.values()) {
+      for (const control of view.controls) {
+        if (!control || !control.list) continue;
+        control.shownTop = null;
+        showRows(control, control.selection, control.topRow);
+      }
+    }
   }
 
   // Device pixels per logical pixel in dialog `id` at that outer size

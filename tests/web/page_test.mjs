@@ -715,3 +715,148 @@ test('a library without a names file opens the plain main dialog', async () => {
     site.answers.delete('/library.txt');
   }
 });
+
+// ---- the learner's dialog on the real site, drawn by the program
+
+// A name's row in the site's names file.
+function namesRow(name) {
+  const [header, ...rows] = readFileSync(path.join(siteRoot, 'Names.tsv'), 'utf8').split('\n');
+  const keys = header.split('\t');
+  const row = rows.map((line) => line.split('\t')).find((fields) => fields[0] === name);
+  assert.ok(row, `${name} in the site's names file`);
+  return Object.fromEntries(keys.map((key, i) => [key, row[i]]));
+}
+
+// The middle of the map's feature mark on the canvas: the pixels in the
+// mark's orange, far from any of the Moon's greys.
+async function markCentre(page) {
+  return page.$eval(`${kMain} canvas`, (canvas) => {
+    // Read from a copy, so that the page's canvas is not read back twice.
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    let x = 0;
+    let y = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] >= 200 && data[i] - data[i + 1] >= 100 && data[i] - data[i + 2] >= 120) {
+        const p = i / 4;
+        x += p % canvas.width + 0.5;
+        y += Math.floor(p / canvas.width) + 0.5;
+        ++count;
+      }
+    }
+    return { count, x: x / count, y: y / count, width: canvas.width, height: canvas.height };
+  });
+}
+
+const kPicture = `${kMain} [data-item="1164"]`;
+const kView = `${kMain} [data-item="1165"]`;
+
+async function chooseView(page, index) {
+  await page.$eval(kView, (select, i) => {
+    select.selectedIndex = i;
+    select.dispatchEvent(new Event('change'));
+  }, index);
+}
+
+for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 1280, height: 800 }]) {
+  const at = `${size.width}x${size.height}`;
+  test(`the real site's learner's dialog at ${at}: a chosen name's line and map, every control reached by Tab`, async () => {
+    const { page, problems, context } = await openPage(browser, site.url, size);
+    await mainDialogReady(page);
+    const withoutMap = ['drop-down Choose from:', 'names', 'Say', 'Say Next', 'Say Many', 'Practice...', 'Options...',
+      'Show Map', 'Slow', 'Exit', 'Hide Logo'];
+    assert.deepEqual(await tabWalk(page), withoutMap);
+
+    const copernicus = namesRow('Copernicus');
+    await typeName(page, 'Copernicus');
+    await page.waitForFunction((line, want) => document.querySelector(line).textContent === want, { timeout: 5000 },
+      `${kMain} [data-item="1160"]`, `${copernicus.respelling}   /${copernicus.ipa}/`);
+
+    await page.click(`${kMain} label.check ::-p-text(Show Map)`);
+    await page.waitForFunction((picture) => {
+      const canvas = document.querySelector(picture);
+      return canvas.checkVisibility() && canvas.width > 0;
+    }, {}, kPicture);
+    await page.evaluate(() => document.activeElement.blur());
+    assert.deepEqual(await checkLayout(page, kMain), []);
+    const box = await page.$eval(kMain, (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(box.right <= size.width && box.bottom <= size.height, `the dialog with its map fits ${at}`);
+    // The dialog refitted to its new width still shows the typed name's row.
+    assert.ok(await page.$eval(`${kMain} .rows`, (rows) => {
+      const chosen = [...rows.children].find((row) => row.textContent === 'Copernicus').getBoundingClientRect();
+      const shown = rows.getBoundingClientRect();
+      return chosen.top >= shown.top - 0.5 && chosen.bottom <= shown.bottom + 0.5;
+    }), 'the typed name\'s row in sight');
+    // The canvas carries the program's own account of its picture.
+    const told = () => page.$eval(kPicture, (c) => c.getAttribute('aria-label'));
+    assert.match(await told(), /^map near eye /);
+
+    // The mark where Copernicus lies on the disc as seen from Earth (the
+    // disc fills the picture but for a margin of 12 of the program's
+    // pixels), then turned half round in the inverted view.
+    const scale = (size.deviceScaleFactor || 1) *
+      await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--u')));
+    const eye = await markCentre(page);
+    assert.ok(eye.count > 0, 'the mark is drawn');
+    const radius = Math.min(eye.width, eye.height) / 2 - 12 * scale;
+    const latitude = Number(copernicus.latitude) * Math.PI / 180;
+    const longitude = Number(copernicus.longitude_east) * Math.PI / 180;
+    const want = {
+      x: eye.width / 2 + radius * Math.cos(latitude) * Math.sin(longitude),
+      y: eye.height / 2 - radius * Math.sin(latitude),
+    };
+    const near = (got, expected, what) => assert.ok(Math.abs(got.x - expected.x) <= 2 * scale &&
+      Math.abs(got.y - expected.y) <= 2 * scale, `${what}: the mark at ${got.x},${got.y}, not ${expected.x},${expected.y}`);
+    near(eye, want, 'north up');
+    await page.screenshot({ path: path.join(artifacts, `site-map-${at}.png`) });
+    await chooseView(page, 1);
+    await page.waitForFunction((picture) => / inverted /.test(document.querySelector(picture).getAttribute('aria-label')),
+      {}, kPicture);
+    near(await markCentre(page), { x: eye.width - want.x, y: eye.height - want.y }, 'south up');
+    const view = await page.$eval(kView, (select) => select.getAttribute('aria-label'));
+    assert.deepEqual(await tabWalk(page), [...withoutMap.slice(0, -1), `drop-down ${view}`, 'Hide Logo']);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+test('the learner\'s settings (the map, its view, Slow) are kept across a reload, in the browser\'s storage', async () => {
+  const { page, problems, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  await page.click(`${kMain} label.check ::-p-text(Show Map)`);
+  await page.waitForFunction((picture) => document.querySelector(picture).checkVisibility(), {}, kPicture);
+  await chooseView(page, 2);
+  await page.click(`${kMain} label.check ::-p-text(Slow)`);
+  await page.reload();
+  await mainDialogReady(page);
+  assert.ok(await page.evaluate(() => localStorage.getItem('Zeror Parlomat/Learning Prefs')), 'a file of their own');
+  const checked = (name) => page.$eval(`${kMain} label.check ::-p-text(${name})`,
+    (label) => label.closest('label').querySelector('input').checked);
+  assert.equal(await checked('Show Map'), true);
+  assert.equal(await checked('Slow'), true);
+  await page.waitForFunction((picture) => document.querySelector(picture).checkVisibility(), {}, kPicture);
+  assert.equal(await page.$eval(kView, (select) => select.selectedIndex), 2);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a recording is fetched when its name is first said, then kept while the page is open', async () => {
+  site.requests.length = 0;
+  const { page, problems, context } = await openPage(browser, site.url);
+  await mainDialogReady(page);
+  const recordings = () => site.requests.filter((address) => address.startsWith('/Audio/'));
+  assert.deepEqual(recordings(), [], 'none fetched at start');
+  for (const [name, count] of [['Tycho', 2], ['Copernicus', 3], ['Tycho', 4]]) {
+    await typeName(page, name);
+    await page.keyboard.press('Enter');
+    await played(page, count);
+  }
+  assert.deepEqual(recordings(), ['/Audio/Tycho.QebA', '/Audio/Copernicus.QebA']);
+  assert.deepEqual(problems, []);
+  await context.close();
+});

@@ -1,6 +1,6 @@
 // A static server for the site on 127.0.0.1, as any static host serves it;
 // a test may answer some addresses itself (a damaged recording, a missing
-// listing) through `answers`.
+// listing) through `answers`, and read the addresses asked in `requests`.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -13,8 +13,10 @@ const kTypes = {
 
 export async function serveSite(root) {
   const answers = new Map();
+  const requests = [];
   const server = createServer(async (request, response) => {
     const address = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    requests.push(address);
     const answer = answers.get(address);
     if (answer) {
       response.writeHead(answer.status, { 'Content-Type': 'application/octet-stream' });
@@ -35,6 +37,7 @@ export async function serveSite(root) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     answers,
+    requests,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
