@@ -202,7 +202,7 @@ PictureArea HeadlessPlatform::pictureArea(WindowHandle dlg, int item) {
 void HeadlessPlatform::setItemPicture(WindowHandle dlg, int item, const Picture& picture) {
   if (controlOf(dlg, item) == nullptr) return;
   record("picture " + std::to_string(item) + " " + std::to_string(picture.width) + "x" +
-         std::to_string(picture.height) + " \"" + picture.description + "\"");
+         std::to_string(picture.height) + " \"" + picture.figures + "\"");
 }
 
 // ---- window size

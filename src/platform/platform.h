@@ -69,12 +69,15 @@ struct PictureArea {
 // A picture the logic draws (the Moon map), in the screen's pixels: opaque
 // 0xRRGGBB values, row by row from the top. `scale` is the area's, so a
 // back-end shows it at width / scale by height / scale program pixels,
-// crisp. `description` says what it shows, for assistive tools and scripts.
+// crisp. `description` says in words what it shows (program text), as
+// assistive tools read it out; `figures` says where the drawing put it, for
+// scripts and their transcripts.
 struct Picture {
   int width = 0, height = 0;
   double scale = 1;
   std::vector<uint32_t> pixels;
   std::string description;
+  std::string figures;
 };
 
 class Platform {

@@ -792,9 +792,11 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
       const shown = rows.getBoundingClientRect();
       return chosen.top >= shown.top - 0.5 && chosen.bottom <= shown.bottom + 0.5;
     }), 'the typed name\'s row in sight');
-    // The canvas carries the program's own account of its picture.
+    // A screen reader reads the map as its caption says it.
     const told = () => page.$eval(kPicture, (c) => c.getAttribute('aria-label'));
-    assert.match(await told(), /^map near eye /);
+    const caption = () => page.$eval(`${kMain} [data-item="1166"]`, (c) => c.textContent);
+    assert.equal(await told(), 'Copernicus \u2014 Near side, north up');
+    assert.equal(await told(), await caption());
 
     // The mark where Copernicus lies on the disc as seen from Earth (the
     // disc fills the picture but for a margin of 12 of the program's
@@ -815,8 +817,9 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     near(eye, want, 'north up');
     await page.screenshot({ path: path.join(artifacts, `site-map-${at}.png`) });
     await chooseView(page, 1);
-    await page.waitForFunction((picture) => / inverted /.test(document.querySelector(picture).getAttribute('aria-label')),
+    await page.waitForFunction((picture) => /south up/.test(document.querySelector(picture).getAttribute('aria-label')),
       {}, kPicture);
+    assert.equal(await told(), await caption());
     near(await markCentre(page), { x: eye.width - want.x, y: eye.height - want.y }, 'south up');
     const view = await page.$eval(kView, (select) => select.getAttribute('aria-label'));
     assert.deepEqual(await tabWalk(page), [...withoutMap.slice(0, -1), `drop-down ${view}`, 'Hide Logo']);

@@ -81,12 +81,13 @@ void drawChosenMap(ProgramState& app, const NameRow* row, const std::string& nam
   if (!ok(mapState(size, view, feature ? &*feature : nullptr, state))) return;
   if (learner.mapShown == state) return;
   drawMap(learner.mapCache, state, learner.mapImage);
-  Picture picture{learner.mapImage.width, learner.mapImage.height, area.scale, learner.mapImage.pixels,
-                  mapStateText(state)};
-  app.platform.setItemPicture(dlg, kMapPicture, picture);
-  learner.mapShown = state;
   std::string caption = mapCaption(state.side, view);
   if (feature) caption = name + " \x97 " + caption;
+  // A screen reader reads the map as its caption says it.
+  Picture picture{learner.mapImage.width, learner.mapImage.height, area.scale, learner.mapImage.pixels,
+                  caption, mapStateText(state)};
+  app.platform.setItemPicture(dlg, kMapPicture, picture);
+  learner.mapShown = state;
   app.platform.setItemText(dlg, kMapCaption, caption.c_str());
 }
 
