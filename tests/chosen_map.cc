@@ -54,6 +54,7 @@ bool ringColoured(uint32_t rgb) {
 }  // namespace
 
 bool ringShownNear(const std::vector<uint32_t>& shown, int width, int height, double x, double y) {
+  if (shown.size() != size_t(width) * size_t(height)) return false;
   const int cx = int(std::floor(x)), cy = int(std::floor(y));
   for (int py = std::max(0, cy - 1); py <= std::min(height - 1, cy + 1); ++py)
     for (int px = std::max(0, cx - 1); px <= std::min(width - 1, cx + 1); ++px)

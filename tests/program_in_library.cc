@@ -39,10 +39,10 @@ LibraryFolder::LibraryFolder(const std::vector<LibraryName>& names) {
 std::filesystem::path LibraryFolder::dataFolder() const { return userDataFolder().value_or(folder_.path()); }
 
 const std::vector<LibraryName> kPracticeNames = {
-    {"Bellinsgauzen (Bellingshausen)", "Crater", "bel-ins-GOW-zen", "\u02ccb\u025bl\u026ans\u02c8\u0261a\u028az\u0259n"},
-    {"Copernicus", "Crater", "koh-PUR-nih-kus", "k\u0259\u028a\u02c8p\u025c\u02d0n\u026ak\u0259s"},
-    {"Kepler", "Crater", "KEP-lur", "\u02c8k\u025bpl\u0259"},
-    {"R\u00e9aumur", "Crater", "RAY-oh-myoor", "\u02c8re\u026a\u0259\u028amj\u028a\u0259"},
+    {"Bellinsgauzen (Bellingshausen)", "Crater", "bel-ins-GOW-zen", "\u02ccb\u025bl\u026ans\u02c8\u0261a\u028az\u0259n", std::nullopt},
+    {"Copernicus", "Crater", "koh-PUR-nih-kus", "k\u0259\u028a\u02c8p\u025c\u02d0n\u026ak\u0259s", std::nullopt},
+    {"Kepler", "Crater", "KEP-lur", "\u02c8k\u025bpl\u0259", std::nullopt},
+    {"R\u00e9aumur", "Crater", "RAY-oh-myoor", "\u02c8re\u026a\u0259\u028amj\u028a\u0259", std::nullopt},
 };
 
 int runProgram(Platform& platform) {
