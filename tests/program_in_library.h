@@ -5,9 +5,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "logic/map/map_projection.h"
 #include "logic/resources/control_ids.h"
 #include "platform/platform.h"
 #include "scoped_env.h"
@@ -17,6 +19,7 @@ namespace parlomat {
 
 struct LibraryName {
   std::string name, type, respelling, ipa;  // UTF-8
+  std::optional<MapFeature> place;          // none: the gazetteer does not know it
 };
 
 class LibraryFolder {

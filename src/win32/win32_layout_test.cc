@@ -170,30 +170,6 @@ void showMapPanel(Win32Platform& win32, HWND dialog, bool shown) {
   for (int item : {kMapPicture, kMapViewPopup, kMapCaption}) win32.showItem(dlg, item, shown);
 }
 
-// The control's pixels as the screen shows them, 0xRRGGBB, rows from the top.
-std::vector<uint32_t> screenPixels(HWND control, int width, int height) {
-  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  GdiFlush();
-  RECT place{};
-  GetWindowRect(control, &place);
-  BITMAPINFO format{};
-  format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC copy = CreateCompatibleDC(screen);
-  HBITMAP shot = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(copy, shot);
-  BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
-  GdiFlush();
-  std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits), static_cast<const uint32_t*>(bits) + size_t(width) * size_t(height));
-  for (uint32_t& p : pixels) p &= 0xFFFFFFu;
-  SelectObject(copy, old);
-  DeleteObject(shot);
-  DeleteDC(copy);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
 PictureArea gAreaAtStart;
 int learnerProc(WindowHandle dlg, unsigned message, uintptr_t, intptr_t) {
   if (message != kMsgInitDialog) return 0;
@@ -211,10 +187,11 @@ int learnerProc(WindowHandle dlg, unsigned message, uintptr_t, intptr_t) {
 }
 
 TEST_F(Win32Layout, APictureTheProgramDrawsShowsEachPixelOnOneOfTheScreens) {
-  runSteps({[] {}, [this] {
+  // The screen is read a step after the dialog moved: the X server moves
+  // and repaints its window in its own time.
+  runSteps({[] {}, [this] { showMapPanel(win32_, gDialog, true); }, [this] {
     HWND dialog = gDialog;
     const auto dlg = reinterpret_cast<WindowHandle>(dialog);
-    showMapPanel(win32_, dialog, true);
     const PictureArea area = win32_.pictureArea(dlg, kMapPicture);
     EXPECT_EQ(area.width, gAreaAtStart.width);
     EXPECT_EQ(area.height, gAreaAtStart.height);

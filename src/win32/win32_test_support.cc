@@ -184,6 +184,29 @@ int focusedItem(HWND dialog) {
   return focus != nullptr ? GetDlgCtrlID(focus) : 0;
 }
 
+std::vector<uint32_t> screenPixels(HWND control, int width, int height) {
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  GdiFlush();
+  RECT place{};
+  GetWindowRect(control, &place);
+  BITMAPINFO format{};
+  format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC copy = CreateCompatibleDC(screen);
+  HBITMAP shot = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(copy, shot);
+  BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+  GdiFlush();
+  std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits), static_cast<const uint32_t*>(bits) + size_t(width) * size_t(height));
+  for (uint32_t& p : pixels) p &= 0xFFFFFFu;
+  SelectObject(copy, old);
+  DeleteObject(shot);
+  DeleteDC(copy);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
 void keepPicture(HWND window, const std::string& name) {
   const char* folder = getenv("PARLOMAT_ARTIFACTS");
   if (folder == nullptr || folder[0] == 0) return;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ bool isPicture(HWND control);
 // Every shown control of `dialog` (but those in `leftOut`) inside its
 // client area, none overlapping another, its text whole.
 void expectTidy(HWND dialog, const std::vector<HWND>& leftOut = {});
+
+// The top-left `width` x `height` pixels of `control` as the screen shows
+// them, 0xRRGGBB, rows from the top.
+std::vector<uint32_t> screenPixels(HWND control, int width, int height);
 
 // With PARLOMAT_ARTIFACTS set, the window as it shows on the screen goes to
 // that folder as NAME-DPIdpi.bmp.

@@ -48,7 +48,7 @@ mkdir -p "$artifacts"
 for dpi in 96 120 144 192; do
   set_dpi "$dpi"
   if ! out=$(PARLOMAT_ARTIFACTS=$(wine_path "$artifacts") wine "$windows_build/src/win32/win32_test.exe" \
-      --gtest_filter='Win32Layout.*:Win32PracticeLayout.*' < /dev/null 2>&1); then
+      --gtest_filter='Win32Layout.*:Win32PracticeLayout.*:Win32LearnerMapLayout.*' < /dev/null 2>&1); then
     echo "$out"
     echo "FAIL: the layout at $dpi DPI"
     exit 1

@@ -49,18 +49,19 @@ std::string chosenName(ProgramState& app) {
 }
 
 // The map's panel in the template: 162 dialog units wide beside the main
-// dialog's 256, of which the picture takes 150.
-constexpr int kMapPanelUnits = 162, kMapPictureUnits = 150;
+// dialog's 256. Window sizes are in the program's pixels, which every
+// back-end lays out at base units 6 x 13 (4 x 8 dialog units); the
+// picture's area is in the screen's logical pixels, which differ where the
+// dialog font does not grow with the density (Windows at 120 DPI).
+constexpr int kMapPanelWidth = 162 * 6 / 4;
 
 constexpr int16_t kMapPanelItems[] = {kMapPicture, kMapViewPopup, kMapCaption};
 
 // Widens the dialog by the panel and shows its controls, or the reverse.
 void showMapPanel(ProgramState& app, WindowHandle dlg, bool shown) {
   for (int16_t item : kMapPanelItems) app.platform.showItem(dlg, item, shown);
-  const PictureArea area = app.platform.pictureArea(dlg, kMapPicture);
-  const int panel = area.width * kMapPanelUnits / kMapPictureUnits;
   WindowRect frame = app.platform.getWindowRect(dlg);
-  const int width = frame.right - frame.left + (shown ? panel : -panel);
+  const int width = frame.right - frame.left + (shown ? kMapPanelWidth : -kMapPanelWidth);
   xpSizeWindow(app.platform, dlg, int16_t(width), int16_t(frame.bottom - frame.top));
   if (!shown) app.learner.mapShown.reset();
 }
