@@ -18,6 +18,7 @@
 
 #include "chosen_map.h"
 #include "desktop/name_list_box.h"
+#include "desktop/qt_text.h"
 #include "desktop_program.h"
 #include "layout_checks.h"
 #include "logic/resources/control_ids.h"
@@ -90,7 +91,8 @@ TEST_F(LearnerMapLayoutTest, AChosenNameShowsItsSayingAndTheMapDrawnForItsPlaceI
         char caption[256];
         program.desktop.getItemText(dlg, kMapCaption, caption, sizeof caption);
         EXPECT_EQ(std::string(caption), expected.caption);
-        EXPECT_EQ(map->accessibleDescription().toStdString(), mapStateText(expected.state));
+        // Read out as its caption says it.
+        EXPECT_EQ(map->accessibleDescription(), qtFromProgramText(expected.caption));
         const std::vector<uint32_t> shown = shownPixels(map, expected.image.width, expected.image.height);
         EXPECT_EQ(mapDifference(expected.image, shown), "");
         if (const auto& mark = expected.state.feature) {

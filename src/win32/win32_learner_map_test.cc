@@ -15,6 +15,7 @@
 
 #include "chosen_map.h"
 #include "logic/resources/control_ids.h"
+#include "logic/text/text_1252.h"
 #include "program_in_library.h"
 #include "watched_platform.h"
 #include "win32/wide_text.h"
@@ -96,7 +97,8 @@ TEST_F(Win32LearnerMapLayout, AChosenNameShowsItsSayingAndTheMapDrawnForItsPlace
         char caption[256];
         win32_.getItemText(dlg, kMapCaption, caption, sizeof caption);
         EXPECT_EQ(std::string(caption), expected.caption);
-        EXPECT_EQ(utf8Of(textOf(map)), mapStateText(expected.state));
+        // Read out as its caption says it.
+        EXPECT_EQ(utf8Of(textOf(map)), cp1252ToUtf8(expected.caption));
         const std::vector<uint32_t> shown = screenPixels(map, expected.image.width, expected.image.height);
         EXPECT_EQ(mapDifference(expected.image, shown), "");
         if (const auto& mark = expected.state.feature) {
