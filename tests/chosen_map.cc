@@ -1,8 +1,11 @@
 #include "chosen_map.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 namespace parlomat {
 
@@ -26,6 +29,10 @@ ChosenMap chosenMap(const PictureArea& area, MapView view, const LibraryName& na
   return map;
 }
 
+namespace {
+
+// Where `shown` differs from `image`: "" when nowhere, else how many pixels
+// and the first of them.
 std::string mapDifference(const MapImage& image, const std::vector<uint32_t>& shown) {
   if (shown.size() != image.pixels.size()) return "a picture of another size";
   size_t wrong = 0;
@@ -42,16 +49,12 @@ std::string mapDifference(const MapImage& image, const std::vector<uint32_t>& sh
   return wrong == 0 ? std::string() : std::to_string(wrong) + first;
 }
 
-namespace {
-
 // The ring's orange-red, or a blend mostly of it: no grey of the Moon, the
 // sky or the letters comes close.
 bool ringColoured(uint32_t rgb) {
   const int red = int(rgb >> 16 & 0xFF), green = int(rgb >> 8 & 0xFF);
   return red - green >= 0x80;
 }
-
-}  // namespace
 
 bool ringShownNear(const std::vector<uint32_t>& shown, int width, int height, double x, double y) {
   if (shown.size() != size_t(width) * size_t(height)) return false;
@@ -64,6 +67,26 @@ bool ringShownNear(const std::vector<uint32_t>& shown, int width, int height, do
 
 bool ringShownAnywhere(const std::vector<uint32_t>& shown) {
   return std::any_of(shown.begin(), shown.end(), ringColoured);
+}
+
+}  // namespace
+
+std::string shotName(const LibraryName& name, int view) {
+  std::string lowered = name.name;
+  for (char& c : lowered) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return "learner-" + lowered + "-view-" + std::to_string(view + 1);
+}
+
+void expectShownAsChosen(const ChosenMap& expected, const std::vector<uint32_t>& shown, const LibraryName& name) {
+  EXPECT_EQ(mapDifference(expected.image, shown), "");
+  if (const auto& mark = expected.state.feature) {
+    // The ring where the projection puts the feature, beside its centre.
+    EXPECT_TRUE(ringShownNear(shown, expected.image.width, expected.image.height, mark->x + mark->radius, mark->y));
+    // A place beyond 90 degrees from the middle of the near side is on the far side.
+    EXPECT_EQ(expected.state.side, std::abs(name.place->longitude) > 90 ? MoonSide::Far : MoonSide::Near);
+  } else {
+    EXPECT_FALSE(ringShownAnywhere(shown)) << "a ring left from the name before";
+  }
 }
 
 }  // namespace parlomat

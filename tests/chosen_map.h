@@ -27,13 +27,13 @@ struct ChosenMap {
 // The map of `name` in `view` at `area`, as the program should draw it.
 ChosenMap chosenMap(const PictureArea& area, MapView view, const LibraryName& name);
 
-// Where `shown` (0xRRGGBB, rows from the top, `image`'s size) differs from
-// `image`: "" when nowhere, else how many pixels and the first of them.
-std::string mapDifference(const MapImage& image, const std::vector<uint32_t>& shown);
+// Checks `shown` (0xRRGGBB, rows from the top, the expected image's size)
+// against the map expected for `name`: pixel for pixel, and apart from the
+// drawing, a ring where the projection puts the name (on the side its
+// longitude says) or none at all for a name with no place.
+void expectShownAsChosen(const ChosenMap& expected, const std::vector<uint32_t>& shown, const LibraryName& name);
 
-// Whether a pixel of the ring's colour lies within a pixel of (x, y).
-bool ringShownNear(const std::vector<uint32_t>& shown, int width, int height, double x, double y);
-// Whether any pixel is of the ring's colour.
-bool ringShownAnywhere(const std::vector<uint32_t>& shown);
+// The screenshot's name for `name` in view `view` (0 for the first).
+std::string shotName(const LibraryName& name, int view);
 
 }  // namespace parlomat

@@ -10,9 +10,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,11 +53,6 @@ std::vector<uint32_t> shownPixels(QLabel* map, int width, int height) {
   return pixels;
 }
 
-std::string lowered(std::string text) {
-  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 TEST_F(LearnerMapLayoutTest, AChosenNameShowsItsSayingAndTheMapDrawnForItsPlaceInEveryView) {
   DesktopProgram program(kMapNames);
   program.run([&program](WindowHandle dlg) {
@@ -94,19 +86,10 @@ TEST_F(LearnerMapLayoutTest, AChosenNameShowsItsSayingAndTheMapDrawnForItsPlaceI
         // Read out as its caption says it.
         EXPECT_EQ(map->accessibleDescription(), qtFromProgramText(expected.caption));
         const std::vector<uint32_t> shown = shownPixels(map, expected.image.width, expected.image.height);
-        EXPECT_EQ(mapDifference(expected.image, shown), "");
-        if (const auto& mark = expected.state.feature) {
-          // The ring where the projection puts the feature, beside its centre.
-          EXPECT_TRUE(ringShownNear(shown, expected.image.width, expected.image.height, mark->x + mark->radius, mark->y));
-          // A place beyond 90 degrees from the middle of the near side is on the far side.
-          EXPECT_EQ(expected.state.side, std::abs(name.place->longitude) > 90 ? MoonSide::Far : MoonSide::Near);
-        } else {
-          EXPECT_FALSE(ringShownAnywhere(shown)) << "a ring left from the name before";
-        }
+        expectShownAsChosen(expected, shown, name);
         expectTidy(window);
         if (v == 0 || name.name == "Copernicus") {
-          const std::string shot = "learner-" + lowered(name.name) + "-view-" + std::to_string(v + 1);
-          keepPicture(window, shot.c_str());
+          keepPicture(window, shotName(name, v).c_str());
         }
       }
     }

@@ -6,9 +6,6 @@
 // screenshots.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,11 +41,6 @@ void choose(HWND dialog, int id, int row) {
 bool onScreen(WindowHandle dlg) {
   HWND hwnd = reinterpret_cast<HWND>(dlg);
   return IsWindowVisible(hwnd) != FALSE && GetUpdateRect(hwnd, nullptr, FALSE) == FALSE;
-}
-
-std::string lowered(std::string text) {
-  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 class Win32LearnerMapLayout : public ::testing::Test {
@@ -100,18 +92,10 @@ TEST_F(Win32LearnerMapLayout, AChosenNameShowsItsSayingAndTheMapDrawnForItsPlace
         // Read out as its caption says it.
         EXPECT_EQ(utf8Of(textOf(map)), cp1252ToUtf8(expected.caption));
         const std::vector<uint32_t> shown = screenPixels(map, expected.image.width, expected.image.height);
-        EXPECT_EQ(mapDifference(expected.image, shown), "");
-        if (const auto& mark = expected.state.feature) {
-          // The ring where the projection puts the feature, beside its centre.
-          EXPECT_TRUE(ringShownNear(shown, expected.image.width, expected.image.height, mark->x + mark->radius, mark->y));
-          // A place beyond 90 degrees from the middle of the near side is on the far side.
-          EXPECT_EQ(expected.state.side, std::abs(name.place->longitude) > 90 ? MoonSide::Far : MoonSide::Near);
-        } else {
-          EXPECT_FALSE(ringShownAnywhere(shown)) << "a ring left from the name before";
-        }
+        expectShownAsChosen(expected, shown, name);
         expectTidy(learner);
         if (v == 0 || name.name == "Copernicus")
-          keepPicture(learner, "learner-" + lowered(name.name) + "-view-" + std::to_string(v + 1));
+          keepPicture(learner, shotName(name, v));
       });
     }
   }
