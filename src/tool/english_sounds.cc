@@ -53,7 +53,7 @@ void sayableConsonants(std::vector<EnglishSound>& sounds) {
     } else if ((sounds[i].phoneme == "N" || sounds[i].phoneme == "n") && i + 1 < sounds.size() &&
                !sounds[i + 1].vowel) {
       bool velar = sounds[i + 1].phoneme == "k" || sounds[i + 1].phoneme == "g";
-      sounds[i].phoneme = velar ? "N" : "n";
+      sounds[i].phoneme.assign(1, velar ? 'N' : 'n');
     }
   }
 }

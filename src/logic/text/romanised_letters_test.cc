@@ -10,6 +10,13 @@
 namespace parlomat {
 namespace {
 
+TEST(RomanisedLetters, LookUpFindsEveryLetterAndNothingElse) {
+  for (const RomanisedLetter& entry : romanisedLetters()) EXPECT_STREQ(romanisedLetter(entry.letter), entry.latin);
+  for (char32_t other : {char32_t('A'), char32_t(0xE9), char32_t(0x0390), char32_t(0x0450), char32_t(0x4E2D)})
+    EXPECT_EQ(romanisedLetter(other), nullptr) << uint32_t(other);
+}
+
+#ifndef _WIN32
 std::string utf8Of(char32_t c) {
   std::string out;
   if (c < 0x800) {
@@ -22,13 +29,6 @@ std::string utf8Of(char32_t c) {
   return out;
 }
 
-TEST(RomanisedLetters, LookUpFindsEveryLetterAndNothingElse) {
-  for (const RomanisedLetter& entry : romanisedLetters()) EXPECT_STREQ(romanisedLetter(entry.letter), entry.latin);
-  for (char32_t other : {char32_t('A'), char32_t(0xE9), char32_t(0x0390), char32_t(0x0450), char32_t(0x4E2D)})
-    EXPECT_EQ(romanisedLetter(other), nullptr) << uint32_t(other);
-}
-
-#ifndef _WIN32
 // Windows spells these letters from the table, Linux through ICU: every
 // letter must come out the same on both, or a library would list other names
 // on each system. (On Windows both sides are the table itself.)
