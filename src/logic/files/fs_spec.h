@@ -1,4 +1,4 @@
-// A file specification: a path held as a Pascal string.
+// FSSpec: where a file lies, its path held as a Pascal string.
 #pragma once
 
 #include <cstdio>
