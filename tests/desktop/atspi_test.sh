@@ -4,7 +4,7 @@
 # reads the tree of the main dialog, of the options dialog (opened with
 # Alt+O) and of the main dialog while "Say Many" is pressed.
 #   atspi_test.sh BIN_DIR   (needs DISPLAY and a D-Bus session: run it with
-#                            with_xvfb.sh dbus-run-session --)
+#                            with_xvfb.sh, which gives both)
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)

@@ -19,7 +19,7 @@ fail() {
 }
 step() { echo "-- $*"; }
 # A window by its exact title, waiting up to ten seconds for it.
-window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 # Succeeds once no window has the exact title, failing after five seconds.
 gone() {
   for _ in $(seq 50); do

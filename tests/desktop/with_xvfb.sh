@@ -17,7 +17,15 @@ if [ -z "$number" ]; then
   kill "$server" 2>/dev/null
   exit 1
 fi
-DISPLAY=":$number" "$@"
+# A session bus as every desktop has, unless there is one: without it each
+# program launches one through the X server, forking from a process whose
+# other threads hold locks the child may need (under AddressSanitizer its
+# allocator's), and may never show its window.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  DISPLAY=":$number" dbus-run-session -- "$@"
+else
+  DISPLAY=":$number" "$@"
+fi
 status=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
