@@ -5,7 +5,7 @@ PARLOMAT_PACKAGES=(
   libsdl2-dev
   espeak-ng libespeak-ng-dev
   libsoundtouch-dev
-  qt6-base-dev
+  qt6-base-dev libfontconfig-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool imagemagick sox python3 openbox x11-utils
   pulseaudio pulseaudio-utils

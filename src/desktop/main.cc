@@ -1,5 +1,7 @@
 // The desktop program: the program logic on Qt windows and SDL sound.
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <future>
 
@@ -7,7 +9,6 @@
 #include "desktop/end_requests.h"
 #include "desktop/sdl_library.h"
 #include "desktop/sound_player.h"
-#include "logic/catalogue/audio_folder.h"
 #include "logic/files/file_system.h"
 #include "logic/program/parlomat.h"
 #include "logic/resources/string_table.h"
@@ -28,11 +29,18 @@ void keepSettingsAtUnexpectedEnd() {
 
 int main(int, char**) {
   using namespace parlomat;
-  // The recordings are catalogued on a thread of their own while Qt starts:
-  // a large folder, with a look at each recording's size, takes about as long.
+  // The system's font configuration is read on a thread of its own too; Qt
+  // would read it on this one while the first dialog is built. Fontconfig
+  // keeps it for the whole process, and Qt finds it there.
+  std::future<FcBool> fonts = std::async(std::launch::async | std::launch::deferred, [] { return FcInit(); });
+  // The library is read on a thread of its own while Qt starts: a large
+  // folder, with a look at each recording's size, and its names file take
+  // about as long.
   Catalogue scanned;
-  std::future<Status> scan = std::async(std::launch::async | std::launch::deferred,
-                                        [&scanned] { return readAudioFolder(systemFileSystem(), scanned); });
+  LibraryNames names;
+  std::future<Status> scan = std::async(std::launch::async | std::launch::deferred, [&scanned, &names] {
+    return readLibrary(systemFileSystem(), scanned, names);
+  });
   // The program takes no arguments, and Qt is given none of them either.
   static char programName[] = "parlomat";
   static char* fakeArgv[] = {programName, nullptr};
@@ -51,14 +59,17 @@ int main(int, char**) {
     Parlomat program(desktop, systemFileSystem());
     gProgram = &program;
     std::atexit(keepSettingsAtUnexpectedEnd);
-    status = program.runParlomatWith([&](Catalogue& catalogue) {
+    status = program.runParlomatWith([&](Catalogue& catalogue, LibraryNames& libraryNames) {
       Status found = scan.get();
       catalogue = std::move(scanned);
+      libraryNames = std::move(names);
       return found;
     });
     gProgram = nullptr;
   }
   // Silence the audio device before the process goes.
   desktop.closeAudio();
+  // Done long since: waited for so that no thread outlives the program.
+  fonts.wait();
   std::exit(status);
 }

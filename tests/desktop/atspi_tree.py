@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """What a screen reader learns of the program's dialogs, read through AT-SPI.
 
-  atspi_tree.py main|options|saying APP_NAME
+  atspi_tree.py main|options|saying|learner APP_NAME
 
 Waits for the program's dialog, then checks its accessible tree: "main" the
 main dialog, "options" the options dialog, "saying" the "Say Many" button
-pressed. Prints the tree and exits 1 with the differences when a check fails.
+pressed, "learner" the learner's dialog with Abbe chosen and the map shown.
+Prints the tree and exits 1 with the differences when a check fails.
 """
 import sys
 import time
@@ -80,6 +81,15 @@ def say_many_pressed(tree):
     return None
 
 
+ABBE_ON_THE_MAP = "Abbe \u2014 Far side, north up"
+
+
+def map_described(tree):
+    if any(role == "image" and acc.description == ABBE_ON_THE_MAP for (role, _), acc in tree.items()):
+        return None
+    return f'no image is described as "{ABBE_ON_THE_MAP}"'
+
+
 def main():
     what, app_name = sys.argv[1], sys.argv[2]
     if what == "main":
@@ -103,6 +113,17 @@ def main():
                     ("check box", "Use Alternate Pronounciations", None)],
                    [(None, "Open File..."), (None, "Only Zoriduduve Objects"),
                     (None, "Limit to:"), (None, "Custom Names List:")])
+    elif what == "learner":
+        # The map is drawn once the dialog is on the screen: give it a moment.
+        time.sleep(0.5)
+        ok = check(find_dialog(app_name, "Zeror Parlomat"),
+                   [("label", "AB-ee   /\u02c8\u00e6bi/", None),
+                    ("label", ABBE_ON_THE_MAP, None),
+                    ("check box", "Show Map", None),
+                    ("check box", "Slow", None),
+                    ("push button", "Practice...", "Alt+P")],
+                   [(None, "About...")],
+                   [map_described])
     else:
         dialog = find_dialog(app_name, "Zeror Parlomat")
         ok = check(dialog, [], [], [say_many_pressed])

@@ -102,26 +102,15 @@ std::string pronunciationLine(const NameRow* row) {
 
 }  // namespace
 
-void readLibraryNames(ProgramState& app) {
-  std::string bytes;
-  // One byte past the limit tells the reader the file was longer.
-  const Status read = app.files.readFile(kNamesFileName, kMaxNamesFileBytes + 1, bytes);
-  if (read.code() == Status::NotFound) return;
-  LearnerState& learner = app.learner;
-  if (!ok(read)) {
-    learner.namesFile.notes.push_back({0, read.toString()});
-  } else {
-    learner.namesFile = parseNamesFile(bytes);
-  }
-  for (size_t i = 0; i < learner.namesFile.rows.size(); ++i)
-    learner.byRecording.emplace(learner.namesFile.rows[i].recording, i);
-  if (!learner.namesFile.notes.empty()) tellSkippedLines(app, learner.namesFile.notes);
+void adoptLibraryNames(ProgramState& app, LibraryNames names) {
+  app.learner.names = std::move(names);
+  if (!app.learner.names.file.notes.empty()) tellSkippedLines(app, app.learner.names.file.notes);
 }
 
-bool hasLibraryNames(const ProgramState& app) { return !app.learner.namesFile.rows.empty(); }
+bool hasLibraryNames(const ProgramState& app) { return !app.learner.names.file.rows.empty(); }
 
 const NameRow* nameRowOf(const ProgramState& app, const std::string& name) {
-  const auto& byRecording = app.learner.byRecording;
+  const auto& byRecording = app.learner.names.byRecording;
   auto found = byRecording.find(name);
   // Where the file system ignores case, a name typed in another case plays
   // its recording under the typed spelling: its row is the same.
@@ -132,7 +121,7 @@ const NameRow* nameRowOf(const ProgramState& app, const std::string& name) {
                         [&](char a, char b) { return lower(a) == lower(b); });
     });
   }
-  return found == byRecording.end() ? nullptr : &app.learner.namesFile.rows[found->second];
+  return found == byRecording.end() ? nullptr : &app.learner.names.file.rows[found->second];
 }
 
 void initLearnerDlg(ProgramState& app, WindowHandle theDialog) {

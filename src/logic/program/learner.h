@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "logic/map/map_drawing.h"
-#include "logic/names/names_file.h"
+#include "logic/names/library_names.h"
 #include "platform/platform.h"
 
 namespace parlomat {
@@ -18,8 +17,7 @@ namespace parlomat {
 struct ProgramState;
 
 struct LearnerState {
-  NamesFile namesFile;                                // the library's, read at start-up
-  std::unordered_map<std::string, size_t> byRecording;  // row of each recording's name
+  LibraryNames names;                                 // the library's, read at start-up
   bool open = false;                                  // the learner's dialog is the main one
   bool seen = false;                                  // it has appeared on screen
   MapCache mapCache;                                  // the shaded discs
@@ -27,9 +25,9 @@ struct LearnerState {
   std::optional<MapState> mapShown;                   // what it shows
 };
 
-// Reads the library's names file beside "Audio": none leaves the program as
-// it always was; what a damaged one could not give is told once.
-void readLibraryNames(ProgramState& app);
+// Keeps the library's names file as start-up read it: none leaves the
+// program as it always was; what a damaged one could not give is told once.
+void adoptLibraryNames(ProgramState& app, LibraryNames names);
 // Whether the library's names file gave any name: the main dialog is then
 // the learner's.
 bool hasLibraryNames(const ProgramState& app);

@@ -18,19 +18,28 @@ Parlomat::~Parlomat() {
   if (state_.wavePtr != nullptr) state_.platform.stopSound();
 }
 
-int Parlomat::runParlomat() {
-  return runParlomatWith([this](Catalogue& catalogue) { return readAudioFolder(state_.files, catalogue); });
+Status readLibrary(FileSystem& files, Catalogue& catalogue, LibraryNames& names) {
+  Status scanned = readAudioFolder(files, catalogue);
+  if (ok(scanned)) names = readLibraryNamesFile(files);
+  return scanned;
 }
 
-int Parlomat::runParlomatWith(const CatalogueReader& readCatalogue) {
-  Status scanned = readCatalogue(state_.catalogue);
+int Parlomat::runParlomat() {
+  return runParlomatWith([this](Catalogue& catalogue, LibraryNames& names) {
+    return readLibrary(state_.files, catalogue, names);
+  });
+}
+
+int Parlomat::runParlomatWith(const LibraryReader& read) {
+  LibraryNames names;
+  Status scanned = read(state_.catalogue, names);
   tellCatalogueOverflow(state_);
   if (!ok(scanned)) {
     DebugStr(state_.platform, PString("Missing Audio! Reinstall."));
     return 1;
   }
   readUserPrefs(state_.files, state_.gUserPrefs);
-  readLibraryNames(state_);
+  adoptLibraryNames(state_, std::move(names));
   if (hasLibraryNames(state_)) state_.learning = readLearningPrefs(state_.files);
   const int16_t mainDialog = hasLibraryNames(state_) ? kLearnerDialogID : kMainDialogID;
   // A main dialog that never opened changed nothing: the stored settings

@@ -7,12 +7,17 @@
 
 #include "logic/base/status.h"
 #include "logic/catalogue/audio_folder.h"
+#include "logic/names/library_names.h"
 #include "logic/program/program_state.h"
 
 namespace parlomat {
 
-// Fills a catalogue from the audio folder; what readAudioFolder answers.
-using CatalogueReader = std::function<Status(Catalogue& catalogue)>;
+// What start-up reads from the library before the main dialog opens: the
+// catalogue of "Audio" and, when that holds recordings, the names file.
+// Answers what readAudioFolder answered.
+Status readLibrary(FileSystem& files, Catalogue& catalogue, LibraryNames& names);
+// The same reading done elsewhere (see runParlomatWith).
+using LibraryReader = std::function<Status(Catalogue& catalogue, LibraryNames& names)>;
 
 class Parlomat {
  public:
@@ -29,9 +34,9 @@ class Parlomat {
   // could not be written. Returns the exit status, always 1; the caller ends
   // the process with it. A program object runs once.
   int runParlomat();
-  // The same run with the scan done by `readCatalogue`: a back-end that has
-  // the folder read while its windows start passes what waits for that.
-  int runParlomatWith(const CatalogueReader& readCatalogue);
+  // The same run with the library read by `read`: a back-end that has it
+  // read while its windows start passes what waits for that.
+  int runParlomatWith(const LibraryReader& read);
 
   // True while the main dialog (or the learner's) is open.
   bool mainDialogOpen() const;
