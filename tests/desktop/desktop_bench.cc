@@ -12,7 +12,9 @@
 //     buffering (its thread spins while this part runs).
 // With --learner, on a library of the gazetteer's first 3,325 names with a
 // names file, so the program shows the learner's dialog with its map:
-//  1. Start-up to that dialog mapped, against the same floor.
+//  1. Start-up to that dialog mapped, with its map shown, against its floor
+//     (floor_dialog --learner: the same dialog in plain Qt) and the main
+//     dialog's.
 //  2. At screen scale 2: selecting a name until its line and the map are
 //     updated and painted.
 //   desktop_bench [RUNS]       (the helpers are looked for beside it)
@@ -55,6 +57,7 @@
 #include "logic/files/file_system.h"
 #include "logic/names/accented_names.h"
 #include "logic/program/parlomat.h"
+#include "logic/settings/learning_prefs.h"
 #include "logic/settings/user_prefs.h"
 #include "logic/text/text_1252.h"
 #include "recordings.h"
@@ -106,15 +109,17 @@ struct Start {
   double residentMb = -1;  // once settled after that
 };
 
-// Starts `program` in `folder` and waits for a window of it to be mapped.
-Start startToMapped(xcb_connection_t* x, const std::string& program, const fs::path& folder) {
+// Starts `program` (given `argument`, if any) in `folder` and waits for a
+// window of it to be mapped.
+Start startToMapped(xcb_connection_t* x, const std::string& program, const fs::path& folder,
+                    const char* argument = nullptr) {
   const double start = nowMs();
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
     _exit(127);
   }
   Start result;
@@ -335,19 +340,23 @@ void measureSelections() {
 }
 
 // Start-ups of the program, the floor and the bare dialog in `folder`,
-// alternating; the first of each is left out (files not yet cached).
+// alternating; the first of each is left out (files not yet cached). For the
+// learner's dialog also its own floor, the floor of the main dialog beside.
 struct StartUps {
-  Series program, floor, bare;
+  Series program, floor, bare, learnerFloor;
 };
 
-StartUps measureStartUps(xcb_connection_t* x, const fs::path& here, const fs::path& folder, int runs) {
+StartUps measureStartUps(xcb_connection_t* x, const fs::path& here, const fs::path& folder, int runs,
+                         bool learner) {
   const std::string programPath = (here / "parlomat").string();
   const std::string floorPath = (here / "floor_dialog").string();
   const std::string barePath = (here / "bare_dialog").string();
   for (const std::string& p : {programPath, floorPath, barePath}) startToMapped(x, p, folder);
+  if (learner) startToMapped(x, floorPath, folder, "--learner");
   StartUps s;
   for (int i = 0; i < runs; ++i) {
     s.program.add(startToMapped(x, programPath, folder));
+    if (learner) s.learnerFloor.add(startToMapped(x, floorPath, folder, "--learner"));
     s.floor.add(startToMapped(x, floorPath, folder));
     s.bare.add(startToMapped(x, barePath, folder));
   }
@@ -355,8 +364,11 @@ StartUps measureStartUps(xcb_connection_t* x, const fs::path& here, const fs::pa
 }
 
 void printStartUps(const char* what, const StartUps& s, int runs, const char* targets) {
-  const double programMs = median(s.program.ms), floorMs = median(s.floor.ms);
-  const double programMb = median(s.program.mb), floorMb = median(s.floor.mb);
+  const bool learner = !s.learnerFloor.ms.empty();
+  const double programMs = median(s.program.ms);
+  const double floorMs = median(learner ? s.learnerFloor.ms : s.floor.ms);
+  const double programMb = median(s.program.mb);
+  const double floorMb = median(learner ? s.learnerFloor.mb : s.floor.mb);
   const char* bus = getenv("DBUS_SESSION_BUS_ADDRESS");
   printf("Start-up to %s mapped, 3,325 recordings, median of %d alternating runs\n(%s)\n", what, runs,
          bus != nullptr && bus[0] != 0
@@ -364,11 +376,16 @@ void printStartUps(const char* what, const StartUps& s, int runs, const char* ta
              : "no session bus: each start launches a bus daemon of its own, as on no desktop");
   printf("%-44s %10s %14s\n", "", "ms", "resident MB");
   printf("%-44s %10.1f %14.1f\n", "parlomat", programMs, programMb);
-  printf("%-44s %10.1f %14.1f\n", "floor: the main dialog in plain Qt", floorMs, floorMb);
+  if (learner) printf("%-44s %10.1f %14.1f\n", "floor: the learner's dialog in plain Qt", floorMs, floorMb);
+  printf("%-44s %10.1f %14.1f\n", "floor: the main dialog in plain Qt", median(s.floor.ms),
+         median(s.floor.mb));
   printf("%-44s %10.1f %14.1f\n", "bare empty Qt dialog (the old yardstick)", median(s.bare.ms),
          median(s.bare.mb));
   printf("%-44s %10.2f %14.1f\n", "parlomat / floor, parlomat - floor",
          floorMs > 0 ? programMs / floorMs : 0.0, programMb - floorMb);
+  if (learner)
+    printf("%-44s %10.2f\n", "parlomat / the main dialog's floor",
+           median(s.floor.ms) > 0 ? programMs / median(s.floor.ms) : 0.0);
   printf("%-44s %10.2f\n", "parlomat / bare dialog",
          median(s.bare.ms) > 0 ? programMs / median(s.bare.ms) : 0.0);
   printf("targets: %s\n\n", targets);
@@ -425,7 +442,7 @@ int mainDialogBench(const fs::path& here, const fs::path& folder, int runs) {
     fprintf(stderr, "desktop_bench: no X server (DISPLAY)\n");
     return 1;
   }
-  const StartUps startUps = measureStartUps(x, here, folder, runs);
+  const StartUps startUps = measureStartUps(x, here, folder, runs, false);
   gTap.pipe = (folder / "sound.pipe").string();
   mkfifo(gTap.pipe.c_str(), 0600);
   // Each press says the name once.
@@ -457,12 +474,20 @@ int learnerDialogBench(const fs::path& here, const fs::path& folder, const char*
     fprintf(stderr, "desktop_bench: no X server (DISPLAY)\n");
     return 1;
   }
-  const StartUps startUps = measureStartUps(x, here, folder, runs);
+  // The map shown, as the learner left it.
+  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  LearningPrefs mapShown;
+  mapShown.showMap = true;
+  if (!ok(writeLearningPrefs(systemFileSystem(), mapShown))) {
+    fprintf(stderr, "desktop_bench: cannot keep the learner's settings\n");
+    return 1;
+  }
+  const StartUps startUps = measureStartUps(x, here, folder, runs, true);
   setenv("QT_SCALE_FACTOR", "2", 1);
   runInProcess(x, folder, measureSelections, nullptr);
 
   printStartUps("the learner's dialog with its map", startUps, runs,
-                "start-up <= 1.1 times the floor (the plain main dialog, no map)");
+                "start-up <= 1.1 times the floor (the learner's dialog in plain Qt, its map panel open)");
   std::vector<double> select = gSelectMs;
   std::sort(select.begin(), select.end());
   printf("Select a name until its line and the map are painted, at scale 2: median %.2f ms, "
