@@ -38,14 +38,9 @@ void choose(HWND dialog, int id, int row) {
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(itemOf(dialog, id)));
 }
 
-bool onScreen(WindowHandle dlg) {
-  HWND hwnd = reinterpret_cast<HWND>(dlg);
-  return IsWindowVisible(hwnd) != FALSE && GetUpdateRect(hwnd, nullptr, FALSE) == FALSE;
-}
-
 class Win32LearnerMapLayout : public ::testing::Test {
  protected:
-  Win32LearnerMapLayout() : win32_(GetModuleHandleW(nullptr)), watched_(win32_, onScreen) {}
+  Win32LearnerMapLayout() : win32_(GetModuleHandleW(nullptr)), watched_(win32_, isOnScreen) {}
   Win32Platform win32_;
   WatchedPlatform watched_;
 };

@@ -57,14 +57,9 @@ void addTabWalk(std::vector<std::function<void()>>& steps, HWND* dialog, std::ve
   }
 }
 
-bool onScreen(WindowHandle dlg) {
-  HWND hwnd = reinterpret_cast<HWND>(dlg);
-  return IsWindowVisible(hwnd) != FALSE && GetUpdateRect(hwnd, nullptr, FALSE) == FALSE;
-}
-
 class Win32PracticeLayout : public ::testing::Test {
  protected:
-  Win32PracticeLayout() : win32_(GetModuleHandleW(nullptr)), watched_(win32_, onScreen) {}
+  Win32PracticeLayout() : win32_(GetModuleHandleW(nullptr)), watched_(win32_, isOnScreen) {}
   Win32Platform win32_;
   WatchedPlatform watched_;
 };

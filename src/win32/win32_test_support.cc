@@ -111,6 +111,11 @@ INPUT keyInput(WORD key, bool up) {
 
 }  // namespace
 
+bool isOnScreen(WindowHandle dlg) {
+  HWND hwnd = reinterpret_cast<HWND>(dlg);
+  return IsWindowVisible(hwnd) != FALSE && GetUpdateRect(hwnd, nullptr, FALSE) == FALSE;
+}
+
 std::wstring textOf(HWND control) {
   std::wstring text(size_t(GetWindowTextLengthW(control)) + 1, L'\0');
   text.resize(size_t(GetWindowTextW(control, text.data(), int(text.size()))));

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace parlomat {
 
 struct BaseUnits {
@@ -31,6 +33,10 @@ void clickAt(POINT screen);
 // The id of the control that holds the focus in `dialog` (a combo box for
 // its entry field), or 0.
 int focusedItem(HWND dialog);
+
+// Whether the dialog `dlg` is shown and painted, nothing of it left to paint:
+// what a test waits for before it looks at the screen.
+bool isOnScreen(WindowHandle dlg);
 
 // A control's text.
 std::wstring textOf(HWND control);

@@ -473,6 +473,20 @@ function pictureMismatches(shot, left, top, width, height) {
   return best;
 }
 
+// Turns the map of the learner's dialog `dialog` on and waits until it is
+// drawn; the dialog then still lays out whole and fits the screen `size`.
+async function showMap(page, dialog, size, at) {
+  await page.click(`${dialog} label.check ::-p-text(Show Map)`);
+  await page.waitForFunction((d) => {
+    const canvas = document.querySelector(`${d} canvas`);
+    return canvas.checkVisibility() && canvas.width > 0;
+  }, {}, dialog);
+  await page.evaluate(() => document.activeElement.blur());
+  assert.deepEqual(await checkLayout(page, dialog), []);
+  const box = await page.$eval(dialog, (d) => d.getBoundingClientRect().toJSON());
+  assert.ok(box.right <= size.width && box.bottom <= size.height, `the dialog with its map fits ${at}`);
+}
+
 // The controls Tab visits from the first of the learner's dialog to its
 // last, by their names.
 async function tabWalk(page) {
@@ -509,15 +523,7 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
       'Slow', 'Exit', 'Hide Logo'];
     assert.deepEqual(await tabWalk(page), withoutMap);
 
-    await page.click(`${dialog} label.check ::-p-text(Show Map)`);
-    await page.waitForFunction((d) => {
-      const canvas = document.querySelector(`${d} canvas`);
-      return canvas.checkVisibility() && canvas.width > 0;
-    }, {}, dialog);
-    await page.evaluate(() => document.activeElement.blur());
-    assert.deepEqual(await checkLayout(page, dialog), []);
-    const box = await page.$eval(dialog, (d) => d.getBoundingClientRect().toJSON());
-    assert.ok(box.right <= size.width && box.bottom <= size.height, `the dialog with its map fits ${at}`);
+    await showMap(page, dialog, size, at);
     // Drawn at the page's scale, each of its pixels on one of the screen's:
     // the area's program pixels (225 x 224 for the template's 150 x 138
     // units) at the density times the page's fit.
@@ -777,15 +783,7 @@ for (const size of [{ width: 360, height: 740, deviceScaleFactor: 2 }, { width: 
     await page.waitForFunction((line, want) => document.querySelector(line).textContent === want, { timeout: 5000 },
       `${kMain} [data-item="1160"]`, `${copernicus.respelling}   /${copernicus.ipa}/`);
 
-    await page.click(`${kMain} label.check ::-p-text(Show Map)`);
-    await page.waitForFunction((picture) => {
-      const canvas = document.querySelector(picture);
-      return canvas.checkVisibility() && canvas.width > 0;
-    }, {}, kPicture);
-    await page.evaluate(() => document.activeElement.blur());
-    assert.deepEqual(await checkLayout(page, kMain), []);
-    const box = await page.$eval(kMain, (d) => d.getBoundingClientRect().toJSON());
-    assert.ok(box.right <= size.width && box.bottom <= size.height, `the dialog with its map fits ${at}`);
+    await showMap(page, kMain, size, at);
     // The dialog refitted to its new width still shows the typed name's row.
     assert.ok(await page.$eval(`${kMain} .rows`, (rows) => {
       const chosen = [...rows.children].find((row) => row.textContent === 'Copernicus').getBoundingClientRect();
