@@ -17,6 +17,7 @@
 #include "desktop/dib_image.h"
 #include "desktop/input_hold.h"
 #include "desktop/qt_text.h"
+#include "desktop/sdl_library.h"
 #include "logic/lists/control_rules.h"
 #include "logic/resources/pictures.h"
 #include "logic/text/text_1252.h"
@@ -25,6 +26,11 @@
 namespace parlomat {
 
 namespace {
+
+// A sound asked for while SDL loads looks this often whether it can start;
+// one that plays, whether it has ended, so that the device can rest.
+constexpr int kKeptSoundPollMs = 5;
+constexpr int kSoundWatchMs = 100;
 
 DialogControl* findControl(WindowHandle dlg, int item) {
   DialogWindow* dialog = DialogWindow::fromHandle(dlg);
@@ -49,8 +55,10 @@ DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer), seed_(startSeed())
     if (!icon.isNull()) QApplication::setWindowIcon(QPixmap::fromImage(icon));
     desktop::installAccessibility();
   }
-  soundWatch_->setInterval(100);
   QObject::connect(soundWatch_, &QTimer::timeout, [this] { watchSound(); });
+  // SDL loads once the event loop first runs, when the first dialog is on
+  // the screen: neither the start nor a sound that does not wait waits for it.
+  QTimer::singleShot(0, [] { desktop::startLoadingSdl(SoundPlayer::startAudio); });
 }
 
 DesktopPlatform::~DesktopPlatform() {
@@ -213,14 +221,16 @@ Status DesktopPlatform::playSound(const uint8_t* image, size_t size, bool wait, 
   soundWatch_->stop();
   if (ending_) return Status(Status::NotPlayable, "the program is ending");
   const std::string what = cp1252ToUtf8(path != nullptr ? path : "");
-  if (!sound_.play(image, size, what.c_str())) {
+  const bool started = wait ? sound_.play(image, size, what.c_str())
+                            : sound_.playOnceLoaded(image, size, what.c_str());
+  if (!started) {
     if (const char* reason = sound_.outputError()) return Status(Status::NoSoundOutput, reason);
     return Status(Status::NotPlayable, what + " is not a WAVE image SDL can play");
   }
   if (wait) {
     waitHoldingInput([this] { return !sound_.playing(); });
   } else {
-    soundWatch_->start();
+    soundWatch_->start(sound_.keepsSound() ? kKeptSoundPollMs : kSoundWatchMs);
   }
   return Status::Ok;
 }
@@ -244,7 +254,11 @@ int32_t DesktopPlatform::utcOffset() {
 uint64_t DesktopPlatform::randomSeed() { return seed_; }
 
 void DesktopPlatform::watchSound() {
-  if (!sound_.playing()) soundWatch_->stop();
+  const bool stillKept = sound_.startKeptSound();
+  if (!sound_.playing())
+    soundWatch_->stop();
+  else if (!stillKept && soundWatch_->interval() != kSoundWatchMs)
+    soundWatch_->setInterval(kSoundWatchMs);
 }
 
 void DesktopPlatform::endProgram() {

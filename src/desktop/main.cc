@@ -7,8 +7,6 @@
 
 #include "desktop/desktop_platform.h"
 #include "desktop/end_requests.h"
-#include "desktop/sdl_library.h"
-#include "desktop/sound_player.h"
 #include "logic/files/file_system.h"
 #include "logic/program/parlomat.h"
 #include "logic/resources/string_table.h"
@@ -46,9 +44,6 @@ int main(int, char**) {
   static char* fakeArgv[] = {programName, nullptr};
   static int fakeArgc = 1;
   QApplication app(fakeArgc, fakeArgv);
-  // Loads, and starts the audio, while the dialog is built; the first sound
-  // waits for it if it must.
-  desktop::startLoadingSdl(SoundPlayer::startAudio);
   QApplication::setApplicationName("Zeror Parlomat");
   QApplication::setApplicationVersion(kParlomatVersion);
   DesktopPlatform desktop;

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <future>
 #include <mutex>
 
@@ -32,6 +33,8 @@ SdlLibrary loadAndStart(SdlStarter start) {
   if (library.loaded && start != nullptr) {
     library.early.tried = true;
     library.early.started = start(library.functions, &library.early.error);
+    // SDL's error text for this thread, which ends here.
+    library.functions.TLSCleanup();
   }
   return library;
 }
@@ -66,7 +69,8 @@ SdlLibrary loadSdlLibrary(const char* file) {
                    lookUp(handle, "SDL_PauseAudioDevice", &f.PauseAudioDevice, &e) &
                    lookUp(handle, "SDL_QueueAudio", &f.QueueAudio, &e) &
                    lookUp(handle, "SDL_ClearQueuedAudio", &f.ClearQueuedAudio, &e) &
-                   lookUp(handle, "SDL_GetQueuedAudioSize", &f.GetQueuedAudioSize, &e);
+                   lookUp(handle, "SDL_GetQueuedAudioSize", &f.GetQueuedAudioSize, &e) &
+                   lookUp(handle, "SDL_TLSCleanup", &f.TLSCleanup, &e);
   if (!library.loaded) {
     library.functions = {};
     dlclose(handle);
@@ -85,6 +89,11 @@ const SdlFunctions* sdl() {
 const char* sdlLoadError() {
   sdl();
   return gLoad.get().error.c_str();
+}
+
+bool sdlLoadDone() {
+  std::lock_guard lock(gLoadMutex);
+  return gLoad.valid() && gLoad.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 EarlyStart takeEarlyStart() {

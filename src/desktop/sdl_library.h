@@ -1,6 +1,6 @@
 // SDL2 loaded at run time, not at process start: its shared library and the
-// thirty-odd it pulls in load on a thread of their own while the dialog is
-// built, and the sound calls go through this one table.
+// thirty-odd it pulls in load on a thread of their own once the first dialog
+// is on the screen, and the sound calls go through this one table.
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +23,7 @@ struct SdlFunctions {
   decltype(&SDL_QueueAudio) QueueAudio;
   decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio;
   decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
+  decltype(&SDL_TLSCleanup) TLSCleanup;
 };
 
 // What the start on the loading thread gave, handed over once: not tried
@@ -48,9 +49,14 @@ using SdlStarter = bool (*)(const SdlFunctions& sdl, std::string* error);
 
 // Starts loading SDL2 on a thread of its own, and then `start` there too
 // when given (its waits, such as a sound server's, kept off the caller's
-// thread); call it early, but after QApplication is made: Qt loads its
-// plug-ins as it starts, and two loads at once wait for each other.
+// thread); nothing when a load has begun already. Call it once the first
+// dialog is on the screen: the dynamic loader serves one load at a time, so
+// Qt's plug-ins would wait for SDL's thirty-odd libraries, and the two
+// threads slow each other down on a machine with few cores.
 void startLoadingSdl(SdlStarter start = nullptr);
+
+// True once a load has ended, loaded or not: sdl() then returns at once.
+bool sdlLoadDone();
 
 EarlyStart takeEarlyStart();
 

@@ -19,6 +19,7 @@ bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
 SoundPlayer::~SoundPlayer() { close(); }
 
 void SoundPlayer::close() {
+  kept_.clear();
   closeDevice();
   if (initOk_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
   // Audio started early for a play that never came.
@@ -131,7 +132,28 @@ bool SoundPlayer::play(const uint8_t* image, size_t size, const char* what) {
   return started;
 }
 
+bool SoundPlayer::playOnceLoaded(const uint8_t* image, size_t size, const char* what) {
+  if (sdl_ != nullptr || desktop::sdlLoadDone()) return play(image, size, what);
+  stop();
+  outputError_.clear();
+  if (image == nullptr || size == 0 || size > size_t(INT_MAX)) return false;
+  kept_.assign(image, image + size);
+  keptWhat_ = what != nullptr ? what : "";
+  return true;
+}
+
+bool SoundPlayer::startKeptSound() {
+  if (kept_.empty()) return false;
+  desktop::startLoadingSdl(startAudio);
+  if (!desktop::sdlLoadDone()) return true;
+  const std::vector<uint8_t> image = std::move(kept_);
+  kept_.clear();
+  play(image.data(), image.size(), keptWhat_.c_str());
+  return false;
+}
+
 void SoundPlayer::stop() {
+  kept_.clear();
   if (device_ == 0) return;
   sdl_->PauseAudioDevice(device_, 1);
   sdl_->ClearQueuedAudio(device_);
@@ -139,6 +161,7 @@ void SoundPlayer::stop() {
 }
 
 bool SoundPlayer::playing() {
+  if (!kept_.empty()) return true;
   if (!active_ || device_ == 0) return false;
   if (sdl_->GetQueuedAudioSize(device_) > 0) return true;
   const Clock::time_point now = Clock::now();

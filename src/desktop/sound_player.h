@@ -1,6 +1,7 @@
 // WAVE images from memory on the default audio device (SDL2, loaded at the
-// first play if it has not loaded by then). One sound at a time; each play
-// first stops the one before.
+// first play that waits if it has not loaded by then; one that does not wait
+// is kept until it has). One sound at a time; each play first stops the one
+// before.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "desktop/sdl_library.h"
 
@@ -25,6 +27,15 @@ class SoundPlayer {
   // a WAVE image SDL can read (silently) or there is no audio device (said
   // once on standard error, naming `what`).
   bool play(const uint8_t* image, size_t size, const char* what);
+  // As play(), without waiting for SDL: until it has loaded, a copy of
+  // `image` is kept (true at once, or false when there is no image at all)
+  // and startKeptSound() starts it. A failure then is only said on standard
+  // error, as play() says a missing device.
+  bool playOnceLoaded(const uint8_t* image, size_t size, const char* what);
+  // Starts the kept sound if SDL has loaded, beginning the load if nothing
+  // has; true while a sound is still kept.
+  bool startKeptSound();
+  bool keepsSound() const { return !kept_.empty(); }
   // After a failed play: SDL's reason when the audio output failed, or null
   // when the image was at fault.
   const char* outputError() const { return outputError_.empty() ? nullptr : outputError_.c_str(); }
@@ -33,7 +44,7 @@ class SoundPlayer {
   // them again.
   void close();
   // True until the last sound has been heard to its end, device latency
-  // included.
+  // included, and while a sound is kept for SDL.
   bool playing();
   // Starts SDL's audio subsystem as the player wants it; for
   // desktop::startLoadingSdl.
@@ -50,6 +61,8 @@ class SoundPlayer {
   Clock::duration deviceLatency() const;
 
   const desktop::SdlFunctions* sdl_ = nullptr;
+  std::vector<uint8_t> kept_;  // a sound asked for before SDL had loaded
+  std::string keptWhat_;
   bool initTried_ = false;
   bool initOk_ = false;
   bool complained_ = false;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "desktop/name_list_box.h"
+#include "desktop/sdl_library.h"
 #include "desktop_test_support.h"
 #include "test_wave.h"
 #include "temp_folder.h"
@@ -158,6 +159,65 @@ TEST_F(SoundTest, InputDuringAWaitIsHeldAndActedOnAfterwardsInOrder) {
     desktop.killTimer(timer);
   });
 }
+
+// A sound that does not wait, asked for before SDL has loaded (the welcome
+// recording, as the first dialog is built), and what comes after it. SDL
+// loads once per process, so each case runs in a process of its own, where
+// PARLOMAT_SDL_UNLOADED is set.
+struct KeptSoundCase {
+  const char* name;
+  void (*after)(DesktopPlatform& desktop, const std::string& next);
+  bool firstHeard;  // the sound asked for before SDL loaded
+  bool nextHeard;
+};
+
+const KeptSoundCase kKeptSoundCases[] = {
+    {"NothingElse", [](DesktopPlatform&, const std::string&) {}, true, false},
+    {"Stopped", [](DesktopPlatform& desktop, const std::string&) { desktop.stopSound(); }, false, false},
+    {"AnotherThatDoesNotWait",
+     [](DesktopPlatform& desktop, const std::string& next) {
+       EXPECT_EQ(desktop.playSound(bytesOf(next), next.size(), false, "Audio/Abbe.QebA"), Status::Ok);
+     },
+     false, true},
+    {"OneThatWaits",
+     [](DesktopPlatform& desktop, const std::string& next) {
+       EXPECT_EQ(desktop.playSound(bytesOf(next), next.size(), true, "Audio/Abbe.QebA"), Status::Ok);
+       EXPECT_TRUE(desktop::sdlLoadDone());
+     },
+     false, true},
+};
+
+class SoundBeforeSdlLoadsTest : public SoundTest, public testing::WithParamInterface<KeptSoundCase> {
+ protected:
+  void SetUp() override {
+    if (getenv("PARLOMAT_SDL_UNLOADED") == nullptr)
+      GTEST_SKIP() << "runs alone, in a process where SDL has not loaded";
+    SoundTest::SetUp();
+  }
+};
+
+TEST_P(SoundBeforeSdlLoadsTest, TheSoundIsKeptWithoutWaitingAndPlayedOnceSdlHasLoaded) {
+  const KeptSoundCase& c = GetParam();
+  const std::string first = toneWave(0.3, 660);
+  const std::string next = toneWave(0.2, 880);
+  ASSERT_FALSE(desktop::sdlLoadDone());
+  EXPECT_EQ(desktop.playSound(bytesOf(first), first.size(), false, "Datafiles/Welcome.QebA"), Status::Ok);
+  // The play neither loaded SDL nor waited for it.
+  EXPECT_FALSE(desktop::sdlLoadDone());
+  c.after(desktop, next);
+  // The event loop loads SDL, and the kept sound starts.
+  QTest::qWait(1000);
+  EXPECT_TRUE(desktop::sdlLoadDone());
+  const std::string heard = captured();
+  EXPECT_EQ(heard.find(samplesOf(first)) != std::string::npos, c.firstHeard);
+  if (!c.firstHeard) {
+    EXPECT_EQ(heard.find(samplesOf(first).substr(0, 800)), std::string::npos);
+  }
+  EXPECT_EQ(heard.find(samplesOf(next)) != std::string::npos, c.nextHeard);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptSound, SoundBeforeSdlLoadsTest, testing::ValuesIn(kKeptSoundCases),
+                         [](const testing::TestParamInfo<KeptSoundCase>& info) { return info.param.name; });
 
 }  // namespace
 
