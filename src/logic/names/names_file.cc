@@ -1,6 +1,7 @@
 #include "logic/names/names_file.h"
 
-#include <set>
+#include <array>
+#include <unordered_set>
 
 #include "logic/text/text_1252.h"
 
@@ -15,26 +16,37 @@ constexpr std::string_view kRecordingExtension = ".QebA";
 constexpr size_t kMaxNumberLength = 32;
 constexpr size_t kMaxColumns = 64;
 
-// The fields of a line; past `most`, the rest is one more field.
-std::vector<std::string_view> split(std::string_view line, char separator, size_t most) {
-  std::vector<std::string_view> parts;
+// The fields of a line into `parts`, whose room is used again from line to
+// line; past `most`, the rest is one more field.
+void split(std::string_view line, char separator, size_t most, std::vector<std::string_view>& parts) {
+  parts.clear();
   for (size_t at = 0;;) {
     if (parts.size() == most) {
       parts.push_back(line.substr(at));
-      return parts;
+      return;
     }
     size_t end = line.find(separator, at);
     parts.push_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-    if (end == std::string_view::npos) return parts;
+    if (end == std::string_view::npos) return;
     at = end + 1;
   }
 }
+
+// The bytes that begin one of the characters holdsControl() looks for; a
+// whole file is read at start-up, so the rest are passed over at once.
+constexpr std::array<bool, 256> kMayBeginControl = [] {
+  std::array<bool, 256> may{};
+  for (int byte = 0; byte < 0x20; ++byte) may[size_t(byte)] = byte != '\t';
+  may[0x7F] = may[0xC2] = may[0xE2] = true;
+  return may;
+}();
 
 // Controls, and the marks that turn text around when shown: neither belongs
 // in a name or its saying. `text` is valid UTF-8.
 bool holdsControl(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
+    if (!kMayBeginControl[byte]) continue;
     if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return true;
     // U+0080 .. U+009F
     if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
@@ -87,7 +99,7 @@ class RowReader {
     line_ = line;
     if (!isValidUtf8(text)) return skip("not UTF-8 text");
     if (holdsControl(text)) return skip("holds a control character");
-    fields_ = split(text, '\t', fieldCount_);
+    split(text, '\t', fieldCount_, fields_);
     if (fields_.size() != fieldCount_) {
       return skip((fields_.size() > fieldCount_ ? "more" : std::to_string(fields_.size())) +
                   " fields where the header names " + std::to_string(fieldCount_));
@@ -167,7 +179,7 @@ class RowReader {
   std::vector<NamesFileNote>& notes_;
   size_t line_ = 0;
   std::vector<std::string_view> fields_;
-  std::set<std::string> names_;  // program text
+  std::unordered_set<std::string> names_;  // program text
 };
 
 }  // namespace
@@ -191,7 +203,8 @@ NamesFile parseNamesFile(std::string_view bytes) {
   };
 
   int at[kColumns];
-  std::vector<std::string_view> header = split(nextLine(), '\t', kMaxColumns);
+  std::vector<std::string_view> header;
+  split(nextLine(), '\t', kMaxColumns, header);
   for (int column = 0; column < kColumns; ++column) {
     at[column] = -1;
     for (size_t i = 0; i < header.size() && at[column] < 0; ++i) {

@@ -86,6 +86,11 @@ int cp1252ByteOf(char32_t c) {
 
 bool isValidUtf8(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
+    // ASCII, most of any text here, needs no decoding.
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
     if (decodeUtf8(text, &at) < 0) return false;
   }
   return true;
