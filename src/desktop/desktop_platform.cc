@@ -56,8 +56,8 @@ DesktopPlatform::DesktopPlatform() : soundWatch_(new QTimer), seed_(startSeed())
     desktop::installAccessibility();
   }
   QObject::connect(soundWatch_, &QTimer::timeout, [this] { watchSound(); });
-  // SDL loads once the event loop first runs, when the first dialog is on
-  // the screen: neither the start nor a sound that does not wait waits for it.
+  // SDL loads once the event loop first runs, right after the first dialog
+  // is shown: neither the start nor a sound that does not wait waits for it.
   QTimer::singleShot(0, [] { desktop::startLoadingSdl(SoundPlayer::startAudio); });
 }
 

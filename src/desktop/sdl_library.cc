@@ -34,7 +34,7 @@ SdlLibrary loadAndStart(SdlStarter start) {
     library.early.tried = true;
     library.early.started = start(library.functions, &library.early.error);
     // SDL's error text for this thread, which ends here.
-    library.functions.TLSCleanup();
+    if (library.functions.TLSCleanup != nullptr) library.functions.TLSCleanup();
   }
   return library;
 }
@@ -69,8 +69,9 @@ SdlLibrary loadSdlLibrary(const char* file) {
                    lookUp(handle, "SDL_PauseAudioDevice", &f.PauseAudioDevice, &e) &
                    lookUp(handle, "SDL_QueueAudio", &f.QueueAudio, &e) &
                    lookUp(handle, "SDL_ClearQueuedAudio", &f.ClearQueuedAudio, &e) &
-                   lookUp(handle, "SDL_GetQueuedAudioSize", &f.GetQueuedAudioSize, &e) &
-                   lookUp(handle, "SDL_TLSCleanup", &f.TLSCleanup, &e);
+                   lookUp(handle, "SDL_GetQueuedAudioSize", &f.GetQueuedAudioSize, &e);
+  // Only frees a little memory: an older SDL without it serves as well.
+  f.TLSCleanup = reinterpret_cast<decltype(f.TLSCleanup)>(dlsym(handle, "SDL_TLSCleanup"));
   if (!library.loaded) {
     library.functions = {};
     dlclose(handle);

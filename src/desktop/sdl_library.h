@@ -1,6 +1,6 @@
 // SDL2 loaded at run time, not at process start: its shared library and the
 // thirty-odd it pulls in load on a thread of their own once the first dialog
-// is on the screen, and the sound calls go through this one table.
+// has been shown, and the sound calls go through this one table.
 #pragma once
 
 #include <SDL.h>
@@ -23,7 +23,7 @@ struct SdlFunctions {
   decltype(&SDL_QueueAudio) QueueAudio;
   decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio;
   decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
-  decltype(&SDL_TLSCleanup) TLSCleanup;
+  decltype(&SDL_TLSCleanup) TLSCleanup;  // null before SDL 2.0.16
 };
 
 // What the start on the loading thread gave, handed over once: not tried
@@ -50,7 +50,7 @@ using SdlStarter = bool (*)(const SdlFunctions& sdl, std::string* error);
 // Starts loading SDL2 on a thread of its own, and then `start` there too
 // when given (its waits, such as a sound server's, kept off the caller's
 // thread); nothing when a load has begun already. Call it once the first
-// dialog is on the screen: the dynamic loader serves one load at a time, so
+// dialog has been shown: the dynamic loader serves one load at a time, so
 // Qt's plug-ins would wait for SDL's thirty-odd libraries, and the two
 // threads slow each other down on a machine with few cores.
 void startLoadingSdl(SdlStarter start = nullptr);

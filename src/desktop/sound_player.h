@@ -29,8 +29,8 @@ class SoundPlayer {
   bool play(const uint8_t* image, size_t size, const char* what);
   // As play(), without waiting for SDL: until it has loaded, a copy of
   // `image` is kept (true at once, or false when there is no image at all)
-  // and startKeptSound() starts it. A failure then is only said on standard
-  // error, as play() says a missing device.
+  // and startKeptSound() starts it. A missing device is then said on
+  // standard error, as play() says it; an image SDL cannot read, nowhere.
   bool playOnceLoaded(const uint8_t* image, size_t size, const char* what);
   // Starts the kept sound if SDL has loaded, beginning the load if nothing
   // has; true while a sound is still kept.

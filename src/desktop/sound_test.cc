@@ -72,6 +72,8 @@ TEST_F(SoundTest, APlayThatDoesNotWaitReturnsAtOnceAndPlaysOn) {
   clock.start();
   EXPECT_EQ(desktop.playSound(bytesOf(wave), wave.size(), false, "Datafiles/Welcome.QebA"), Status::Ok);
   EXPECT_LT(clock.elapsed(), 500);  // well before the sound's end
+  // Run alone, the sound waits for SDL to load first.
+  EXPECT_TRUE(QTest::qWaitFor([] { return desktop::sdlLoadDone(); }, 5000));
   QTest::qWait(1000);
   EXPECT_NE(captured().find(samplesOf(wave)), std::string::npos);
 }

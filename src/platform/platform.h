@@ -155,9 +155,11 @@ class Platform {
   // playSound or stopSound. Nothing is shown when it cannot play: it answers
   // Status::NotPlayable when the image is at fault (not a WAVE image it can
   // play), Status::NoSoundOutput with the reason (no device, no sound server,
-  // a driver that fails) when the machine cannot sound at all. `path` names
-  // the recording (program text, as the program opened it) for diagnostics
-  // only.
+  // a driver that fails) when the machine cannot sound at all. A play that
+  // does not wait may answer Status::Ok before either is known (the desktop's
+  // while its sound library loads) and then only say a failure on standard
+  // error. `path` names the recording (program text, as the program opened
+  // it) for diagnostics only.
   virtual Status playSound(const uint8_t* image, size_t size, bool wait, const char* path) = 0;
   virtual void stopSound() = 0;
   // The time now, in seconds since 1970 (UTC): the practice schedule's
