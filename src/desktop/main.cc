@@ -1,6 +1,8 @@
 // The desktop program: the program logic on Qt windows and SDL sound.
 #include <QApplication>
 #include <fontconfig/fontconfig.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <future>
@@ -22,6 +24,14 @@ Parlomat* gProgram = nullptr;
 void keepSettingsAtUnexpectedEnd() {
   if (gProgram != nullptr && gProgram->mainDialogOpen()) gProgram->keepSettings();
 }
+
+// The work done beside Qt's start yields the processor to it: on a machine
+// with two cores the main thread would otherwise wait for one behind it and
+// the display server. Not when the work runs on the main thread itself (no
+// thread could be made).
+void yieldToTheMainThread() {
+  if (gettid() != getpid()) setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+}
 }  // namespace
 }  // namespace parlomat
 
@@ -30,13 +40,17 @@ int main(int, char**) {
   // The system's font configuration is read on a thread of its own too; Qt
   // would read it on this one while the first dialog is built. Fontconfig
   // keeps it for the whole process, and Qt finds it there.
-  std::future<FcBool> fonts = std::async(std::launch::async | std::launch::deferred, [] { return FcInit(); });
+  std::future<FcBool> fonts = std::async(std::launch::async | std::launch::deferred, [] {
+    yieldToTheMainThread();
+    return FcInit();
+  });
   // The library is read on a thread of its own while Qt starts: a large
   // folder, with a look at each recording's size, and its names file take
   // about as long.
   Catalogue scanned;
   LibraryNames names;
   std::future<Status> scan = std::async(std::launch::async | std::launch::deferred, [&scanned, &names] {
+    yieldToTheMainThread();
     return readLibrary(systemFileSystem(), scanned, names);
   });
   // The program takes no arguments, and Qt is given none of them either.
