@@ -133,7 +133,7 @@ bool SoundPlayer::play(const uint8_t* image, size_t size, const char* what) {
 }
 
 bool SoundPlayer::playOnceLoaded(const uint8_t* image, size_t size, const char* what) {
-  if (sdl_ != nullptr || desktop::sdlLoadDone()) return play(image, size, what);
+  if (desktop::sdlLoadDone()) return play(image, size, what);
   stop();
   outputError_.clear();
   if (image == nullptr || size == 0 || size > size_t(INT_MAX)) return false;

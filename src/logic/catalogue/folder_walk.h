@@ -31,9 +31,9 @@ struct WalkTally {
 };
 
 // Rebuilds `searchPtr` from the recordings of the folder whose search
-// pattern (folder path and "/*") is in spec->name. Answers what it found;
-// nothing, with the catalogue left as it was, when `searchPtr` is null or
-// the folder cannot be listed.
+// pattern (folder path and "/*") is in the toolbox record's name field,
+// spec->name. Answers what it found; nothing, with the catalogue left as it
+// was, when `searchPtr` is null or the folder cannot be listed.
 WalkTally fileListBuild(FileSystem& files, CatalogueWalk& walk, ImageSearch* searchPtr, const FSSpec* spec);
 // 1 for a recording (".QebA", letter case ignored), else 0: directories,
 // empty files, anything but a regular file and names starting with '.'

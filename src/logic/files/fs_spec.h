@@ -1,4 +1,6 @@
-// FSSpec: where a file lies, its path held as a Pascal string.
+// FSSpec, the classic Mac OS toolbox's file specification record, and the
+// toolbox call that fills it (the program keeps the toolbox's names): where
+// a file lies, its path held as a Pascal string.
 #pragma once
 
 #include <cstdio>
